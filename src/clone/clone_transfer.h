@@ -1,0 +1,16 @@
+// The serial clone protocol with the radio.
+#pragma once
+
+#include <string>
+
+namespace zt {
+
+struct Program;
+
+constexpr int kCloneRead = 1;   // PC <- TR
+constexpr int kCloneWrite = 3;  // PC -> TR
+
+// 0, 1 (Esc during a read) or 77; also left in the error status.
+int CloneTransfer(Program& program, int mode, const std::string& model_code, const std::string& model_revision, int speed, int port);
+
+}  // namespace zt

@@ -1,0 +1,14 @@
+// The one keyboard read of the whole program.
+#pragma once
+
+#include <string>
+
+namespace zt {
+
+struct Program;
+
+// Discards typed-ahead keys, shows the screen, waits for a key and returns its key string.
+// Ctrl-C quits at once; a key after a shown error restores the file name first.
+std::string GetKey(Program& program);
+
+}  // namespace zt

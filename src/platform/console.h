@@ -1,0 +1,59 @@
+// The terminal: keys come in as key strings, the text screen goes out.
+#pragma once
+
+#include <string>
+
+#include "platform/text_screen.h"
+
+namespace zt {
+
+// Key strings: one character, or character 0 followed by the PC scan code.
+namespace keys {
+inline const std::string kEnter = "\r";
+inline const std::string kEsc = "\x1b";
+inline const std::string kBackspace = "\b";
+inline const std::string kTab = "\t";
+inline const std::string kCtrlEnter = "\n";
+inline const std::string kSpace = " ";
+inline std::string Extended(int scan) { return std::string(1, '\0') + static_cast<char>(scan); }
+inline std::string Ctrl(char letter) { return std::string(1, static_cast<char>(letter & 0x1f)); }
+inline const std::string kShiftTab = Extended(15);
+inline const std::string kUp = Extended(72);
+inline const std::string kDown = Extended(80);
+inline const std::string kLeft = Extended(75);
+inline const std::string kRight = Extended(77);
+inline const std::string kHome = Extended(71);
+inline const std::string kEnd = Extended(79);
+inline const std::string kPgUp = Extended(73);
+inline const std::string kPgDn = Extended(81);
+inline const std::string kIns = Extended(82);
+inline const std::string kDel = Extended(83);
+inline const std::string kCtrlLeft = Extended(115);
+inline const std::string kCtrlRight = Extended(116);
+inline std::string F(int n) { return Extended(n <= 10 ? 58 + n : 122 + n); }  // F1..F12
+}  // namespace keys
+
+class Console {
+ public:
+  virtual ~Console() = default;
+
+  // Shows the current state of the screen buffer (only what changed since the last call).
+  virtual void Present(const TextScreen& screen) = 0;
+  // Waits up to timeout_ms milliseconds (-1: without limit) for a key and returns its key
+  // string, or "" when none came in time.
+  virtual std::string ReadKey(int timeout_ms) = 0;
+  // Throws away every key typed before now.
+  virtual void DiscardTypeAhead() = 0;
+  // The terminal's size in cells.
+  virtual void MeasureSize(int& columns, int& rows) = 0;
+  // True when the terminal shows colours (and the user has not asked for none).
+  virtual bool HasColours() const = 0;
+  // Hands the terminal to another program and takes it back afterwards.
+  virtual void Suspend() = 0;
+  virtual void Resume() = 0;
+  // A descriptor that becomes readable when a key arrives, for waits on several sources;
+  // -1 when there is none.
+  virtual int InputFd() const { return -1; }
+};
+
+}  // namespace zt

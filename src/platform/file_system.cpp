@@ -1,0 +1,27 @@
+#include "platform/file_system.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "platform/os_errors.h"
+
+namespace zt {
+
+int CurrentDirectory(std::string& directory) {
+  std::vector<char> buffer(4096);
+  while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE) return errno == ENOENT ? 76 : ErrorNumberFromErrno(errno);
+    buffer.resize(buffer.size() * 2);
+  }
+  directory = buffer.data();
+  return 0;
+}
+
+int ChangeDirectory(const std::string& directory) {
+  if (chdir(directory.c_str()) == 0) return 0;
+  return errno == ENOENT ? 76 : ErrorNumberFromErrno(errno);
+}
+
+}  // namespace zt

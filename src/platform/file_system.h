@@ -1,0 +1,13 @@
+// The process's current directory, for start-up, Quit and the drive and directory operations.
+#pragma once
+
+#include <string>
+
+namespace zt {
+
+// The absolute current directory ("/" for the root, no trailing "/"); 0 or an error number.
+int CurrentDirectory(std::string& directory);
+// Changes the current directory; 0 or an error number (76 when it does not exist).
+int ChangeDirectory(const std::string& directory);
+
+}  // namespace zt

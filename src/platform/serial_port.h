@@ -1,0 +1,29 @@
+// Serial ports, opened by their DOS device text ("COM1: 4800,N,8,1,BIN,DS0,RB1024").
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zt {
+
+class SerialPort {
+ public:
+  virtual ~SerialPort() = default;
+  // Sends the bytes; 0 or an error number.
+  virtual int Write(const std::vector<std::uint8_t>& bytes) = 0;
+  // Appends every byte waiting now to `out` without blocking; 0 or an error number.
+  virtual int ReadAvailable(std::vector<std::uint8_t>& out) = 0;
+  // A descriptor that becomes readable when bytes arrive; -1 when there is none.
+  virtual int Fd() const { return -1; }
+};
+
+class SerialPorts {
+ public:
+  virtual ~SerialPorts() = default;
+  // Opens the port named by the device text; 0 and the port, or an error number.
+  virtual int Open(const std::string& device_text, std::unique_ptr<SerialPort>& port) = 0;
+};
+
+}  // namespace zt

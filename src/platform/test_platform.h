@@ -1,0 +1,117 @@
+// Test doubles of the platform, so the whole program runs headless with scripted keys,
+// a manual clock, an in-memory printer and a recording shell.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace zt {
+
+// Thrown by TestConsole when the program waits for a key and the script is used up.
+struct KeysExhausted : std::runtime_error {
+  KeysExhausted() : std::runtime_error("key script used up") {}
+};
+
+class FakeClock final : public Clock {
+ public:
+  std::int64_t NowMs() override { return now_ms_; }
+  void SleepMs(int ms) override { now_ms_ += ms > 0 ? ms : 0; }
+  void Advance(std::int64_t ms) { now_ms_ += ms; }
+
+ private:
+  std::int64_t now_ms_ = 1'000'000;
+};
+
+class TestConsole final : public Console {
+ public:
+  explicit TestConsole(FakeClock& clock) : clock_(clock) {}
+
+  // Keys pressed while the program waits, in order.
+  void Type(const std::string& key) { script_.push_back(key); }
+  // Each character of the text as one key.
+  void TypeText(const std::string& text);
+  // Keys typed before the program asks: thrown away by DiscardTypeAhead.
+  void TypeAhead(const std::string& key) { type_ahead_.push_back(key); }
+  std::size_t KeysLeft() const { return script_.size(); }
+
+  void SetSize(int columns, int rows) { columns_ = columns; rows_ = rows; }
+  void SetColours(bool on) { colours_ = on; }
+  // Called whenever a timed key read finds no key (lets a test act "meanwhile").
+  std::function<void()> on_idle;
+
+  void Present(const TextScreen& screen) override;
+  std::string ReadKey(int timeout_ms) override;
+  void DiscardTypeAhead() override { type_ahead_.clear(); }
+  void MeasureSize(int& columns, int& rows) override { columns = columns_; rows = rows_; }
+  bool HasColours() const override { return colours_; }
+  void Suspend() override { ++suspends_; }
+  void Resume() override { ++resumes_; }
+
+  int presents() const { return presents_; }
+  int suspends() const { return suspends_; }
+  int resumes() const { return resumes_; }
+
+ private:
+  FakeClock& clock_;
+  std::deque<std::string> script_;
+  std::deque<std::string> type_ahead_;
+  int columns_ = 80;
+  int rows_ = 25;
+  bool colours_ = true;
+  int presents_ = 0;
+  int suspends_ = 0;
+  int resumes_ = 0;
+};
+
+class MemoryPrinter final : public Printer {
+ public:
+  int Begin() override;
+  int PrintLine(const std::string& line) override;
+  int End() override;
+  // Everything printed so far, lines joined with CR LF as the printer receives them.
+  std::string Output() const;
+  std::vector<std::string> lines;
+  // When set, printing fails with `error` from line number `fail_at_line` (1-based) on.
+  int fail_at_line = 0;
+  int error = 27;
+  int jobs = 0;
+};
+
+class RecordingShell final : public CommandShell {
+ public:
+  int Run(const std::string& program, const std::string& directory) override;
+  struct Call { std::string program, directory; };
+  std::vector<Call> calls;
+  // Runs while the "shell" is active (for example to change the current directory).
+  std::function<void()> during;
+  int result = 0;
+};
+
+// Serial ports for tests: a device text opens the port registered for its "COMn" name.
+class FakeSerialPorts final : public SerialPorts {
+ public:
+  int Open(const std::string& device_text, std::unique_ptr<SerialPort>& port) override;
+  // Factory per port name ("COM1", "COM2"); without one, opening fails with 68.
+  std::map<std::string, std::function<std::unique_ptr<SerialPort>()>> factories;
+  std::vector<std::string> opened;
+};
+
+// A complete headless platform.
+struct TestPlatform {
+  TestPlatform();
+  FakeClock clock;
+  TestConsole console{clock};
+  FakeSerialPorts serial;
+  MemoryPrinter printer;
+  RecordingShell shell;
+  Platform platform;
+};
+
+}  // namespace zt

@@ -1,0 +1,27 @@
+// A fresh program on the headless test platform, with helpers to read the screen.
+#pragma once
+
+#include <string>
+
+#include "control/error_reporting.h"
+#include "control/program.h"
+#include "platform/test_platform.h"
+
+namespace zt::testing {
+
+struct ProgramFixture {
+  ProgramFixture() : program(test.platform) { LoadErrorMessageTable(program); }
+  TestPlatform test;
+  Program program;
+
+  std::string Row(int row) const { return program.screen.RowText(row); }
+  std::string Text(int row, int column, int length) const { return program.screen.TextAt(row, column, length); }
+  int Attr(int row, int column) const { return program.screen.AttrAt(row, column); }
+};
+
+// The screen as text, one line per row with trailing blanks removed, for readable failures.
+std::string ScreenDump(const TextScreen& screen);
+// One row's attribute runs, e.g. "1-7:07 8-20:70" (columns and hexadecimal attribute).
+std::string AttributeRuns(const TextScreen& screen, int row);
+
+}  // namespace zt::testing
