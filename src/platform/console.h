@@ -48,6 +48,9 @@ class Console {
   virtual void MeasureSize(int& columns, int& rows) = 0;
   // True when the terminal shows colours (and the user has not asked for none).
   virtual bool HasColours() const = 0;
+  // Writes one line of plain text at the terminal's cursor, outside the full-screen mode: the
+  // start-up messages that come before the screen is taken over or after it is given back.
+  virtual void PrintLine(const std::string& line) = 0;
   // Hands the terminal to another program and takes it back afterwards.
   virtual void Suspend() = 0;
   virtual void Resume() = 0;

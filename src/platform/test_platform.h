@@ -51,9 +51,11 @@ class TestConsole final : public Console {
   void DiscardTypeAhead() override { type_ahead_.clear(); }
   void MeasureSize(int& columns, int& rows) override { columns = columns_; rows = rows_; }
   bool HasColours() const override { return colours_; }
+  void PrintLine(const std::string& line) override { printed_lines.push_back(line); }
   void Suspend() override { ++suspends_; }
   void Resume() override { ++resumes_; }
 
+  std::vector<std::string> printed_lines;
   int presents() const { return presents_; }
   int suspends() const { return suspends_; }
   int resumes() const { return resumes_; }
