@@ -1,10 +1,211 @@
-// TEMPORARY stand-in; replaced by the line editors.
 #include "screens/line_edit.h"
 
-namespace zt {
+#include "control/program.h"
+#include "control/text.h"
+#include "menus/get_key.h"
+#include "platform/console.h"
 
-std::string LineEdit(Program&, std::string&, int, int, int&, int&, const std::string& key, const std::string&) { return key; }
-std::string OptionEdit(Program&, const std::string&, const std::string&, std::string&, const std::string& key, bool) { return key; }
-int FindOption(const std::string&, const std::string&) { return 0; }
+namespace zt {
+namespace {
+
+bool IsOneOf(const std::string& key, std::initializer_list<const std::string*> set) {
+  for (const std::string* k : set) {
+    if (key == *k) return true;
+  }
+  return false;
+}
+
+// True for a one-character key whose upper-case form is in `allowed`.
+bool IsAllowed(const std::string& key, const std::string& allowed) {
+  return key.size() == 1 && allowed.find(Upper(key)[0]) != std::string::npos;
+}
+
+// Characters first to first + count - 1 (1-based) of a text; shorter at the end.
+std::string Mid(const std::string& text, int first, int count) {
+  if (first < 1 || count <= 0 || first > static_cast<int>(text.size())) return "";
+  return text.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(count));
+}
+
+}  // namespace
+
+std::string LineEdit(Program& program, std::string& text, int max_len, int width, int& cursor, int& first,
+                     const std::string& key, const std::string& allowed) {
+  using namespace keys;
+  static const std::string kCtrlS = Ctrl('S');
+  static const std::string kCtrlD = Ctrl('D');
+
+  std::string pending = key;
+  if (!pending.empty()) {
+    if (IsOneOf(pending, {&kEsc, &kEnter, &kHome, &kIns, &kDel, &kBackspace, &kLeft, &kCtrlS, &kRight, &kCtrlD}) ||
+        !IsAllowed(pending, allowed)) {
+      return pending;
+    }
+  }
+
+  if (max_len < 0) max_len = 0;
+  if (width < 1) width = 1;
+  text = PadTo(text, static_cast<std::size_t>(max_len));
+  if (cursor < 1) cursor = 1;
+  if (cursor > max_len + 1) cursor = max_len + 1;
+  if (first < 1) first = 1;
+  if (first + width < cursor) first = cursor - width;
+  if (first > cursor) first = cursor;
+
+  TextScreen& screen = program.screen;
+  const int row = screen.CursorRow();
+  const int column = screen.CursorColumn();
+  const std::size_t length = static_cast<std::size_t>(max_len);
+
+  for (;;) {
+    screen.SetCursorShape(CursorShape::Hidden);
+    screen.PrintAt(row, column, Mid(text, first, width));
+    screen.Locate(row, column - first + cursor);
+    screen.SetCursorShape(program.screens.overwrite_mode ? CursorShape::Block : CursorShape::Underline);
+
+    std::string k;
+    if (!pending.empty()) {
+      k.swap(pending);
+    } else {
+      k = GetKey(program);
+    }
+
+    const std::size_t at = static_cast<std::size_t>(cursor - 1);
+    if (k == kEsc || k == kEnter) {
+      screen.SetCursorShape(CursorShape::Hidden);
+      screen.Locate(row, column);
+      return k;
+    } else if (k == kHome) {
+      cursor = 1;
+      first = 1;
+    } else if (k == kIns) {
+      program.screens.overwrite_mode = !program.screens.overwrite_mode;
+    } else if (k == kDel) {
+      if (cursor <= max_len) text = text.substr(0, at) + text.substr(at + 1) + ' ';
+    } else if (k == kBackspace) {
+      if (cursor > 1) {
+        --cursor;
+        const std::size_t before = at - 1;
+        text = text.substr(0, before) + text.substr(before + 1) + ' ';
+      }
+    } else if (k == kLeft || k == kCtrlS) {
+      if (cursor > 1) --cursor;
+    } else if (k == kRight || k == kCtrlD) {
+      if (cursor <= max_len) ++cursor;
+    } else if (IsAllowed(k, allowed) && cursor <= max_len) {
+      if (program.screens.overwrite_mode) {
+        text[at] = k[0];
+      } else {
+        text.insert(at, 1, k[0]);
+        text.resize(length);
+      }
+      ++cursor;
+    }
+
+    if (cursor < first) {
+      --first;
+    } else if (cursor > first + width - 1 && cursor <= max_len) {
+      ++first;
+    }
+  }
+}
+
+int FindOption(const std::string& options, const std::string& value) {
+  const int n = static_cast<int>(value.size());
+  if (n == 0) return 0;
+  const std::string wanted = Upper(Trim(value));
+  for (int i = 1; i <= static_cast<int>(options.size()); i += n) {
+    if (Upper(Trim(Mid(options, i, n))) == wanted) return i;
+  }
+  return 0;
+}
+
+std::string OptionEdit(Program& program, const std::string& options, const std::string& extra, std::string& value,
+                       const std::string& key, bool strict) {
+  using namespace keys;
+  const std::string old_value = value;
+  const int w = static_cast<int>(value.size());
+  const int list_length = static_cast<int>(options.size());
+  // The number of whole options in the list; a partial one at the end is never chosen.
+  const int count = w > 0 ? list_length / w : 0;
+  const std::string upper_options = Upper(options);
+  const std::string upper_extra = Upper(extra);
+
+  TextScreen& screen = program.screen;
+  const int row = screen.CursorRow();
+  const int column = screen.CursorColumn();
+  screen.SetCursorShape(CursorShape::Hidden);
+
+  int p = FindOption(options, value);
+  if (p == 0) p = 1;
+
+  std::string pending = key;
+  std::string k;
+  bool done = false;
+  while (!done) {
+    screen.PrintAt(row, column, value);
+    if (!pending.empty()) {
+      k.swap(pending);
+    } else {
+      k = GetKey(program);
+    }
+
+    if (k == kEsc || k == kEnter) {
+      done = true;
+    } else if (k == kBackspace || k == kSpace) {
+      if (count > 0) {
+        if (k == kBackspace) {
+          p -= w;
+          if (p < 1) p = (count - 1) * w + 1;
+        } else {
+          p += w;
+          if (p > (count - 1) * w + 1) p = 1;
+        }
+        value = Mid(options, p, w);
+      }
+      done = true;
+    } else if (k.size() == 1) {
+      const char upper = Upper(k)[0];
+      if (upper_options.find(upper) == std::string::npos && upper_extra.find(upper) == std::string::npos) {
+        done = true;
+      } else if (w == 1) {
+        const std::size_t at = upper_options.find(upper);
+        if (at != std::string::npos) {
+          value = options.substr(at, 1);
+        } else if (!strict) {
+          value = std::string(1, upper);
+        }
+        done = true;
+      } else {
+        std::string typed;
+        std::string first_key = k;
+        std::string ending;
+        do {
+          screen.Locate(row, column);
+          int cursor = 0;
+          int first = 1;
+          ending = LineEdit(program, typed, w, w, cursor, first, first_key, upper_options + upper_extra);
+          first_key.clear();
+        } while (ending != kEnter && ending != kEsc);
+        k = ending;
+        if (ending == kEsc) {
+          value = old_value;
+          done = true;
+        } else if (const int found = FindOption(options, typed); found > 0) {
+          value = Mid(options, found, w);
+          done = true;
+        } else if (strict) {
+          value = old_value;
+        } else {
+          value = PadTo(Upper(typed), static_cast<std::size_t>(w));
+          done = true;
+        }
+      }
+    } else {
+      done = true;
+    }
+  }
+  screen.Locate(row, column);
+  return k;
+}
 
 }  // namespace zt

@@ -7,14 +7,26 @@ namespace zt {
 
 struct Program;
 
-// Edits `text` at the text cursor; returns the key that ended the edit. On return `text` is
-// padded with spaces to max_len; `cursor` and `first` hold their last values.
+// Edits `text` in a window of `width` cells at the text cursor, in the current colours, and
+// returns the key that ended the edit. `key` is the key already pressed (empty: read one
+// first); a first key that is Esc, Enter, an editing key or outside `allowed` is returned at
+// once, nothing drawn. Otherwise the edit ends with Enter or Esc; `text` is then padded with
+// spaces to max_len, `cursor` (1-based, 0 meaning 1) and `first` (first visible position,
+// callers pass 1) hold their last values. The cursor is shown while a key is awaited: a block
+// in overwrite mode, an underline in insert mode.
 std::string LineEdit(Program& program, std::string& text, int max_len, int width, int& cursor, int& first,
                      const std::string& key, const std::string& allowed);
-// Chooses among the options of `options` (each as wide as `value`); returns the ending key.
+
+// Chooses among the options of `options` (each as wide as `value`) starting with `key`:
+// Space and Backspace step one option forward or back and end the call; a typed character
+// found in the options or in `extra` starts a typed entry. In strict mode a typed entry must
+// name an option. Returns the ending key; `value` holds the choice, a typed value or its old
+// content.
 std::string OptionEdit(Program& program, const std::string& options, const std::string& extra, std::string& value,
                        const std::string& key, bool strict);
-// 1-based position of the option equal to `value` (case and blanks ignored), or 0.
+
+// 1-based position of the option equal to `value` (case and surrounding blanks ignored), or
+// 0. The list is stepped through in steps of the value's length.
 int FindOption(const std::string& options, const std::string& value);
 
 }  // namespace zt
