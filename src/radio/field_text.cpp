@@ -1,8 +1,215 @@
-// TEMPORARY stand-in; the radio data model replaces it.
 #include "radio/field_text.h"
+
+#include <algorithm>
+
+#include "control/program.h"
+#include "radio/field_directory.h"
+#include "radio/range_tables.h"
 
 namespace zt {
 
-std::string FieldText(Program&, int, int, int width) { return std::string(static_cast<std::size_t>(width > 0 ? width : 0), ' '); }
+namespace {
+
+using data::CommonSetting;
+using data::SettingKind;
+using data::SettingShow;
+
+std::string Run(int width, char c) { return std::string(static_cast<std::size_t>(std::max(width, 0)), c); }
+
+std::string Last(const std::string& text, int width) {
+  const std::size_t w = static_cast<std::size_t>(std::max(width, 0));
+  return text.size() <= w ? text : text.substr(text.size() - w);
+}
+
+std::string RightAligned(const std::string& text, int width) {
+  const std::size_t w = static_cast<std::size_t>(std::max(width, 0));
+  return text.size() >= w ? text : std::string(w - text.size(), ' ') + text;
+}
+
+std::string Number(ValueStatus value, int width) {
+  if (value < 0) return Run(width, '?');
+  return RightAligned(std::to_string(value), width);
+}
+
+BcdReading DecodeMode(const MemoryImage& image, int record_address) {
+  return DecodeBcdAt(image, record_address + ChannelRecord::kModeOffset, 1, 0, data::kModeCount - 1);
+}
+
+// A channel frequency whose mode may not receive is marked like an out-of-range one.
+ValueStatus ApplyModeRule(const Program& program, ValueStatus status, const BcdReading& mode) {
+  if (status >= 0 && mode.status >= 0 && program.radio.mode_use[static_cast<std::size_t>(mode.status)] == 0) {
+    return status::kNotAllowed;
+  }
+  return status;
+}
+
+std::string ChannelFrequency(const Bytes& bytes, ValueStatus status, std::int32_t value, int width) {
+  if (IsEmptyFrequency(bytes)) return Run(width, ' ');
+  return FormatFrequency(width, status, value, 1);
+}
+
+std::string ChannelMode(const Program& program, int record_address, int width) {
+  const MemoryImage& image = program.image;
+  if (IsEmptyFrequency(image.ReadBytes(record_address, data::kFrequencyLength))) return Run(width, ' ');
+  const BcdReading mode = DecodeMode(image, record_address);
+  std::string text = Run(width, '?');
+  if (mode.status >= 0) text += program.radio.mode_indications[static_cast<std::size_t>(mode.status)];
+  return Last(text, width);
+}
+
+std::string ChannelComment(const Program& program, int record_address, int width) {
+  const MemoryImage& image = program.image;
+  if (IsEmptyFrequency(image.ReadBytes(record_address, data::kFrequencyLength))) return Run(width, ' ');
+  return BytesToText(image.ReadBytes(record_address + ChannelRecord::kCommentOffset, ChannelRecord::kCommentLength));
+}
+
+std::string UserChannelText(Program& program, int field_id, int row, int address, int width) {
+  const MemoryImage& image = program.image;
+  const RangeEntry& rx = program.radio.rx_range;
+  const int record = UserChannelAddress(row);
+  switch (field_id) {
+    case field::kUserRx: {
+      const Bytes bytes = image.ReadBytes(address, data::kFrequencyLength);
+      const BcdReading reading = DecodeBcd(bytes, rx.lower, rx.higher);
+      ValueStatus status = reading.status;
+      if (row > 0) status = ApplyModeRule(program, status, DecodeMode(image, record));  // channel 0 is exempt
+      return ChannelFrequency(bytes, status, reading.value, width);
+    }
+    case field::kUserMode:
+      return ChannelMode(program, record, width);
+    case field::kUserComment:
+      return ChannelComment(program, record, width);
+    default: {  // transmit frequency, shown also on an empty channel
+      const Bytes bytes = image.ReadBytes(address, data::kFrequencyLength);
+      const BcdReading reading = DecodeBcd(bytes, rx.lower, rx.higher);
+      return ChannelFrequency(bytes, TxAllowed(program, reading.status), reading.value, width);
+    }
+  }
+}
+
+std::string ItuChannelText(Program& program, int field_id, int row, int address, int width) {
+  const MemoryImage& image = program.image;
+  const int record = ItuChannelAddress(ItuRecordOfRow(row));
+  switch (field_id) {
+    case field::kItuFrequency: {
+      const RangeEntry& band = program.radio.itu_band_ranges[static_cast<std::size_t>(ItuBandOfRow(row))];
+      const Bytes bytes = image.ReadBytes(address, data::kFrequencyLength);
+      const BcdReading reading = DecodeBcd(bytes, band.lower, band.higher);
+      const ValueStatus status = ApplyModeRule(program, TxAllowed(program, reading.status), DecodeMode(image, record));
+      return ChannelFrequency(bytes, status, reading.value, width);
+    }
+    case field::kItuMode:
+      return ChannelMode(program, record, width);
+    default:
+      return ChannelComment(program, record, width);
+  }
+}
+
+std::string RangeText(const Program& program, int field_id, int row, int address, int width) {
+  const RadioState& radio = program.radio;
+  const Bytes bytes = program.image.ReadBytes(address, data::kFrequencyLength);
+  const bool higher = field_id == field::kLeftHigher || field_id == field::kTxHigher;
+  if (field_id == field::kLeftLower || field_id == field::kLeftHigher) {
+    const RangeEntry& entry = row == 0 ? radio.rx_range : radio.itu_band_ranges[static_cast<std::size_t>(row - 3)];
+    const BcdReading reading = row == 0 ? DecodeBcd(bytes, data::kRxEdgeLower, data::kRxEdgeUpper)
+                                        : DecodeBcd(bytes, data::kTxEdgeLower, data::kTxEdgeUpper);
+    return FormatFrequency(width, higher ? entry.higher : entry.lower, reading.value, 3);
+  }
+  const RangeEntry& entry = radio.tx_ranges[static_cast<std::size_t>(row)];
+  if (IsEmptyFrequency(bytes) && row > 0) return Run(width, ' ');
+  const BcdReading reading = DecodeBcd(bytes, data::kTxEdgeLower, data::kTxEdgeUpper);
+  return FormatFrequency(width, higher ? entry.higher : entry.lower, reading.value, 3);
+}
+
+std::string ModeText(const Program& program, int field_id, int row, const FieldLocation& location, int width) {
+  if (field_id == field::kModeIndication) return program.radio.mode_indications[static_cast<std::size_t>(row)];
+  return OptionEntry(data::OptionList(data::kModeEnableList), program.image.GetBit(location.bit, location.address),
+                     width);
+}
+
+std::string CommonText(Program& program, const CommonSetting& setting, int width) {
+  const MemoryImage& image = program.image;
+  const std::string_view list = data::OptionList(setting.option_list);
+  switch (setting.kind) {
+    case SettingKind::kFlag:
+      return OptionEntry(list, image.GetBit(setting.bit, setting.address), width);
+    case SettingKind::kScanType:
+      return OptionEntry(list, ReadScanType(program), width);
+    case SettingKind::kIndicationType:
+      return OptionEntry(list, ReadIndicationType(program), width);
+    case SettingKind::kFreqProgram:
+      return OptionEntry(list, ReadFreqProgram(program), width);
+    case SettingKind::kCode:
+      return OptionEntry(list, MicKeyIndex(image.ReadByte(setting.address)), width);
+    case SettingKind::kByte:
+      return Number(image.ReadByte(setting.address), width);
+    case SettingKind::kBcd:
+      break;
+  }
+  const ValueStatus value = DecodeBcdAt(image, setting.address, setting.length, setting.lower, setting.upper).status;
+  switch (setting.show) {
+    case SettingShow::kOption:
+      return value < 0 ? "" : OptionEntry(list, value, width);
+    case SettingShow::kOptionMinus1:
+      return value < 0 ? "" : OptionEntry(list, value - 1, width);
+    case SettingShow::kNumber:
+      return Number(value, width);
+    case SettingShow::kNumberTimes10:
+      return Number(value < 0 ? value : value * 10, width);
+    case SettingShow::kTwoDigits: {
+      if (value <= 0) return "";
+      const std::string digits = "0" + std::to_string(value);
+      return Last(Run(width, ' ') + digits.substr(digits.size() - 2), width);
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string FormatFrequency(int width, ValueStatus status, std::int32_t frequency, int decimals) {
+  if (status == status::kNotBcd) return "Er:data" + Run(width, ' ');
+  if (status < status::kBadLimits) return Run(width, '!');
+  const char mark = status >= 0 ? ' ' : '?';
+  decimals = std::clamp(decimals, 0, 3);
+  int divisor = 1000;
+  for (int i = 0; i < decimals; ++i) divisor /= 10;
+  const std::int64_t hz = frequency < 0 ? -static_cast<std::int64_t>(frequency) : frequency;
+  std::string digits = std::to_string(hz / divisor);
+  if (digits.size() <= static_cast<std::size_t>(decimals)) {
+    digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+  }
+  if (decimals > 0) digits.insert(digits.size() - static_cast<std::size_t>(decimals), ".");
+  return Last(Run(width, ' ') + digits + mark, width);
+}
+
+std::string FieldText(Program& program, int field_id, int row, int width) {
+  return FieldTextOn(program, CurrentScreen(program), field_id, row, width);
+}
+
+std::string FieldTextOn(Program& program, int screen_code, int field_id, int row, int width) {
+  const FieldLocation location = LocateField(program, screen_code, field_id, row);
+  if (!location.found) return Run(width, kFillerChar);
+  switch (screen_code) {
+    case screen::kUserCh:
+      return UserChannelText(program, field_id, row, location.address, width);
+    case screen::kItuSimpCh:
+      return ItuChannelText(program, field_id, row, location.address, width);
+    case screen::kFreqRange:
+      return RangeText(program, field_id, row, location.address, width);
+    case screen::kMode:
+      return ModeText(program, field_id, row, location, width);
+    case screen::kCommon: {
+      const CommonSetting* setting = data::FindCommonSetting(field_id, row);
+      return setting == nullptr ? Run(width, kFillerChar) : CommonText(program, *setting, width);
+    }
+    case screen::kInfo:
+      if (field_id != field::kInfoText) break;
+      return BytesToText(program.image.ReadBytes(location.address, std::clamp(width, 0, data::kInfoTextLength)));
+    default:
+      break;
+  }
+  return Run(width, kFillerChar);
+}
 
 }  // namespace zt

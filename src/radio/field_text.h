@@ -1,13 +1,28 @@
-// The display text of every field of every screen.
+// The display text of every field of every screen, and how bad or missing data looks.
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "radio/value_status.h"
 
 namespace zt {
 
 struct Program;
 
-// The text of field `field_id` at 0-based row `row`, `width` characters wide (CP437 bytes).
+// The text of field `field_id` at 0-based `row` of the current screen, for a field `width`
+// characters wide (CP437 bytes). The caller shows at most `width` characters of it; the empty
+// text leaves the screen line as it is.
 std::string FieldText(Program& program, int field_id, int row, int width);
+// The same on the screen `screen_code` (61 to 66) whatever the menu path says.
+std::string FieldTextOn(Program& program, int screen_code, int field_id, int row, int width);
+
+// A frequency in kHz with `decimals` decimals, right-aligned in `width` columns with a trailing
+// mark column: blank for a valid value, "?" for an out-of-range one; "Er:data" and blanks when
+// the bytes are not packed decimal.
+std::string FormatFrequency(int width, ValueStatus status, std::int32_t frequency, int decimals);
+
+// CP437 205, the double horizontal line that fills a place with no field.
+constexpr char kFillerChar = static_cast<char>(0xCD);
 
 }  // namespace zt

@@ -1,0 +1,281 @@
+#include "radio/field_directory.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "control/program.h"
+
+namespace zt {
+
+namespace {
+
+constexpr int kUserFieldOffsets[4] = {data::kRecordRxOffset, data::kRecordModeOffset, data::kRecordCommentOffset,
+                                      data::kRecordTxOffset};  // field ids 10 to 13
+constexpr int kItuFieldOffsets[3] = {data::kRecordRxOffset, data::kRecordModeOffset,
+                                     data::kRecordCommentOffset};  // field ids 20 to 22
+
+FieldLocation Found(int address, int bit = 0) { return FieldLocation{true, address, bit}; }
+
+FieldLocation LocateCommon(int field_id, int row) {
+  const data::CommonSetting* setting = data::FindCommonSetting(field_id, row);
+  if (setting == nullptr) return {};
+  return Found(setting->address, setting->kind == data::SettingKind::kFlag ? setting->bit : 0);
+}
+
+FieldLocation LocateUser(const MemoryImage& image, int field_id, int row) {
+  if (field_id < field::kUserRx || field_id > field::kUserTx) return {};
+  if (row < 0 || row > MaxUserChannel(image)) return {};
+  return Found(UserChannelAddress(row) + kUserFieldOffsets[field_id - field::kUserRx]);
+}
+
+FieldLocation LocateItu(const MemoryImage& image, int field_id, int row) {
+  if (field_id < field::kItuFrequency || field_id > field::kItuComment) return {};
+  if (row < 0 || row >= data::kItuScreenRows || IsItuSeparatorRow(row)) return {};
+  if (image.GetBit(data::kItuUseBit, data::kSettingsByte70) == 0) return {};
+  return Found(ItuChannelAddress(ItuRecordOfRow(row)) + kItuFieldOffsets[field_id - field::kItuFrequency]);
+}
+
+FieldLocation LocateRange(int field_id, int row) {
+  switch (field_id) {
+    case field::kLeftLower:
+    case field::kLeftHigher: {
+      const int edge = field_id == field::kLeftHigher ? 4 : 0;
+      if (row == 0) return Found(data::kRxRangeAddress + edge);
+      if (row >= 3 && row < 3 + data::kItuBandCount) {
+        return Found(data::kItuBandRangeBase + data::kRangeRecordSize * (row - 3) + edge);
+      }
+      return {};
+    }
+    case field::kTxLower:
+    case field::kTxHigher: {
+      if (row < 0 || row >= data::kTxRangeCount) return {};
+      const int edge = field_id == field::kTxHigher ? 4 : 0;
+      return Found(data::kTxRangeBase + data::kRangeRecordSize * row + edge);
+    }
+    default:
+      return {};
+  }
+}
+
+FieldLocation LocateMode(int field_id, int row) {
+  if (row < 0 || row >= data::kModeCount) return {};
+  switch (field_id) {
+    case field::kModeIndication:
+      return Found(data::kModeIndicationBase + data::kIndicationLength * row);
+    case field::kModeRxEnable:
+      return Found(data::kModeRxEnableAddress, row);
+    case field::kModeTxEnable:
+      return Found(data::kModeTxEnableAddress, row);
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+ChannelRecord ChannelRecord::Read(const MemoryImage& image, int address) {
+  ChannelRecord record;
+  record.rx = image.ReadBytes(address + kRxOffset, data::kFrequencyLength);
+  record.mode = image.ReadByte(address + kModeOffset);
+  record.comment = BytesToText(image.ReadBytes(address + kCommentOffset, kCommentLength));
+  record.tx = image.ReadBytes(address + kTxOffset, data::kFrequencyLength);
+  return record;
+}
+
+void ChannelRecord::Write(MemoryImage& image, int address) const {
+  image.WriteBytes(address + kRxOffset, rx);
+  image.WriteByte(address + kModeOffset, mode);
+  image.WriteBytes(address + kCommentOffset, TextToBytes(comment.substr(0, kCommentLength)));
+  image.WriteBytes(address + kTxOffset, tx);
+}
+
+int UserChannelAddress(int channel) { return data::kUserChannelBase + data::kChannelRecordSize * channel; }
+int ItuChannelAddress(int record) { return data::kItuChannelBase + data::kChannelRecordSize * record; }
+bool IsItuSeparatorRow(int row) { return (row + 1) % 10 == 0; }
+int ItuRecordOfRow(int row) { return row - row / 10; }
+int ItuBandOfRow(int row) { return row / 10; }
+
+void EmptyChannel(MemoryImage& image, int address) {
+  image.WriteBytes(address + data::kRecordRxOffset, EmptyFrequency());
+  image.WriteBytes(address + data::kRecordTxOffset, EmptyFrequency());
+  image.WriteByte(address + data::kRecordModeOffset, 0x00);
+  image.WriteBytes(address + data::kRecordCommentOffset, Bytes(data::kRecordCommentLength, ' '));
+}
+
+bool IsEmptyFrequency(const Bytes& bytes) {
+  return bytes.size() == data::kFrequencyLength &&
+         std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0xFF; });
+}
+
+Bytes EmptyFrequency() { return Bytes(data::kFrequencyLength, 0xFF); }
+
+Bytes EncodeBcd(std::int64_t value, int digits) {
+  if (value < 0) value = 0;
+  const int count = (digits + 1) / 2;
+  Bytes out(static_cast<std::size_t>(std::max(count, 0)), 0);
+  for (int i = count - 1; i >= 0; --i) {
+    const int low = static_cast<int>(value % 10);
+    value /= 10;
+    const int high = static_cast<int>(value % 10);
+    value /= 10;
+    out[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(high * 16 + low);
+  }
+  return out;
+}
+
+BcdReading DecodeBcd(const Bytes& bytes, std::int32_t lower, std::int32_t upper) {
+  BcdReading reading;
+  if (!IsBcd(bytes)) return reading;
+  std::int64_t value = 0;
+  for (std::uint8_t b : bytes) {
+    value = value * 100 + (b >> 4) * 10 + (b & 0x0F);
+    value = std::min<std::int64_t>(value, std::numeric_limits<std::int32_t>::max());
+  }
+  reading.value = static_cast<std::int32_t>(value);
+  if (lower < 0 || upper < 0 || lower > upper) {
+    reading.status = status::kBadLimits;
+  } else if (reading.value > upper) {
+    reading.status = status::kAbove;
+  } else if (reading.value < lower) {
+    reading.status = status::kNotAllowed;
+  } else {
+    reading.status = reading.value;
+  }
+  return reading;
+}
+
+BcdReading DecodeBcdAt(const MemoryImage& image, int address, int count, std::int32_t lower, std::int32_t upper) {
+  return DecodeBcd(image.ReadBytes(address, count), lower, upper);
+}
+
+int CurrentScreen(const Program& program) {
+  const std::string& path = program.settings.menu_path;
+  if (path.size() < 2) return 0;
+  const char high = path[path.size() - 2];
+  const char low = path[path.size() - 1];
+  if (high < '0' || high > '9' || low < '0' || low > '9') return 0;
+  return (high - '0') * 10 + (low - '0');
+}
+
+FieldLocation LocateField(const Program& program, int field_id, int row) {
+  return LocateField(program, CurrentScreen(program), field_id, row);
+}
+
+FieldLocation LocateField(const Program& program, int screen_code, int field_id, int row) {
+  switch (screen_code) {
+    case screen::kCommon:
+      return LocateCommon(field_id, row);
+    case screen::kUserCh:
+      return LocateUser(program.image, field_id, row);
+    case screen::kItuSimpCh:
+      return LocateItu(program.image, field_id, row);
+    case screen::kFreqRange:
+      return LocateRange(field_id, row);
+    case screen::kMode:
+      return LocateMode(field_id, row);
+    case screen::kInfo:
+      return Found(data::kInfoTextAddress);
+    default:
+      return {};
+  }
+}
+
+int MaxUserChannel(const MemoryImage& image) {
+  const BcdReading max = DecodeBcdAt(image, data::kMaxUserChAddress, 2, 1, data::kUserChannelCount - 1);
+  return max.status < 0 ? data::kUserChannelCount - 1 : max.status;
+}
+
+int ReadIndicationType(const Program& program) {
+  const MemoryImage& image = program.image;
+  if (image.GetBit(data::kIndicationOnBit, data::kSettingsByte79) == 0) return 0;
+  return 1 + image.GetBit(data::kIndicationCommentBit, data::kSettingsByte82);
+}
+
+void StoreIndicationType(Program& program, int index) {
+  MemoryImage& image = program.image;
+  image.PutBit(data::kIndicationOnBit, data::kSettingsByte79, index == 1 || index == 2);
+  image.PutBit(data::kIndicationCommentBit, data::kSettingsByte82, index != 1);
+}
+
+int ReadFreqProgram(Program& program) {
+  MemoryImage& image = program.image;
+  const int a = image.GetBit(data::kFreqProgramLowBit, data::kSettingsByte70) +
+                2 * image.GetBit(data::kFreqProgramHighBit, data::kSettingsByte70);
+  switch (a) {
+    case 1:
+      return 1;
+    case 3:
+      return 2;
+    case 2:  // transmit without receive: not a valid combination
+      image.ClearBit(data::kFreqProgramHighBit, data::kSettingsByte70);
+      image.ClearBit(data::kFreqProgramLowBit, data::kSettingsByte70);
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+void StoreFreqProgram(Program& program, int index) {
+  MemoryImage& image = program.image;
+  image.PutBit(data::kFreqProgramHighBit, data::kSettingsByte70, index == 2);
+  image.PutBit(data::kFreqProgramLowBit, data::kSettingsByte70, index == 1 || index == 2);
+}
+
+int ReadScanType(Program& program) {
+  const int freq_program = ReadFreqProgram(program);
+  const int lowest = freq_program == 1 || freq_program == 2 ? 0 : 1;
+  MemoryImage& image = program.image;
+  const BcdReading selector = DecodeBcdAt(image, data::kScanSelectorAddress, 1, lowest, 2);
+  int result = 1;
+  if (selector.status < 0) {
+    image.WriteByte(data::kScanSelectorAddress, 0x01);
+  } else if (selector.status == 0) {
+    result = 3;
+  } else {
+    result = selector.status;
+  }
+  if (image.GetBit(data::kScanOnBit, data::kSettingsByte79) == 0) return 0;
+  return result;
+}
+
+void StoreScanType(Program& program, int index) {
+  MemoryImage& image = program.image;
+  image.PutBit(data::kScanOnBit, data::kSettingsByte79, index >= 1 && index <= 3);
+  std::uint8_t selector = 0x01;
+  if (index == 2) selector = 0x02;
+  if (index == 3) selector = 0x00;
+  image.WriteByte(data::kScanSelectorAddress, selector);
+}
+
+int MicKeyIndex(int code) {
+  for (std::size_t i = 0; i < data::kMicKeyCodes.size(); ++i) {
+    if (data::kMicKeyCodes[i] == code) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+std::uint8_t MicKeyCode(int index) {
+  if (index < 1 || index >= static_cast<int>(data::kMicKeyCodes.size())) return data::kMicKeyCodes[0];
+  return data::kMicKeyCodes[static_cast<std::size_t>(index)];
+}
+
+void ReplaceChars(std::string& text, std::string_view set, std::string_view replacement, Replace which) {
+  if (set.empty() || replacement.empty()) return;
+  for (char& c : text) {
+    const bool member = set.find(c) != std::string_view::npos;
+    if (member == (which == Replace::kMembers)) c = replacement.front();
+  }
+}
+
+std::string OptionEntry(std::string_view list, int index, int width) {
+  if (index < 0 || width <= 0) return "";
+  const std::size_t start = static_cast<std::size_t>(index) * static_cast<std::size_t>(width);
+  if (start >= list.size()) return "";
+  return std::string(list.substr(start, static_cast<std::size_t>(width)));
+}
+
+std::string BytesToText(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+Bytes TextToBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
+
+}  // namespace zt

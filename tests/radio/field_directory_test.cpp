@@ -1,0 +1,284 @@
+#include "radio/field_directory.h"
+
+#include <gtest/gtest.h>
+
+#include "radio_fixture.h"
+
+namespace zt::testing {
+namespace {
+
+struct BcdCase {
+  Bytes bytes;
+  std::int32_t lower, upper;
+  ValueStatus status;
+  std::int32_t value;
+};
+
+TEST(DecodeBcd, GivesTheValueOrTheStatusOfWhatIsWrong) {
+  const BcdCase cases[] = {
+      {{0x99}, 1, 99, 99, 99},
+      {{0x9A}, 1, 99, -1, 0},
+      {{0xA0}, 1, 99, -1, 0},
+      {{0x00}, 1, 99, -2, 0},
+      {{0x00}, 5, 2, -4, 0},
+      {{0x50}, 1, 20, -3, 50},
+      {{0x50}, -1, 99, -4, 50},
+      {{0x50}, 1, -1, -4, 50},
+      {{0x00}, 0, 0, 0, 0},
+      {{0x01, 0x60}, 1, 160, 160, 160},
+      {{0x01, 0x61}, 1, 160, -3, 161},
+      {{0x02, 0x18, 0x20, 0x00}, 30'000, 29'999'999, 2'182'000, 2'182'000},
+      {{0xFF, 0xFF, 0xFF, 0xFF}, 30'000, 29'999'999, -1, 0},
+      {{0x02, 0x1A, 0x20, 0x00}, 30'000, 29'999'999, -1, 0},
+  };
+  for (const auto& c : cases) {
+    const BcdReading r = DecodeBcd(c.bytes, c.lower, c.upper);
+    EXPECT_EQ(r.status, c.status) << BytesToHex(c.bytes) << " " << c.lower << "-" << c.upper;
+    EXPECT_EQ(r.value, c.value) << BytesToHex(c.bytes);
+    EXPECT_EQ(r.has_value(), c.status != -1);
+  }
+}
+
+TEST(EncodeBcd, WritesFrequenciesAsEightDigits) {
+  EXPECT_EQ(BytesToHex(EncodeBcd(29'999'999, 8)), "29999999");
+  EXPECT_EQ(BytesToHex(EncodeBcd(30'000, 8)), "00030000");
+  EXPECT_EQ(BytesToHex(EncodeBcd(2'182'000, 8)), "02182000");
+  EXPECT_EQ(BytesToHex(EncodeBcd(160, 4)), "0160");
+  EXPECT_EQ(BytesToHex(EncodeBcd(7, 2)), "07");
+}
+
+struct LocateCase {
+  int screen, field_id, row;
+  bool found;
+  int address, bit;
+};
+
+using LocateField_ = RadioTest;
+
+TEST_F(LocateField_, FindsEveryFieldOfTheSixScreens) {
+  Put(0xEF70, 0x20);  // ITU ch use ENABLE
+  const LocateCase cases[] = {
+      // Common: left and right table by row
+      {61, 50, 0, true, 0xEF79, 7},
+      {61, 50, 1, true, 0xEF74, 0},
+      {61, 50, 3, true, 0xEF75, 0},
+      {61, 50, 11, true, 0, 0},  // Scan type: read through its reader
+      {61, 50, 14, true, 0xEF80, 0},
+      {61, 50, 15, false, 0, 0},
+      {61, 50, -1, false, 0, 0},
+      {61, 51, 0, true, 0, 0},
+      {61, 51, 6, true, 0xEF7A, 7},
+      {61, 51, 8, true, 0xEF83, 0},
+      {61, 51, 11, false, 0, 0},  // frame row of the right table
+      {61, 51, 13, true, 0xEF70, 5},
+      {61, 51, 14, true, 0, 0},
+      {61, 10, 0, false, 0, 0},
+      // User ch
+      {62, 10, 0, true, 0xE020, 0},
+      {62, 11, 0, true, 0xE024, 0},
+      {62, 12, 1, true, 0xE035, 0},
+      {62, 13, 160, true, 0xEA2C, 0},
+      {62, 10, 161, false, 0, 0},
+      {62, 10, -1, false, 0, 0},
+      {62, 14, 0, false, 0, 0},
+      // ITUsimp ch: 9 rows per band and a separator row
+      {63, 20, 0, true, 0xEA30, 0},
+      {63, 21, 8, true, 0xEA30 + 16 * 8 + 4, 0},
+      {63, 20, 9, false, 0, 0},
+      {63, 22, 10, true, 0xEA30 + 16 * 9 + 5, 0},
+      {63, 20, 69, false, 0, 0},
+      {63, 20, 78, true, 0xEA30 + 16 * 71, 0},
+      {63, 20, 79, false, 0, 0},
+      {63, 23, 0, false, 0, 0},
+      // Freq. range
+      {64, 30, 0, true, 0xEEB0, 0},
+      {64, 31, 0, true, 0xEEB4, 0},
+      {64, 30, 1, false, 0, 0},
+      {64, 31, 2, false, 0, 0},
+      {64, 30, 3, true, 0xEF10, 0},
+      {64, 31, 10, true, 0xEF4C, 0},
+      {64, 30, 11, false, 0, 0},
+      {64, 32, 0, true, 0xEEB8, 0},
+      {64, 33, 10, true, 0xEF0C, 0},
+      {64, 32, 11, false, 0, 0},
+      {64, 34, 0, false, 0, 0},
+      // Mode
+      {65, 40, 2, true, 0xEF56, 0},
+      {65, 41, 3, true, 0xEF71, 3},
+      {65, 42, 6, true, 0xEF72, 6},
+      {65, 42, 7, false, 0, 0},
+      {65, 43, 0, false, 0, 0},
+      // Info.
+      {66, 60, 0, true, 0xE000, 0},
+      {66, 10, 5, true, 0xE000, 0},
+      // not a screen
+      {30, 50, 0, false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    const FieldLocation at = LocateField(program, c.screen, c.field_id, c.row);
+    EXPECT_EQ(at.found, c.found) << c.screen << " " << c.field_id << " row " << c.row;
+    if (!c.found || !at.found) continue;
+    EXPECT_EQ(at.address, c.address) << c.screen << " " << c.field_id << " row " << c.row;
+    EXPECT_EQ(at.bit, c.bit) << c.screen << " " << c.field_id << " row " << c.row;
+  }
+}
+
+TEST_F(LocateField_, TakesTheScreenFromTheEndOfTheMenuPath) {
+  program.settings.menu_path = "62";
+  EXPECT_TRUE(LocateField(program, 10, 0).found);
+  program.settings.menu_path = "6200";  // the TOP MENU names no screen
+  EXPECT_FALSE(LocateField(program, 10, 0).found);
+  program.settings.menu_path = "";
+  EXPECT_FALSE(LocateField(program, 10, 0).found);
+  EXPECT_EQ(CurrentScreen(program), 0);
+}
+
+TEST_F(LocateField_, ReadsMaxUserChannelOnEveryCall) {
+  struct Case {
+    Bytes stored;
+    int last_found;
+  };
+  const Case cases[] = {{{0x00, 0x00}, 160}, {{0x01, 0x61}, 160}, {{0x0A, 0x00}, 160},
+                        {{0x00, 0x05}, 5},   {{0x00, 0x20}, 20},  {{0x01, 0x60}, 160}};
+  for (const auto& c : cases) {
+    Put(0xEF75, c.stored);
+    for (int row = 0; row <= 160; ++row) {
+      ASSERT_EQ(LocateField(program, 62, 13, row).found, row <= c.last_found) << BytesToHex(c.stored) << " row " << row;
+    }
+  }
+}
+
+TEST_F(LocateField_, FindsNoItuChannelWhileItuChannelsAreNotInUse) {
+  Put(0xEF70, 0xDF);  // every bit but "ITU ch use"
+  for (int row = 0; row < 79; ++row) EXPECT_FALSE(LocateField(program, 63, 20, row).found) << row;
+  Put(0xEF70, 0x20);
+  int found = 0;
+  for (int row = 0; row < 79; ++row) found += LocateField(program, 63, 22, row).found ? 1 : 0;
+  EXPECT_EQ(found, 72);
+}
+
+TEST_F(LocateField_, ReadsTheMultiPlaceSettings) {
+  struct Case {
+    std::uint8_t ef79, ef82;
+    int indication_type;
+  };
+  const Case cases[] = {{0x00, 0x00, 0}, {0x00, 0x20, 0}, {0x02, 0x00, 1}, {0x02, 0x20, 2}, {0xFD, 0xFF, 0}};
+  for (const auto& c : cases) {
+    Put(0xEF79, c.ef79);
+    Put(0xEF82, c.ef82);
+    EXPECT_EQ(ReadIndicationType(program), c.indication_type) << int(c.ef79) << " " << int(c.ef82);
+  }
+}
+
+TEST_F(LocateField_, ReadsFreqProgramAndRepairsTransmitWithoutReceive) {
+  struct Case {
+    std::uint8_t stored;
+    int result;
+    std::uint8_t after;
+  };
+  const Case cases[] = {{0x00, 0, 0x00}, {0x80, 1, 0x80}, {0x82, 2, 0x82},
+                        {0x02, 0, 0x00}, {0x7F, 0, 0x7D}, {0xFF, 2, 0xFF}};
+  for (const auto& c : cases) {
+    Put(0xEF70, c.stored);
+    EXPECT_EQ(ReadFreqProgram(program), c.result) << int(c.stored);
+    EXPECT_EQ(At(0xEF70), c.after) << int(c.stored);
+  }
+}
+
+TEST_F(LocateField_, ReadsScanTypeAndRepairsTheSelector) {
+  struct Case {
+    std::uint8_t ef70, ef79, ef7c;
+    int result;
+    std::uint8_t ef7c_after, ef70_after;
+  };
+  const Case cases[] = {
+      {0x80, 0x04, 0x00, 3, 0x00, 0x80},  // PROGRAM while Freq.program is RX ONLY
+      {0x82, 0x04, 0x00, 3, 0x00, 0x82},  // ... or RX/TX
+      {0x00, 0x04, 0x00, 1, 0x01, 0x00},  // INHIBIT: no PROGRAM scan, repaired to CHANNEL
+      {0x00, 0x00, 0x00, 0, 0x01, 0x00},  // repaired even while the scan is OFF
+      {0x80, 0x04, 0x01, 1, 0x01, 0x80}, {0x80, 0x04, 0x02, 2, 0x02, 0x80}, {0x80, 0x04, 0x03, 1, 0x01, 0x80},
+      {0x80, 0x04, 0x1A, 1, 0x01, 0x80}, {0x80, 0xFB, 0x02, 0, 0x02, 0x80},  // OFF whatever the selector holds
+      {0x02, 0x04, 0x00, 1, 0x01, 0x00},                                     // the Freq.program repair comes first
+  };
+  for (const auto& c : cases) {
+    Put(0xEF70, c.ef70);
+    Put(0xEF79, c.ef79);
+    Put(0xEF7C, c.ef7c);
+    EXPECT_EQ(ReadScanType(program), c.result) << int(c.ef70) << " " << int(c.ef79) << " " << int(c.ef7c);
+    EXPECT_EQ(At(0xEF7C), c.ef7c_after) << int(c.ef70) << " " << int(c.ef79) << " " << int(c.ef7c);
+    EXPECT_EQ(At(0xEF70), c.ef70_after);
+  }
+}
+
+TEST_F(LocateField_, StoredMultiPlaceSettingsReadBack) {
+  Put(0xEF70, 0x80);  // RX ONLY, so that PROGRAM exists
+  for (int i = 0; i < 4; ++i) {
+    StoreScanType(program, i);
+    EXPECT_EQ(ReadScanType(program), i);
+  }
+  StoreScanType(program, 0);
+  EXPECT_EQ(At(0xEF7C), 0x01);
+  for (int i = 0; i < 3; ++i) {
+    StoreIndicationType(program, i);
+    EXPECT_EQ(ReadIndicationType(program), i);
+  }
+  StoreIndicationType(program, 0);
+  EXPECT_EQ(image.GetBit(5, 0xEF82), 1);
+  for (int i = 0; i < 3; ++i) {
+    StoreFreqProgram(program, i);
+    EXPECT_EQ(ReadFreqProgram(program), i);
+  }
+}
+
+TEST(MicKey, MapsCodesAndIndexes) {
+  const int codes[] = {0x12, 0x14, 0x15, 0x16, 0x19, 0xFF};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(MicKeyIndex(codes[i]), i);
+    EXPECT_EQ(MicKeyCode(i), codes[i]);
+  }
+  EXPECT_EQ(MicKeyIndex(0x13), -1);
+  EXPECT_EQ(MicKeyIndex(0x00), -1);
+  EXPECT_EQ(MicKeyCode(-1), 0x12);
+  EXPECT_EQ(MicKeyCode(6), 0x12);
+}
+
+TEST(ReplaceChars, ReplacesMembersOrNonMembers) {
+  struct Case {
+    std::string text;
+    std::string_view set;
+    std::string_view replacement;
+    Replace which;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"AB?1", kCommentAlphabet, " ", Replace::kNonMembers, "AB 1"},
+      {"ab*", kIndicationAlphabet, " ", Replace::kNonMembers, "   "},
+      {"A*B", kCommentAlphabet, " ", Replace::kNonMembers, "A*B"},
+      {"A?B?", "?", "-x", Replace::kMembers, "A-B-"},
+      {"A?B", "", " ", Replace::kNonMembers, "A?B"},
+      {std::string("\x00\xC9Z", 3), kCommentAlphabet, " ", Replace::kNonMembers, "  Z"},
+  };
+  for (auto c : cases) {
+    ReplaceChars(c.text, c.set, c.replacement, c.which);
+    EXPECT_EQ(c.text, c.expected);
+  }
+}
+
+TEST(OptionEntry, SlicesEqualWidthEntries) {
+  EXPECT_EQ(OptionEntry(data::OptionList(10), 2, 10), " CH RESUME");
+  EXPECT_EQ(OptionEntry(data::OptionList(19), 1, 7), "ENABLE ");
+  EXPECT_EQ(OptionEntry(data::OptionList(19), 0, 7), "DISABLE");
+  EXPECT_EQ(OptionEntry(data::OptionList(1), 2, 10), "");
+  EXPECT_EQ(OptionEntry(data::OptionList(1), -1, 10), "");
+}
+
+TEST(LayoutTables, OptionListsHaveWholeEntriesOfTheirWidth) {
+  for (int n = 1; n <= 18; ++n) EXPECT_EQ(data::OptionList(n).size() % 10, 0u) << n;
+  EXPECT_EQ(data::OptionList(19).size(), 14u);
+  EXPECT_EQ(kCommentAlphabet.size(), 48u);
+  EXPECT_EQ(kIndicationAlphabet.size(), 47u);
+  EXPECT_EQ(data::CommonSettings().size(), 29u);
+}
+
+}  // namespace
+}  // namespace zt::testing
