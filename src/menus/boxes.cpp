@@ -40,7 +40,8 @@ void ClearArea(Program& program, int top, int left, int bottom, int right) {
   TextScreen& screen = program.screen;
   const int row0 = screen.CursorRow();
   const int column0 = screen.CursorColumn();
-  for (int row = top; row <= bottom; ++row) screen.PrintAt(row, left, std::string(static_cast<std::size_t>(width), ' '));
+  for (int row = top; row <= bottom; ++row)
+    screen.PrintAt(row, left, std::string(static_cast<std::size_t>(width), ' '));
   screen.Locate(row0, column0);
 }
 

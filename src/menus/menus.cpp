@@ -1,12 +1,49 @@
-// TEMPORARY stand-in; the menu engine replaces it.
 #include "menus/menus.h"
+
+#include "control/program.h"
+#include "menus/menu_drawing.h"
+#include "menus/menu_engine.h"
 
 namespace zt {
 
-bool IsMenuCode(int code) { return code == 0 || code == 10 || code == 20 || code == 30 || code == 33 || code == 40; }
-void LoadMenus(Program&) {}
-bool RunMenu(Program&, int) { return true; }
-void DrawMenu(Program&, int) {}
-int CurrentItem(const Program&, int) { return 0; }
+namespace {
+int MenuIndex(int code) {
+  for (std::size_t i = 0; i < kMenuCodes.size(); ++i) {
+    if (kMenuCodes[i] == code) return static_cast<int>(i);
+  }
+  return -1;
+}
+}  // namespace
+
+bool IsMenuCode(int code) { return MenuIndex(code) >= 0; }
+
+Menu* FindMenu(Program& program, int code) {
+  const int index = MenuIndex(code);
+  return index < 0 ? nullptr : &program.menus.menus[static_cast<std::size_t>(index)];
+}
+
+const Menu* FindMenu(const Program& program, int code) {
+  const int index = MenuIndex(code);
+  return index < 0 ? nullptr : &program.menus.menus[static_cast<std::size_t>(index)];
+}
+
+bool RunMenu(Program& program, int code) {
+  Menu* menu = FindMenu(program, code);
+  if (menu == nullptr) return true;
+  return RunMenu(program, *menu);
+}
+
+void DrawMenu(Program& program, int code) {
+  const Menu* menu = FindMenu(program, code);
+  if (menu == nullptr) return;
+  program.screen.SetColours(7, 0);
+  DrawMenuBox(program, menu->header);
+  DrawMenuItems(program, *menu);
+}
+
+int CurrentItem(const Program& program, int code) {
+  const Menu* menu = FindMenu(program, code);
+  return menu == nullptr ? 0 : menu->header.current_item;
+}
 
 }  // namespace zt

@@ -4,6 +4,7 @@
 namespace zt {
 
 struct Program;
+struct Menu;
 
 bool IsMenuCode(int code);
 // Loads the six menu tables in start-up order and sets their current items.
@@ -14,5 +15,9 @@ bool RunMenu(Program& program, int code);
 void DrawMenu(Program& program, int code);
 // The menu's current item (0: none).
 int CurrentItem(const Program& program, int code);
+
+// The menu of a command code, or nullptr for a code that names no menu.
+Menu* FindMenu(Program& program, int code);
+const Menu* FindMenu(const Program& program, int code);
 
 }  // namespace zt

@@ -1,0 +1,134 @@
+#include "menus/menu_engine.h"
+
+#include <cctype>
+
+#include "control/program.h"
+#include "control/text.h"
+#include "menus/get_key.h"
+#include "platform/console.h"
+
+namespace zt {
+
+namespace {
+bool IsActionToken(const std::string& token) { return !token.empty() && token[0] >= 'a' && token[0] <= 'z'; }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The two-character argument starting at `position`, as a decimal number; missing or
+// non-digit characters end the number (an argument of no digits is 0).
+int Argument(const std::string& token, std::size_t position) {
+  int value = 0;
+  for (std::size_t i = position; i < position + 2 && i < token.size() && IsDigit(token[i]); ++i) {
+    value = value * 10 + (token[i] - '0');
+  }
+  return value;
+}
+
+// The two characters of a command code argument, or "" when they are not two digits.
+std::string CodeArgument(const std::string& token) {
+  if (token.size() < 3 || !IsDigit(token[1]) || !IsDigit(token[2])) return "";
+  return token.substr(1, 2);
+}
+}  // namespace
+
+std::string MenuKeyToken(const std::string& key) {
+  using namespace keys;
+  if (key == kUp || key == Ctrl('E') || key == Ctrl('P')) return "^U";
+  if (key == kDown || key == Ctrl('X') || key == Ctrl('N')) return "^D";
+  if (key == kRight || key == Ctrl('D') || key == Ctrl('F')) return "^R";
+  if (key == kLeft || key == Ctrl('S') || key == Ctrl('B')) return "^L";
+  if (key == kEsc) return "^Q";
+  if (key == kEnter) return "^E";
+  // F1 asks for help on the menu or its highlighted item.
+  if (key == F(1)) return "^H";
+  if (key.empty() || key[0] == '\0') return "";
+  return Upper(key);
+}
+
+std::string MenuKey(Program& program) { return MenuKeyToken(GetKey(program)); }
+
+bool RunMenu(Program& program, Menu& menu) {
+  std::string& queue = program.menus.action_queue;
+  if (queue.empty()) queue = MenuKey(program);
+  if (queue.empty() || queue.back() != ':') queue += ':';
+  ProcessToken(program, queue, menu);
+  return queue.empty();
+}
+
+void ProcessToken(Program& program, std::string& queue, Menu& menu) {
+  const std::string token = SplitToken(queue, ':');
+  std::string replacement;
+  if (token.empty()) {
+    // A queue without a separator holds no complete token: drop it.
+    queue.clear();
+    return;
+  }
+  if (IsActionToken(token)) {
+    DoAction(program, token, menu);
+  } else {
+    replacement = LookupBinding(token, menu);
+  }
+  queue = replacement + queue;
+}
+
+std::string LookupBinding(const std::string& token, const Menu& menu) {
+  const std::string& bindings = menu.header.bindings;
+  const std::size_t found = bindings.find("." + token);
+  if (found == std::string::npos) return "";
+  const std::size_t start = found + 1 + token.size();
+  const std::size_t end = bindings.find('.', start);
+  std::string result = bindings.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  const std::size_t p = result.find('p');
+  if (p != std::string::npos) result.replace(p, 1, TwoDigits(menu.header.current_item));
+  if (!result.empty() && result.back() != ':') result += ':';
+  return result;
+}
+
+void DoAction(Program& program, const std::string& token, Menu& menu) {
+  if (token.empty()) return;
+  int& current = menu.header.current_item;
+  std::string& path = program.settings.menu_path;
+  switch (token[0]) {
+    case 'n':
+      ++current;
+      if (current > Argument(token, 1)) current = Argument(token, 3);
+      break;
+    case 'b':
+      --current;
+      if (current < Argument(token, 1)) current = Argument(token, 3);
+      break;
+    case 'm':
+      current = Argument(token, 1);
+      break;
+    case 'c':
+      path += CodeArgument(token);
+      break;
+    case 'j':
+      if (const std::string code = CodeArgument(token); !code.empty()) path = code;
+      break;
+    case 'r':
+      path.resize(path.size() >= 2 ? path.size() - 2 : 0);
+      if (path.empty()) path = program.menus.home_path;
+      break;
+    case 'h':
+      ShowHelp(program, Argument(token, 1));
+      break;
+    default:
+      break;
+  }
+}
+
+std::string SplitToken(std::string& text, char separator) {
+  const std::size_t at = text.find(separator);
+  if (at == std::string::npos) return "";
+  std::string head = text.substr(0, at + 1);
+  text.erase(0, at + 1);
+  return head;
+}
+
+void ShowHelp(Program& program, int /*topic*/) {
+  program.screen.PrintAt(10, 10, "HELP");
+  GetKey(program);
+}
+
+}  // namespace zt

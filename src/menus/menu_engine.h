@@ -1,0 +1,36 @@
+// The menu engine: keys become key tokens, key tokens are rewritten by the menu's bindings,
+// and the resulting tokens are worked off one per step. It changes only current items and
+// the menu path; the dispatcher acts on the path and redraws.
+#pragma once
+
+#include <string>
+
+namespace zt {
+
+struct Program;
+struct Menu;
+
+// Reads a key and returns its key token ("^U", "^D", "^R", "^L", "^Q", "^E", "^H" or the key
+// itself in upper case); "" for an extended key without a token.
+std::string MenuKey(Program& program);
+// The key token of a key string (the translation MenuKey applies).
+std::string MenuKeyToken(const std::string& key);
+
+// Works off exactly one token of the action queue (waiting for a key when it is empty);
+// true when the queue is empty afterwards.
+bool RunMenu(Program& program, Menu& menu);
+// Replaces the first token of the queue by its replacement: the binding of a key token, or
+// nothing for an action token (which is performed).
+void ProcessToken(Program& program, std::string& queue, Menu& menu);
+// The binding of a key token (with its ":") in that menu, each token ending with ":"; a
+// trailing "p" stands for the current item as two digits. "" when the menu has no binding.
+std::string LookupBinding(const std::string& token, const Menu& menu);
+// Performs an action token: n LL WW, b LL WW, m NN, c CC, j CC, r, h NN.
+void DoAction(Program& program, const std::string& token, Menu& menu);
+// Cuts the text up to and including the first separator off `text` and returns it; "" (and
+// `text` unchanged) when there is no separator.
+std::string SplitToken(std::string& text, char separator);
+// Shows "HELP" and waits for a key.
+void ShowHelp(Program& program, int topic);
+
+}  // namespace zt
