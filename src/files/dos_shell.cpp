@@ -1,8 +1,57 @@
-// TEMPORARY stand-in; the files subsystem replaces it.
 #include "files/dos_shell.h"
+
+#include <string>
+
+#include "control/error_reporting.h"
+#include "control/program.h"
+#include "files/drives.h"
 
 namespace zt {
 
-void DosShell(Program&) {}
+namespace {
+
+std::string Interpreter(const Platform& platform) {
+  for (const char* name : {"COMSPEC", "SHELL"}) {
+    const auto value = platform.Env(name);
+    if (value && !value->empty()) return *value;
+  }
+  return "/bin/sh";
+}
+
+}  // namespace
+
+void DosShell(Program& program) {
+  Settings& settings = program.settings;
+  Platform& platform = program.platform;
+
+  const std::string own_drive(1, CurrentDrive(program));
+  std::string own_directory;
+  const bool own_known = GetCurrentDir(program, own_directory) == 0;
+
+  if (SelectDrive(program, settings.shell_drive) == 0) ChangeDir(program, settings.shell_directory);
+  std::string start;
+  GetCurrentDir(program, start);
+
+  program.screen.SetColours(7, 0);
+  program.screen.Clear();
+  platform.console.Present(program.screen);
+  platform.console.Suspend();
+  platform.console.PrintLine("Type exit to return to " + ProductTitle() + ".");
+  const int status = platform.shell.Run(Interpreter(platform), start);
+  platform.console.Resume();
+
+  BuildDriveTable(program);
+  settings.shell_drive = std::string(1, CurrentDrive(program));
+  GetCurrentDir(program, settings.shell_directory);
+
+  if (SelectDrive(program, own_drive) == 0 && own_known) ChangeDir(program, own_directory);
+
+  int columns = program.screen.Columns();
+  int rows = program.screen.Rows();
+  platform.console.MeasureSize(columns, rows);
+  program.screen.SetColours(7, 0);
+  program.screen.Resize(columns, rows);
+  SetErrorStatus(program, status);
+}
 
 }  // namespace zt

@@ -1,0 +1,92 @@
+#include "files/dos_shell.h"
+
+#include <gtest/gtest.h>
+
+#include "files/drives.h"
+#include "files/temp_tree.h"
+#include "support/program_fixture.h"
+
+namespace zt {
+namespace {
+
+using testing::ProgramFixture;
+using testing::TempTree;
+
+struct DosShellTest : ::testing::Test {
+  ProgramFixture f;
+  TempTree tree;
+  DosShellTest() {
+    tree.MakeDir("own");
+    tree.MakeDir("shell");
+    tree.MakeDir("elsewhere");
+    tree.Enter("own");
+    f.program.settings.shell_drive = "C";
+    f.program.settings.shell_directory = tree.Path("shell");
+  }
+};
+
+TEST_F(DosShellTest, StartsWhereThePreviousShellEndedAndComesBackHome) {
+  auto& shell = f.test.shell;
+  shell.during = [&] {
+    EXPECT_EQ(f.test.console.suspends(), 1);
+    EXPECT_EQ(f.test.console.resumes(), 0);
+    EXPECT_EQ(TempTree::Cwd(), tree.Path("shell"));
+    tree.Enter("elsewhere");  // the user's cd, then exit
+  };
+  DosShell(f.program);
+  ASSERT_EQ(shell.calls.size(), 1u);
+  EXPECT_EQ(shell.calls[0].program, "/bin/sh");
+  EXPECT_EQ(shell.calls[0].directory, tree.Path("shell"));
+  EXPECT_EQ(f.test.console.resumes(), 1);
+  EXPECT_EQ(TempTree::Cwd(), tree.Path("own"));
+  EXPECT_EQ(f.program.settings.shell_directory, tree.Path("elsewhere"));
+  EXPECT_EQ(f.program.settings.shell_drive, "C");
+  EXPECT_TRUE(f.program.files.drive_table['C' - 'A']);
+
+  shell.during = nullptr;
+  DosShell(f.program);
+  EXPECT_EQ(shell.calls[1].directory, tree.Path("elsewhere"));
+  EXPECT_EQ(TempTree::Cwd(), tree.Path("own"));
+  EXPECT_EQ(GetErrorStatus(f.program), 0);
+}
+
+TEST_F(DosShellTest, TakesComspecThenShellFromTheEnvironment) {
+  auto& environment = f.test.platform.environment;
+  environment["SHELL"] = "/bin/bash";
+  DosShell(f.program);
+  environment["COMSPEC"] = "/usr/bin/zsh";
+  DosShell(f.program);
+  environment["COMSPEC"] = "";
+  DosShell(f.program);
+  ASSERT_EQ(f.test.shell.calls.size(), 3u);
+  EXPECT_EQ(f.test.shell.calls[0].program, "/bin/bash");
+  EXPECT_EQ(f.test.shell.calls[1].program, "/usr/bin/zsh");
+  EXPECT_EQ(f.test.shell.calls[2].program, "/bin/bash");
+}
+
+TEST_F(DosShellTest, AMissingShellDirectoryStartsTheShellWhereTheProgramStands) {
+  f.program.settings.shell_directory = tree.Path("removed");
+  DosShell(f.program);
+  EXPECT_EQ(f.test.shell.calls[0].directory, tree.Path("own"));
+  EXPECT_EQ(f.program.settings.shell_directory, tree.Path("own"));
+  EXPECT_EQ(GetErrorStatus(f.program), 0) << "the shell's own drive and directory errors are not reported";
+}
+
+TEST_F(DosShellTest, MeasuresTheScreenAgainAndLeavesItCleared) {
+  f.program.screen.PrintAt(5, 5, "old text");
+  f.test.shell.during = [&] { f.test.console.SetSize(100, 40); };
+  DosShell(f.program);
+  EXPECT_EQ(f.program.screen.Columns(), 100);
+  EXPECT_EQ(f.program.screen.Rows(), 40);
+  EXPECT_EQ(testing::ScreenDump(f.program.screen), std::string(40, '\n'));
+}
+
+TEST_F(DosShellTest, AnInterpreterThatCannotStartIsReported) {
+  f.test.shell.result = 53;
+  DosShell(f.program);
+  EXPECT_EQ(GetErrorStatus(f.program), 53);
+  EXPECT_EQ(TempTree::Cwd(), tree.Path("own"));
+}
+
+}  // namespace
+}  // namespace zt

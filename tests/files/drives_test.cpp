@@ -1,0 +1,108 @@
+#include "files/drives.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "files/temp_tree.h"
+#include "support/program_fixture.h"
+
+namespace zt {
+namespace {
+
+using testing::ProgramFixture;
+using testing::TempTree;
+
+TEST(Drives, TheOneDriveIsC) {
+  ProgramFixture f;
+  BuildDriveTable(f.program);
+  for (int i = 0; i < 26; ++i) EXPECT_EQ(f.program.files.drive_table[static_cast<std::size_t>(i)], i == 'C' - 'A');
+  EXPECT_EQ(CurrentDrive(f.program), 'C');
+  EXPECT_EQ(SelectDrive(f.program, "c"), 0);
+  EXPECT_EQ(SelectDrive(f.program, "C:"), 0);
+  EXPECT_EQ(GetErrorStatus(f.program), 0);
+  for (const char* other : {"A", "d:", "Z", "", "1"}) {
+    SetErrorStatus(f.program, 0);
+    EXPECT_EQ(SelectDrive(f.program, other), 68) << other;
+    EXPECT_EQ(GetErrorStatus(f.program), 68);
+    EXPECT_EQ(CurrentDrive(f.program), 'C');
+  }
+  EXPECT_EQ(SelectDrive(f.program, "C"), 0);
+  EXPECT_EQ(GetErrorStatus(f.program), 0) << "each operation clears the error status first";
+}
+
+TEST(Drives, CurrentDirectoryStartsWithTheRootWithoutTrailingSeparator) {
+  ProgramFixture f;
+  TempTree tree;
+  tree.MakeDir("data/rmx");
+  std::string directory;
+  tree.Enter("data/rmx");
+  EXPECT_EQ(GetCurrentDir(f.program, directory), 0);
+  EXPECT_EQ(directory, tree.Path("data/rmx"));
+  ASSERT_EQ(ChangeDir(f.program, "/"), 0);
+  EXPECT_EQ(GetCurrentDir(f.program, directory), 0);
+  EXPECT_EQ(directory, "/");
+}
+
+TEST(Drives, ChangeDirAcceptsEitherSeparatorTheDriveAndAnyLetterCase) {
+  ProgramFixture f;
+  TempTree tree;
+  tree.MakeDir("Data/Rmx");
+  struct Case {
+    std::string from, to, expected;
+  } cases[] = {
+      {"", tree.Path("Data") + "/", tree.Path("Data")},
+      {"", tree.Path("Data\\Rmx\\"), tree.Path("Data/Rmx")},
+      {"", "C:" + tree.Path("data/RMX"), tree.Path("Data/Rmx")},
+      {"Data", "rmx", tree.Path("Data/Rmx")},
+      {"Data/Rmx", "..", tree.Path("Data")},
+      {"Data/Rmx", "..\\..", tree.Root()},
+      {"Data", "c:RMX", tree.Path("Data/Rmx")},
+      {"Data", "C:", tree.Path("Data")},
+      {"Data", "\\", "/"},
+  };
+  for (const Case& c : cases) {
+    tree.Enter(c.from);
+    SetErrorStatus(f.program, 9);
+    EXPECT_EQ(ChangeDir(f.program, c.to), 0) << c.to;
+    EXPECT_EQ(GetErrorStatus(f.program), 0);
+    EXPECT_EQ(TempTree::Cwd(), c.expected) << c.to;
+  }
+}
+
+TEST(Drives, ChangeDirFailuresLeaveTheDirectoryAndTheirNumber) {
+  ProgramFixture f;
+  TempTree tree;
+  tree.Write("file.rmx");
+  tree.MakeDir("closed");
+  struct Case {
+    std::string to;
+    int status;
+  } cases[] = {
+      {tree.Path("missing"), 76}, {"missing/deeper", 76}, {"file.rmx", 76}, {"", 76}, {"D:\\", 68}, {"a:data", 68},
+  };
+  for (const Case& c : cases) {
+    tree.Enter();
+    EXPECT_EQ(ChangeDir(f.program, c.to), c.status) << c.to;
+    EXPECT_EQ(GetErrorStatus(f.program), c.status);
+    EXPECT_EQ(TempTree::Cwd(), tree.Root());
+  }
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not apply to root";
+  chmod(tree.Path("closed").c_str(), 0);
+  EXPECT_EQ(ChangeDir(f.program, "closed"), 70);
+}
+
+TEST(Drives, GetCurrentDirOfADeletedDirectoryFailsAndKeepsTheText) {
+  ProgramFixture f;
+  TempTree tree;
+  tree.MakeDir("gone");
+  tree.Enter("gone");
+  rmdir(tree.Path("gone").c_str());
+  std::string directory = "kept";
+  EXPECT_EQ(GetCurrentDir(f.program, directory), 76);
+  EXPECT_EQ(GetErrorStatus(f.program), 76);
+  EXPECT_EQ(directory, "kept");
+}
+
+}  // namespace
+}  // namespace zt

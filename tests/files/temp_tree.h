@@ -1,0 +1,79 @@
+// A real temporary directory for tests that work on files. The process's current directory is
+// put back and the tree removed when the test ends.
+#pragma once
+
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utime.h>
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace zt::testing {
+
+class TempTree {
+ public:
+  TempTree() : start_(std::filesystem::current_path()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zt5307-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::perror("mkdtemp");
+    root_ = std::filesystem::canonical(pattern).string();
+  }
+  ~TempTree() {
+    std::error_code ignored;
+    std::filesystem::current_path(start_, ignored);
+    // Give back permissions a test took away, so everything can be removed.
+    for (auto it = std::filesystem::recursive_directory_iterator(
+             root_, std::filesystem::directory_options::skip_permission_denied, ignored);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
+      if (it->is_directory(ignored)) chmod(it->path().c_str(), 0700);
+    }
+    chmod(root_.c_str(), 0700);
+    std::filesystem::remove_all(root_, ignored);
+  }
+  TempTree(const TempTree&) = delete;
+  TempTree& operator=(const TempTree&) = delete;
+
+  const std::string& Root() const { return root_; }
+  std::string Path(const std::string& relative) const { return root_ + "/" + relative; }
+  std::string MakeDir(const std::string& relative) const {
+    std::filesystem::create_directories(Path(relative));
+    return Path(relative);
+  }
+  std::string Write(const std::string& relative, const std::string& content = "") const {
+    std::ofstream(Path(relative), std::ios::binary) << content;
+    return Path(relative);
+  }
+  std::string Read(const std::string& relative) const {
+    std::ifstream in(Path(relative), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  bool Exists(const std::string& relative) const { return std::filesystem::exists(Path(relative)); }
+  // Sets the modification time to a local date and time.
+  void SetTime(const std::string& relative, int year, int month, int day, int hour, int minute, int second) const {
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = -1;
+    utimbuf times{};
+    times.actime = times.modtime = std::mktime(&local);
+    utime(Path(relative).c_str(), &times);
+  }
+  void Enter(const std::string& relative = "") const {
+    std::filesystem::current_path(relative.empty() ? root_ : Path(relative));
+  }
+  static std::string Cwd() { return std::filesystem::current_path().string(); }
+
+ private:
+  std::filesystem::path start_;
+  std::string root_;
+};
+
+}  // namespace zt::testing

@@ -1,0 +1,117 @@
+#include "platform/directory_search.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "files/temp_tree.h"
+
+namespace zt {
+namespace {
+
+using testing::TempTree;
+
+TEST(MatchesPattern, StarAndQuestionMarkIgnoringCase) {
+  struct Case {
+    const char* name;
+    const char* pattern;
+    bool match;
+  } cases[] = {
+      {"SHIP1.RMX", "*.RMX", true},
+      {"ship1.rmx", "*.RMX", true},
+      {"Ship1.Rmx", "*.rmx", true},
+      {"SHIP1.RMX.BAK", "*.RMX", false},
+      {"SHIP1.RMXX", "*.RMX", false},
+      {"SHIP1.RMX", "SHIP?.RMX", true},
+      {"SHIP12.RMX", "SHIP?.RMX", false},
+      {"SHIP.RMX", "SHIP?.RMX", false},
+      {"A.B.C", "*.C", true},
+      {"README", "*.*", true},
+      {"README", "READ*.*", true},
+      {"README", "*.", true},
+      {"README.TXT", "*.", false},
+      {"x", "*", true},
+      {"", "*", true},
+      {"abc", "a*c*", true},
+      {"abcd", "a*c", false},
+      {"aXbXc", "a*b*c", true},
+      {"385VS#01.INI", "385VS#??.INI", true},
+      {"new.txt", "NEW.TXT", true},
+      {"new.txt", "NEW.TX", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
+  }
+}
+
+TEST(SearchDirectory, ListsFilesAndDirectoriesByNameWithLocalTimes) {
+  TempTree tree;
+  tree.Write("b.rmx");
+  tree.Write("A.RMX");
+  tree.MakeDir("data");
+  tree.Write("c.txt");
+  tree.SetTime("A.RMX", 2024, 3, 9, 7, 5, 4);
+  tree.SetTime("data", 1999, 12, 31, 23, 59, 58);
+  std::vector<DirectoryEntry> entries;
+  ASSERT_EQ(SearchDirectory(tree.Root(), entries), 0);
+  ASSERT_EQ(entries.size(), 4u);
+  EXPECT_EQ(entries[0].name, "A.RMX");
+  EXPECT_EQ(entries[1].name, "b.rmx");
+  EXPECT_EQ(entries[2].name, "c.txt");
+  EXPECT_EQ(entries[3].name, "data");
+  EXPECT_FALSE(entries[0].is_directory);
+  EXPECT_TRUE(entries[3].is_directory);
+  const DirectoryEntry& a = entries[0];
+  EXPECT_EQ((std::vector<int>{a.year, a.month, a.day, a.hour, a.minute, a.second}),
+            (std::vector<int>{2024, 3, 9, 7, 5, 4}));
+  const DirectoryEntry& d = entries[3];
+  EXPECT_EQ((std::vector<int>{d.year, d.month, d.day, d.hour, d.minute, d.second}),
+            (std::vector<int>{1999, 12, 31, 23, 59, 58}));
+}
+
+TEST(SearchDirectory, LinksCountAsTheirTargetsAndOtherKindsAreLeftOut) {
+  TempTree tree;
+  tree.Write("real.rmx");
+  tree.MakeDir("sub");
+  ASSERT_EQ(symlink("real.rmx", tree.Path("link.rmx").c_str()), 0);
+  ASSERT_EQ(symlink("sub", tree.Path("linkdir").c_str()), 0);
+  ASSERT_EQ(symlink("nowhere", tree.Path("dangling.rmx").c_str()), 0);
+  ASSERT_EQ(mkfifo(tree.Path("pipe.rmx").c_str(), 0600), 0);
+  std::vector<DirectoryEntry> entries;
+  ASSERT_EQ(SearchDirectory(tree.Root(), entries), 0);
+  std::string listed;
+  for (const auto& e : entries) listed += e.name + (e.is_directory ? "/ " : " ");
+  EXPECT_EQ(listed, "link.rmx linkdir/ real.rmx sub/ ");
+}
+
+TEST(SearchDirectory, ReportsMissingAndForbiddenDirectories) {
+  TempTree tree;
+  std::vector<DirectoryEntry> entries;
+  EXPECT_EQ(SearchDirectory(tree.Path("missing"), entries), 76);
+  tree.Write("file");
+  EXPECT_EQ(SearchDirectory(tree.Path("file"), entries), 76);
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not apply to root";
+  tree.MakeDir("closed");
+  chmod(tree.Path("closed").c_str(), 0);
+  EXPECT_EQ(SearchDirectory(tree.Path("closed"), entries), 70);
+}
+
+TEST(ResolvePathCase, FindsExistingElementsIgnoringCaseExactMatchFirst) {
+  TempTree tree;
+  tree.MakeDir("Data/Ships");
+  tree.Write("Data/Ships/ship1.rmx");
+  tree.Write("Data/Ships/SHIP2.RMX");
+  tree.Write("Data/Ships/ship2.rmx");
+  const std::string root = tree.Root();
+  EXPECT_EQ(ResolvePathCase(root + "/DATA/SHIPS/SHIP1.RMX"), root + "/Data/Ships/ship1.rmx");
+  EXPECT_EQ(ResolvePathCase(root + "/DATA/SHIPS/SHIP2.RMX"), root + "/Data/Ships/SHIP2.RMX");
+  EXPECT_EQ(ResolvePathCase(root + "/data/ships/NEW.RMX"), root + "/Data/Ships/NEW.RMX");
+  EXPECT_EQ(ResolvePathCase(root + "/NOPE/SHIPS/SHIP1.RMX"), root + "/NOPE/SHIPS/SHIP1.RMX");
+  EXPECT_EQ(ResolvePathCase(root + "/data/"), root + "/Data/");
+  EXPECT_EQ(ResolvePathCase("/"), "/");
+  tree.Enter("Data");
+  EXPECT_EQ(ResolvePathCase("ships/../SHIPS/Ship1.RMX"), "Ships/../Ships/ship1.rmx");
+}
+
+}  // namespace
+}  // namespace zt
