@@ -1,8 +1,171 @@
-// TEMPORARY stand-in; replaced by field editing.
 #include "screens/field_editing.h"
 
-namespace zt {
+#include "control/error_reporting.h"
+#include "control/error_state.h"
+#include "control/program.h"
+#include "control/text.h"
+#include "platform/console.h"
+#include "screens/field_edit_parts.h"
+#include "screens/line_edit.h"
 
-void EditField(Program&, int, int, const std::string&, const std::string&) {}
+namespace zt {
+namespace {
+
+// Fields that only expert mode may change.
+bool IsRestricted(int field_id, int row) {
+  switch (field_id) {
+    case field::kUserRx:
+    case field::kUserTx:
+      return row == 0;  // channel 0, the distress channel
+    case field::kLeftLower:
+    case field::kLeftHigher:
+    case field::kTxLower:
+    case field::kTxHigher:
+    case field::kModeIndication:
+      return true;
+    case field::kCommonRight:
+      return row >= 12 && row <= 14;  // "Cross ch oper.", "ITU ch use", "Freq.program"
+    default:
+      return false;
+  }
+}
+
+// The width of each field, for a caller that passes no text.
+int StandardWidth(int field_id) {
+  switch (field_id) {
+    case field::kUserRx:
+    case field::kUserTx:
+    case field::kItuFrequency:
+      return 8;
+    case field::kUserMode:
+    case field::kItuMode:
+    case field::kModeIndication:
+      return 3;
+    case field::kUserComment:
+    case field::kItuComment:
+      return 7;
+    case field::kModeRxEnable:
+    case field::kModeTxEnable:
+      return 7;
+    case field::kInfoText:
+      return 32;
+    default:
+      return 10;
+  }
+}
+
+// The screen a field id belongs to, so that a field is always looked up where it lives.
+int ScreenOfField(int field_id) {
+  switch (field_id / 10) {
+    case 1:
+      return screen::kUserCh;
+    case 2:
+      return screen::kItuSimpCh;
+    case 3:
+      return screen::kFreqRange;
+    case 4:
+      return screen::kMode;
+    case 5:
+      return screen::kCommon;
+    case 6:
+      return screen::kInfo;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+void RefuseEdit(Program& program) {
+  SetErrorStatus(program, err::kEditRestricted);
+  ShowFileName(program);
+}
+
+std::string EnterValue(FieldEdit& edit, std::string& text, const std::string& allowed) {
+  std::string first_key;
+  if (edit.key == keys::kEnter) {
+    text = edit.text;
+  } else {
+    text = std::string(edit.text.size(), ' ');
+    first_key = edit.key;
+  }
+  int cursor = 0;
+  int first = 1;
+  return LineEdit(edit.program, text, edit.Width(), edit.Width(), cursor, first, first_key, allowed);
+}
+
+bool ConfirmsChoice(const std::string& key) {
+  return key == keys::kEnter || key == keys::kSpace || key == keys::kBackspace;
+}
+
+int OptionIndex(const std::string& list, const std::string& chosen) {
+  const int position = FindOption(list, chosen);
+  if (position == 0 || chosen.empty()) return 0;
+  return (position - 1) / static_cast<int>(chosen.size());
+}
+
+int FindDuplicate(const std::string& list, const std::string& text, int own_position) {
+  const int n = static_cast<int>(text.size());
+  if (n == 0) return 0;
+  const std::string wanted = Upper(Trim(text));
+  for (int i = 1; i <= static_cast<int>(list.size()); i += n) {
+    if (i == own_position) continue;
+    if (Upper(Trim(list.substr(static_cast<std::size_t>(i - 1), static_cast<std::size_t>(n)))) == wanted) return i;
+  }
+  return 0;
+}
+
+void EditField(Program& program, int field_id, int row, const std::string& text, const std::string& key) {
+  TextScreen& screen = program.screen;
+  const int origin_row = screen.CursorRow();
+  const int origin_column = screen.CursorColumn();
+
+  const int screen_code = ScreenOfField(field_id);
+  if (screen_code == 0) return;
+  const FieldLocation where = LocateField(program, screen_code, field_id, row);
+  if (!where.found) return;
+
+  if (IsRestricted(field_id, row) && !program.settings.expert_mode) {
+    RefuseEdit(program);
+  } else {
+    FieldEdit edit{program, field_id, row, text, key, where};
+    if (edit.text.empty()) edit.text = std::string(static_cast<std::size_t>(StandardWidth(field_id)), ' ');
+    switch (field_id) {
+      case field::kUserRx:
+      case field::kUserTx:
+      case field::kItuFrequency:
+      case field::kLeftLower:
+      case field::kLeftHigher:
+      case field::kTxLower:
+      case field::kTxHigher:
+        EditFrequencyField(edit);
+        break;
+      case field::kUserComment:
+      case field::kItuComment:
+      case field::kInfoText:
+        EditTextField(edit);
+        break;
+      case field::kUserMode:
+      case field::kItuMode:
+        EditModeChoice(edit);
+        break;
+      case field::kModeIndication:
+        EditIndication(edit);
+        break;
+      case field::kModeRxEnable:
+      case field::kModeTxEnable:
+        EditModeEnable(edit);
+        break;
+      case field::kCommonLeft:
+      case field::kCommonRight:
+        EditCommonField(edit);
+        break;
+      default:
+        break;
+    }
+  }
+  screen.Locate(origin_row, origin_column);
+  screen.SetCursorShape(CursorShape::Hidden);
+}
 
 }  // namespace zt

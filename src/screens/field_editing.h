@@ -1,13 +1,31 @@
 // Editing one field: reads the user's entry, validates it and writes it into the memory image.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace zt {
 
 struct Program;
 
-// `row` is 0-based; `text` is the field's current display text; `key` the key that started it.
+// `row` is 0-based; `text` is the field's current display text (its length is the field's
+// width); `key` the key that started the edit. Runs the field's input procedure, stores an
+// accepted value with its side effects and leaves the text cursor, hidden, where it found it.
+// Fields reserved to expert mode are refused with error 79 shown at once.
 void EditField(Program& program, int field_id, int row, const std::string& text, const std::string& key);
+
+// Reads `text` as kHz (blanks inside ignored, at most one point), rounds it to 1000 / `steps`
+// Hz (halves upwards) and writes it as a packed-decimal frequency at `address` when it lies
+// within lower to upper Hz. False, and nothing written, otherwise or when the limits are not
+// usable.
+bool StoreFrequency(Program& program, int address, const std::string& text, std::int32_t lower, std::int32_t upper,
+                    int steps);
+// StoreFrequency for a frequency that must also be allowed for transmitting.
+bool StoreTxFrequency(Program& program, int address, const std::string& text, std::int32_t lower, std::int32_t upper,
+                      int steps);
+
+// 1-based position in `list` (stepped by the text's length) of an entry equal to `text`
+// (case and surrounding blanks ignored) at another position than `own_position`, or 0.
+int FindDuplicate(const std::string& list, const std::string& text, int own_position);
 
 }  // namespace zt

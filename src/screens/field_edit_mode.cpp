@@ -1,0 +1,95 @@
+// The mode of a channel, and the Mode screen: indications and receive and transmit enables.
+#include "control/program.h"
+#include "control/text.h"
+#include "platform/console.h"
+#include "radio/range_tables.h"
+#include "screens/field_edit_parts.h"
+#include "screens/field_editing.h"
+#include "screens/line_edit.h"
+
+namespace zt {
+namespace {
+
+constexpr int kIndicationWidth = data::kIndicationLength;
+
+// The mode whose entry of the joined indication list is exactly `indication`; 0 for none.
+int ModeOfIndication(const std::string& list_all, const std::string& indication) {
+  for (std::size_t m = 0; (m + 1) * kIndicationWidth <= list_all.size(); ++m) {
+    if (list_all.compare(m * kIndicationWidth, kIndicationWidth, indication) == 0) return static_cast<int>(m);
+  }
+  return 0;
+}
+
+bool IsModeRow(int row) { return row >= 0 && row < data::kModeCount; }
+
+}  // namespace
+
+void EditModeChoice(FieldEdit& edit) {
+  Program& program = edit.program;
+  const RadioState& radio = program.radio;
+  // Channel 0 may hold any valid mode, every other channel only a mode that may receive.
+  const bool any_valid = edit.field_id == field::kUserMode && edit.row == 0;
+  const std::string& options = any_valid ? radio.indication_list_valid : radio.indication_list_rx;
+
+  std::string value = PadTo(edit.text, kIndicationWidth);
+  const std::string ending = OptionEdit(program, options, std::string(kIndicationAlphabet), value, edit.key, true);
+  if (!ConfirmsChoice(ending)) return;
+  ReplaceChars(value, kIndicationAlphabet, " ", Replace::kNonMembers);
+  const int mode = ModeOfIndication(radio.indication_list_all, value);
+  program.image.WriteByte(edit.where.address, static_cast<std::uint8_t>(mode));
+}
+
+void EditIndication(FieldEdit& edit) {
+  Program& program = edit.program;
+  if (!IsModeRow(edit.row)) return;
+  // "_" lets the user type a blank where Space steps through the suggestions.
+  const std::string allowed = std::string(kIndicationAlphabet) + "_";
+
+  std::string value = PadTo(edit.text, kIndicationWidth);
+  std::string ending;
+  if (edit.key == keys::kEnter) {
+    int cursor = 0;
+    int first = 1;
+    ending = LineEdit(program, value, kIndicationWidth, kIndicationWidth, cursor, first, "", allowed);
+  } else {
+    const std::string& suggestions = program.settings.mode_names[static_cast<std::size_t>(edit.row)];
+    ending = OptionEdit(program, suggestions, allowed, value, edit.key, false);
+  }
+
+  if (ConfirmsChoice(ending)) {
+    value = Upper(value);
+    ReplaceChars(value, kIndicationAlphabet, " ", Replace::kNonMembers);
+    // No two modes may share an indication, whatever the letter case.
+    if (!Trim(value).empty() &&
+        FindDuplicate(program.radio.indication_list_all, value, kIndicationWidth * edit.row + 1) == 0) {
+      program.image.WriteBytes(edit.where.address, TextToBytes(value));
+    }
+  }
+  RebuildModeTables(program);
+}
+
+void EditModeEnable(FieldEdit& edit) {
+  Program& program = edit.program;
+  const int mode = edit.row;
+  // J3E always receives and transmits.
+  if (mode == 0 || !IsModeRow(mode)) return;
+  MemoryImage& image = program.image;
+
+  const bool receives = image.GetBit(mode, data::kModeRxEnableAddress) == 1;
+  if (edit.field_id == field::kModeTxEnable && !receives) {
+    RebuildModeTables(program);  // a mode that may not receive may not transmit
+    return;
+  }
+
+  const std::string list(data::OptionList(data::kModeEnableList));
+  std::string value = PadTo(edit.text, data::kModeEnableOptionWidth);
+  const std::string ending = OptionEdit(program, list, program.settings.printable_chars, value, edit.key, true);
+  if (ConfirmsChoice(ending)) image.PutBit(edit.where.bit, edit.where.address, OptionIndex(list, value));
+
+  if (edit.field_id == field::kModeRxEnable && image.GetBit(mode, data::kModeRxEnableAddress) == 0) {
+    image.ClearBit(mode, data::kModeTxEnableAddress);
+  }
+  RebuildModeTables(program);
+}
+
+}  // namespace zt

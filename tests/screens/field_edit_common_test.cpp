@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "field_edit_fixture.h"
+#include "platform/console.h"
+
+namespace zt {
+namespace {
+
+using testing::EditingFixture;
+namespace k = keys;
+
+struct Case {
+  int field_id;
+  int row;
+  std::string first;
+  std::vector<std::string> more;
+  int address;
+  std::string want;  // bytes from the address, in hexadecimal
+};
+
+void Check(const std::vector<Case>& cases, bool expert = false) {
+  for (const auto& c : cases) {
+    EditingFixture f;
+    f.program.settings.expert_mode = expert;
+    f.Edit(c.field_id, c.row, c.first, c.more);
+    EXPECT_EQ(f.HexAt(c.address, static_cast<int>(c.want.size() / 2)), c.want)
+        << c.field_id << "/" << c.row << " " << (c.first.size() == 1 ? int(c.first[0]) : 0);
+  }
+}
+
+std::vector<std::string> Keys(const std::string& text) {
+  std::vector<std::string> keys;
+  for (char c : text) keys.emplace_back(1, c);
+  return keys;
+}
+
+TEST(CommonNumbers, SuggestionsLimitsAndTypedValues) {
+  Check({
+      {50, 9, " ", {}, 0xEF77, "50"},  // ALM timer: the suggestion
+      {50, 9, "\b", {}, 0xEF77, "50"},
+      {50, 9, "1", Keys("20\r"), 0xEF77, "10"},  // 120 is above 99
+      {50, 9, "9", Keys("9\r"), 0xEF77, "99"},
+      {50, 9, "0", Keys("\r"), 0xEF77, "10"},  // below 1
+      {50, 9, "7", Keys("\x1b"), 0xEF77, "10"},
+      {50, 9, k::kEnter, {}, 0xEF77, "10"},  // the shown value again
+      {50, 9, "a", {}, 0xEF77, "10"},
+      {50, 12, "1", Keys("39\r"), 0xEF78, "14"},  // Scan ref. in milliseconds: 139 gives 140
+      {50, 12, "1", Keys("34\r"), 0xEF78, "13"},
+      {50, 12, "1", Keys("35\r"), 0xEF78, "14"},
+      {50, 12, "9", Keys("5\r"), 0xEF78, "10"},   // 95 rounds to 100
+      {50, 12, "2", Keys("05\r"), 0xEF78, "13"},  // 205 rounds to 21, above 20
+      {50, 12, " ", {}, 0xEF78, "13"},
+      {50, 3, "2", Keys("0\r"), 0xEF75, "0020"},  // Max user ch No.: four digits
+      {50, 3, "1", Keys("61\r"), 0xEF75, "0160"},
+      {50, 3, "0", Keys("\r"), 0xEF75, "0160"},
+      {50, 13, "1", Keys("0\r"), 0xEF7D, "10"},  // Scan speed
+      {50, 13, "1", Keys("1\r"), 0xEF7D, "04"},
+      {50, 14, "1", Keys("80\r"), 0xEF80, "B4"},  // Busy timer: the value itself
+      {50, 14, "1", Keys("81\r"), 0xEF80, "05"},
+      {50, 14, "0", Keys("\r"), 0xEF80, "00"},
+      {50, 14, "9", Keys("999999999\r"), 0xEF80, "05"},
+      {51, 9, " ", {}, 0xEF81, "03"},  // NMEA ID
+      {51, 9, "4", Keys("2\r"), 0xEF81, "42"},
+      {51, 9, "1", Keys("00\r"), 0xEF81, "01"},
+  });
+}
+
+TEST(CommonNumbers, ShownAfterTheEdit) {
+  EditingFixture f;
+  f.Type(50, 12, "139\r");
+  EXPECT_EQ(f.Shown(50, 12), "       140");
+  f.Edit(50, 9, " ");
+  EXPECT_EQ(f.Shown(50, 9), "        50");
+}
+
+TEST(CommonNumbers, InvalidShownValueIsNotStoredAgain) {
+  EditingFixture f;
+  f.program.image.WriteByte(0xEF78, 0x25);
+  ASSERT_EQ(f.Shown(50, 12), "??????????");
+  f.Edit(50, 12, k::kEnter);
+  EXPECT_EQ(f.HexAt(0xEF78, 1), "25");
+}
+
+TEST(CommonChoices, FlagsAndIndexes) {
+  Check({
+      {51, 1, " ", {}, 0xEF82, "D2"},                // Narrow filter OFF to ON
+      {50, 0, " ", {}, 0xEF79, "8E"},                // Tx meter RF to ANT C
+      {50, 0, "a", Keys("nt c\r"), 0xEF79, "8E"},    // by name
+      {50, 0, "a", Keys("nt\r\x1b"), 0xEF79, "0E"},  // no such option
+      {50, 10, "m", Keys("anual\r"), 0xEF79, "06"},
+      {50, 4, "\b", {}, 0xEF82, "42"},
+      {50, 4, k::kEnter, {}, 0xEF82, "C2"},
+      {50, 4, k::kEsc, {}, 0xEF82, "C2"},
+      {50, 4, k::kTab, {}, 0xEF82, "C2"},          // not a printable character
+      {50, 4, "#", Keys("\r\x1b"), 0xEF82, "C2"},  // names no option: waits, then Esc
+      {50, 4, k::F(1), {}, 0xEF82, "C2"},
+      {50, 1, " ", {}, 0xEF74, "01"},  // Tx power low,mid,hi wraps to high
+      {50, 1, "\b", {}, 0xEF74, "02"},
+      {50, 1, "h", Keys("igh\r"), 0xEF74, "01"},
+      {50, 6, "\b", {}, 0xEF7B, "02"},  // Antenna tuner KR-460/E back to KW-8
+      {50, 6, "k", Keys("r-450\r"), 0xEF7B, "01"},
+      {51, 2, " ", {}, 0xEF7E, "01"},  // FSK shift 170 to 425
+      {51, 2, "8", Keys("50\r"), 0xEF7E, "02"},
+      {51, 4, " ", {}, 0xEF7F, "00"},  // CW break-in FULL wraps to OFF
+      {51, 8, " ", {}, 0xEF83, "14"},  // Mic key function MODE to SQL
+      {51, 8, "\b", {}, 0xEF83, "FF"},
+      {51, 8, "t", Keys("une\r"), 0xEF83, "19"},
+      {51, 0, " ", {}, 0xEF79, "0E"},  // Indication type FREQUENCY to COMMENT
+      {51, 0, " ", {}, 0xEF82, "E2"},
+      {51, 0, "\b", {}, 0xEF79, "0C"},  // to FRQ ONLY
+      {51, 0, "\b", {}, 0xEF82, "E2"},
+      {51, 6, " ", {}, 0xEF7A, "80"},
+  });
+}
+
+TEST(CommonChoices, NarrowFilterTogglesWithSpace) {
+  EditingFixture f;
+  f.Edit(51, 1, " ");
+  EXPECT_EQ(f.Shown(51, 1), " ON       ");
+  f.Edit(51, 1, " ");
+  EXPECT_EQ(f.Shown(51, 1), " OFF      ");
+  EXPECT_EQ(f.program.image.GetBit(4, 0xEF82), 0);
+}
+
+TEST(CommonChoices, ScanTypeOffersProgramOnlyWithAFrequencyProgram) {
+  struct ScanCase {
+    int freq_program;  // EF70 bits 7 and 1
+    std::string first;
+    std::string want_shown;
+    std::string want_79_7c;  // bit 2 of EF79, EF7C
+  };
+  const std::vector<ScanCase> cases = {
+      {0x00, "\b", " OFF      ", "0 01"},  // CHANNEL back to OFF
+      {0x00, " ", " CH RESUME", "1 02"},
+      {0x80, " ", " CH RESUME", "1 02"},
+  };
+  for (const auto& c : cases) {
+    EditingFixture f;
+    f.program.image.WriteByte(0xEF70, static_cast<std::uint8_t>(0x20 | c.freq_program));
+    f.Edit(50, 11, c.first);
+    EXPECT_EQ(f.Shown(50, 11), c.want_shown);
+    EXPECT_EQ(std::to_string(f.program.image.GetBit(2, 0xEF79)) + " " + f.HexAt(0xEF7C, 1), c.want_79_7c);
+  }
+  // Stepping on from CH RESUME: PROGRAM with a frequency program, OFF without.
+  EditingFixture inhibit;
+  inhibit.program.image.WriteByte(0xEF70, 0x20);
+  inhibit.Edit(50, 11, " ");
+  inhibit.Edit(50, 11, " ");
+  EXPECT_EQ(inhibit.Shown(50, 11), " OFF      ");
+  EXPECT_EQ(inhibit.HexAt(0xEF7C, 1), "01");
+  EditingFixture rx_only;
+  rx_only.Edit(50, 11, " ");
+  rx_only.Edit(50, 11, " ");
+  EXPECT_EQ(rx_only.Shown(50, 11), " PROGRAM  ");
+  EXPECT_EQ(rx_only.program.image.GetBit(2, 0xEF79), 1);
+  EXPECT_EQ(rx_only.HexAt(0xEF7C, 1), "00");
+  EditingFixture typed;
+  typed.Type(50, 11, "program\r");
+  EXPECT_EQ(typed.HexAt(0xEF7C, 1), "00");
+}
+
+TEST(CommonChoices, ExpertSettings) {
+  for (int row : {12, 13, 14}) {
+    EditingFixture f;
+    f.program.settings.menu_path = "61";
+    EditField(f.program, 51, row, f.Shown(51, row), " ");
+    EXPECT_EQ(f.MessageLine().substr(0, 25), "ERROR: Edit is restricted") << row;
+    EXPECT_EQ(f.HexAt(0xEF70, 1), "A0");
+  }
+  Check(
+      {
+          {51, 12, " ", {}, 0xEF70, "B0"},  // Cross ch oper. ENABLE
+          {51, 13, " ", {}, 0xEF70, "80"},  // ITU ch use DISABLE
+          {51, 14, " ", {}, 0xEF70, "A2"},  // Freq.program RX ONLY to RX/TX
+          {51, 14, "\b", {}, 0xEF70, "20"},
+          {51, 14, "r", Keys("x/tx\r"), 0xEF70, "A2"},
+      },
+      true);
+}
+
+TEST(CommonChoices, TheFrameRowIsNoField) {
+  EditingFixture f;
+  const std::string before = f.HexAt(0xEF70, 20);
+  f.program.settings.menu_path = "61";
+  EditField(f.program, 51, 11, "          ", " ");
+  EditField(f.program, 50, 15, "          ", " ");
+  EXPECT_EQ(f.HexAt(0xEF70, 20), before);
+}
+
+}  // namespace
+}  // namespace zt
