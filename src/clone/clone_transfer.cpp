@@ -1,13 +1,213 @@
-// TEMPORARY stand-in; replaced by the clone protocol.
 #include "clone/clone_transfer.h"
 
+#include <algorithm>
+#include <memory>
+
+#include "clone/clone_frames.h"
 #include "control/error_reporting.h"
+#include "control/program.h"
+#include "platform/input_wait.h"
 
 namespace zt {
 
-int CloneTransfer(Program& program, int, const std::string&, const std::string&, int, int) {
-  SetErrorStatus(program, 77);
-  return 77;
+namespace {
+
+// Silence on the line, counted from the last complete frame, that ends a transfer.
+constexpr std::int64_t kSilenceMs = 2000;
+// Longest pause between two looks at the keyboard and the clock when nothing arrives.
+constexpr int kIdleWaitMs = 50;
+// A reception buffer this long without a complete frame holds only garbage: it is cut back.
+constexpr std::size_t kMaxPending = 65536;
+
+constexpr int kFinished = 2;
+
+struct Transfer {
+  Transfer(Program& program_in, int mode_in) : program(program_in), mode(mode_in) {}
+
+  Program& program;
+  int mode;
+  SerialPort* port = nullptr;
+  Bytes last_sent;
+  int next_block = 1;
+  int status = 0;
+
+  int BlockCount() const { return static_cast<int>(program.map.blocks.size()); }
+
+  std::string Bar(int filled) const {
+    const int total = BlockCount() / 4;
+    filled = std::clamp(filled, 0, total);
+    return std::string(static_cast<std::size_t>(filled), 'o') +
+           std::string(static_cast<std::size_t>(total - filled), '.');
+  }
+
+  void Progress(const std::string& text) {
+    ShowMessage(program, text);
+    program.platform.console.Present(program.screen);
+  }
+
+  void Send(const Bytes& frame) {
+    last_sent = frame;
+    status = port->Write(frame);
+  }
+
+  bool EchoCorrect(const Bytes& cut) const {
+    return last_sent.size() >= 2 && cut.size() == last_sent.size() - 2 &&
+           std::equal(cut.begin(), cut.end(), last_sent.begin() + 2);
+  }
+
+  void SendBlock(int k) {
+    Progress("Sending " + Bar(k / 4));
+    const CloneBlock& block = program.map.blocks[static_cast<std::size_t>(k - 1)];
+    const Bytes data = program.image.ReadBytes(block.address, block.length);
+    Send(DataFrame(frame::kRadioAddress, frame::kPcAddress, block.address, data));
+    next_block = k + 1;
+  }
+
+  void ReceiveBlock(const Bytes& cut) {
+    const int k = next_block;
+    // The cut frame is EF EE E4, the text, FD.
+    const Bytes text(cut.begin() + 3, cut.end() - 1);
+    const auto payload = DecodeDataText(text);
+    if (!payload || !payload->sum_ok || mode != kCloneRead || k < 1 || k > BlockCount()) {
+      status = err::kCloneError;
+      return;
+    }
+    const CloneBlock& block = program.map.blocks[static_cast<std::size_t>(k - 1)];
+    if (payload->address != (block.address & 0xFFFF) || payload->length != block.length ||
+        static_cast<int>(payload->data.size()) != block.length) {
+      status = err::kCloneError;
+      return;
+    }
+    program.image.WriteBytes(block.address, payload->data);
+    next_block = k + 1;
+    Progress("Receiving " + Bar((k + 1) / 4));
+  }
+
+  // Acts on one frame taken from the line.
+  void Dispatch(const Bytes& frame) {
+    using namespace frame;
+    struct Rule {
+      std::uint8_t destination, source, command;
+    };
+    static constexpr Rule kRules[] = {
+        {kRadioAddress, kPcAddress, kReadRequest}, {kRadioAddress, kPcAddress, kWriteRequest},
+        {kRadioAddress, kPcAddress, kDataFrame},   {kPcAddress, kRadioAddress, kDataFrame},
+        {kRadioAddress, kPcAddress, kEndFrame},    {kPcAddress, kRadioAddress, kEndFrame},
+    };
+    int rule = -1;
+    int at = -1;
+    for (int r = 0; r < 6 && at < 0; ++r) {
+      at = FindPattern(frame, kPreamble, kRules[r].destination, kRules[r].source, kRules[r].command);
+      if (at >= 0) rule = r;
+    }
+    if (at < 0) {
+      status = err::kCloneError;
+      return;
+    }
+    // From the destination byte on.
+    const Bytes cut(frame.begin() + at + 1, frame.end());
+    const bool echo_ok = EchoCorrect(cut);
+    switch (rule) {
+      case 0:  // echo of the read request
+        if (!echo_ok) {
+          status = err::kCloneError;
+        } else {
+          next_block = 1;
+        }
+        break;
+      case 1:  // echo of the write request
+        if (!echo_ok) {
+          status = err::kCloneError;
+        } else {
+          next_block = 1;
+          SendBlock(1);
+        }
+        break;
+      case 2:  // echo of a data frame
+        if (!echo_ok) {
+          status = err::kCloneError;
+        } else if (next_block > BlockCount()) {
+          Send(EndFrame(kRadioAddress, kPcAddress));
+        } else {
+          SendBlock(next_block);
+        }
+        break;
+      case 3:  // a block from the radio
+        ReceiveBlock(cut);
+        break;
+      case 4:  // echo of the end frame
+        status = echo_ok ? kFinished : err::kCloneError;
+        break;
+      default: {  // end frame from the radio
+        const Bytes exact{kPcAddress, kRadioAddress, kEndFrame, kEndOfFrame};
+        status = mode == kCloneRead && cut == exact ? kFinished : err::kCloneError;
+        break;
+      }
+    }
+  }
+};
+
+}  // namespace
+
+std::string CloneDeviceText(int port, int speed) {
+  return "COM" + std::to_string(port) + ": " + std::to_string(speed) + ",N,8,1,BIN,DS0,RB1024";
+}
+
+void Delay(Program& program, int milliseconds) { program.platform.clock.SleepMs(milliseconds); }
+
+int CloneTransfer(Program& program, int mode, const std::string& model_code, const std::string& model_revision,
+                  int speed, int port_number) {
+  Platform& platform = program.platform;
+  Clock& clock = platform.clock;
+  Console& console = platform.console;
+
+  Transfer transfer{program, mode};
+  const Bytes request =
+      RequestFrame(mode == kCloneWrite ? frame::kWriteRequest : frame::kReadRequest, model_code, model_revision);
+  Bytes buffer;
+  std::int64_t reference = clock.NowMs();
+
+  std::unique_ptr<SerialPort> port;
+  transfer.status = platform.serial.Open(CloneDeviceText(port_number, speed), port);
+  if (transfer.status == 0 && !port) transfer.status = err::kDeviceUnavailable;
+  transfer.port = port.get();
+  Delay(program, 20);
+  if (transfer.status == 0) {
+    Bytes stale;
+    transfer.status = port->ReadAvailable(stale);
+  }
+  if (transfer.status == 0) transfer.Send(request);
+
+  while (transfer.status == 0) {
+    // Esc ends a read; during a write, and for every other key, typing is thrown away.
+    const std::string key = console.ReadKey(0);
+    if (key == keys::kEsc && mode != kCloneWrite) {
+      transfer.status = err::kCloneTerminated;
+      break;
+    }
+    const std::int64_t silent_for = clock.NowMs() - reference;
+    if (silent_for > kSilenceMs) {
+      transfer.status = err::kCloneError;
+      break;
+    }
+    transfer.status = port->ReadAvailable(buffer);
+    if (transfer.status != 0) break;
+    if (auto frame = TakeFrame(buffer)) {
+      reference = clock.NowMs();
+      transfer.Dispatch(*frame);
+      continue;
+    }
+    if (buffer.size() > kMaxPending) buffer.erase(buffer.begin(), buffer.end() - 1024);
+    const int wait = static_cast<int>(std::clamp<std::int64_t>(kSilenceMs + 1 - silent_for, 1, kIdleWaitMs));
+    WaitForInput(console, port.get(), clock, wait);
+  }
+
+  port.reset();
+  int result = err::kCloneError;
+  if (transfer.status == kFinished) result = 0;
+  if (transfer.status == err::kCloneTerminated) result = err::kCloneTerminated;
+  SetErrorStatus(program, result);
+  return result;
 }
 
 }  // namespace zt

@@ -1,0 +1,377 @@
+#include "clone/clone_transfer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "clone/fake_line.h"
+#include "clone/simulated_radio.h"
+#include "control/text.h"
+#include "support/program_fixture.h"
+
+namespace zt::testing {
+namespace {
+
+constexpr int kBlocks = 126;
+constexpr int kBase = 0xE000;
+
+// Frames written out here by hand, independently of the program's frame builder.
+Bytes Hex(const std::vector<int>& values) {
+  Bytes out;
+  char digits[3];
+  for (int v : values) {
+    std::snprintf(digits, sizeof digits, "%02X", v & 0xFF);
+    out.push_back(static_cast<std::uint8_t>(digits[0]));
+    out.push_back(static_cast<std::uint8_t>(digits[1]));
+  }
+  return out;
+}
+
+Bytes ExpectedDataFrame(int to, int from, int address, const Bytes& data) {
+  std::vector<int> payload{address >> 8, address & 0xFF, static_cast<int>(data.size())};
+  for (std::uint8_t b : data) payload.push_back(b);
+  int sum = 0;
+  for (int p : payload) sum += p;
+  payload.push_back((256 - sum % 256) % 256);
+  Bytes out{0xFE, 0xFE, static_cast<std::uint8_t>(to), static_cast<std::uint8_t>(from), 0xE4};
+  const Bytes text = Hex(payload);
+  out.insert(out.end(), text.begin(), text.end());
+  out.push_back(0xFD);
+  return out;
+}
+
+Bytes Pattern(int multiplier, int offset) {
+  Bytes out(4032);
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<std::uint8_t>((i * multiplier + offset) & 0xFF);
+  return out;
+}
+
+Bytes BlockOf(const Bytes& memory, int k) {
+  const auto start = memory.begin() + (k - 1) * 32;
+  return Bytes(start, start + 32);
+}
+
+std::string Bar(const std::string& word, int filled) {
+  return word + std::string(static_cast<std::size_t>(filled), 'o') +
+         std::string(static_cast<std::size_t>(31 - filled), '.');
+}
+
+struct CloneFixture : ProgramFixture {
+  CloneFixture() {
+    program.image.LoadMemoryMap(program.map);
+    program.image.WriteBytes(kBase, original);
+    line.Attach(test.serial);
+    line.snapshot = [this]() { return TrimRight(program.screen.TextAt(25, 1, 41)); };
+  }
+
+  int Run(int mode) {
+    started_ms = test.clock.NowMs();
+    const int result = CloneTransfer(program, mode, "2132", "0001", 4800, 1);
+    ended_ms = test.clock.NowMs();
+    return result;
+  }
+
+  // Blocks of the image that hold the radio's bytes.
+  int BlocksFromRadio() const {
+    int count = 0;
+    for (int k = 1; k <= kBlocks; ++k) {
+      const Bytes block = BlockOf(program.image.Raw(), k);
+      if (block == BlockOf(radio_memory, k)) {
+        ++count;
+      } else {
+        EXPECT_EQ(block, BlockOf(original, k)) << "block " << k << " is neither the old nor the radio's";
+      }
+    }
+    return count;
+  }
+
+  bool FirstBlocksFromRadio(int count) const {
+    for (int k = 1; k <= kBlocks; ++k) {
+      const Bytes expected = k <= count ? BlockOf(radio_memory, k) : BlockOf(original, k);
+      if (BlockOf(program.image.Raw(), k) != expected) return false;
+    }
+    return true;
+  }
+
+  Bytes original = Pattern(7, 3);
+  Bytes radio_memory = Pattern(13, 5);
+  SimulatedRadio radio{radio_memory};
+  FakeLine line{radio, test.clock, 4800};
+  std::int64_t started_ms = 0;
+  std::int64_t ended_ms = 0;
+};
+
+TEST(CloneTransfer, WriteSendsEveryFrameByteForByteEachAfterThePreviousEcho) {
+  CloneFixture f;
+  EXPECT_EQ(f.Run(kCloneWrite), 0);
+  EXPECT_EQ(GetErrorStatus(f.program), 0);
+
+  std::vector<Bytes> expected{{0xFE, 0xFE, 0xEE, 0xEF, 0xE3, 0x21, 0x32, 0x00, 0x01, 0xFD}};
+  for (int k = 1; k <= kBlocks; ++k)
+    expected.push_back(ExpectedDataFrame(0xEE, 0xEF, kBase + 32 * (k - 1), BlockOf(f.original, k)));
+  expected.push_back({0xFE, 0xFE, 0xEE, 0xEF, 0xE5, 0xFD});
+  ASSERT_EQ(f.line.sent.size(), expected.size());
+  std::size_t echoed = 0;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(f.line.sent[i].bytes, expected[i]) << "frame " << i;
+    // Every byte sent before this frame had come back on the line.
+    EXPECT_EQ(f.line.sent[i].delivered_before, echoed) << "frame " << i;
+    echoed += expected[i].size();
+  }
+  EXPECT_EQ(f.line.delivered, echoed);  // the end frame's echo was read too
+
+  EXPECT_EQ(f.line.sent[1].note, Bar("Sending ", 0));
+  EXPECT_EQ(f.line.sent[4].note, Bar("Sending ", 1));
+  EXPECT_EQ(f.line.sent[126].note, Bar("Sending ", 31));
+  EXPECT_EQ(f.radio.WritesStored(), 1);
+  EXPECT_EQ(f.radio.Memory(), f.original);
+  EXPECT_EQ(f.program.image.Raw(), f.original);  // a write leaves the image alone
+  EXPECT_EQ(f.test.serial.opened, std::vector<std::string>{"COM1: 4800,N,8,1,BIN,DS0,RB1024"});
+  EXPECT_EQ(f.line.closes, 1);
+}
+
+TEST(CloneTransfer, EscDuringAWriteIsIgnored) {
+  CloneFixture f;
+  for (int i = 0; i < 20; ++i) f.test.console.Type(keys::kEsc);
+  f.test.console.Type("x");
+  EXPECT_EQ(f.Run(kCloneWrite), 0);
+  EXPECT_EQ(f.test.console.KeysLeft(), 0u);  // the keys were read and thrown away
+  EXPECT_EQ(f.radio.WritesStored(), 1);
+}
+
+TEST(CloneTransfer, ReadReplacesTheImage) {
+  CloneFixture f;
+  EXPECT_EQ(f.Run(kCloneRead), 0);
+  EXPECT_EQ(GetErrorStatus(f.program), 0);
+  EXPECT_EQ(f.program.image.Raw(), f.radio_memory);
+  ASSERT_EQ(f.line.sent.size(), 1u);
+  EXPECT_EQ(f.line.sent[0].bytes, (Bytes{0xFE, 0xFE, 0xEE, 0xEF, 0xE2, 0x21, 0x32, 0x00, 0x01, 0xFD}));
+  EXPECT_EQ(f.program.screen.TextAt(25, 1, 41), Bar("Receiving ", 31));
+}
+
+TEST(CloneTransfer, ReadOnPortTwoOpensCom2) {
+  CloneFixture f;
+  f.line.Attach(f.test.serial, "COM2");
+  EXPECT_EQ(CloneTransfer(f.program, kCloneRead, "2132", "0001", 4800, 2), 0);
+  EXPECT_EQ(f.test.serial.opened.back(), "COM2: 4800,N,8,1,BIN,DS0,RB1024");
+}
+
+TEST(CloneTransfer, ReadWithoutEndFrameTimesOutAboutTwoSecondsAfterTheLastBlock) {
+  CloneFixture f;
+  f.radio.SetFaults({.no_end_frame = true});
+  EXPECT_EQ(f.Run(kCloneRead), 77);
+  EXPECT_EQ(GetErrorStatus(f.program), 77);
+  EXPECT_EQ(f.program.image.Raw(), f.radio_memory);  // every block received is kept
+  const std::int64_t silence = f.ended_ms - f.line.last_delivery_ms;
+  EXPECT_GT(silence, 2000);
+  EXPECT_LE(silence, 2100);
+}
+
+TEST(CloneTransfer, SilentDeviceEndsInCloneErrorAfterTwoSeconds) {
+  CloneFixture f;
+  f.radio.SetFaults({.silent = true});
+  EXPECT_EQ(f.Run(kCloneRead), 77);
+  EXPECT_TRUE(f.FirstBlocksFromRadio(0));
+  EXPECT_GT(f.ended_ms - f.started_ms, 2000);
+  EXPECT_LE(f.ended_ms - f.started_ms, 2100);
+  EXPECT_EQ(f.line.closes, 1);
+}
+
+TEST(CloneTransfer, DeviceThatCannotBeOpenedEndsAtOnce) {
+  CloneFixture f;
+  f.test.serial.factories.clear();
+  EXPECT_EQ(f.Run(kCloneWrite), 77);
+  EXPECT_EQ(GetErrorStatus(f.program), 77);
+  EXPECT_LE(f.ended_ms - f.started_ms, 20);
+  EXPECT_TRUE(f.line.sent.empty());
+}
+
+TEST(CloneTransfer, FailingPortWriteEndsInCloneError) {
+  CloneFixture f;
+  f.line.fail_write_number = 3;  // block 2
+  EXPECT_EQ(f.Run(kCloneWrite), 77);
+  EXPECT_EQ(f.line.sent.size(), 2u);
+  EXPECT_EQ(f.radio.WritesStored(), 0);
+}
+
+TEST(CloneTransfer, EscDuringAReadTerminatesAndKeepsTheBlocksReceived) {
+  CloneFixture f;
+  bool typed = false;
+  f.line.on_read = [&]() {
+    if (!typed && f.line.delivered >= 10 + 78 * 20) {
+      f.test.console.Type(keys::kEsc);
+      typed = true;
+    }
+  };
+  EXPECT_EQ(f.Run(kCloneRead), 1);
+  EXPECT_EQ(GetErrorStatus(f.program), 1);
+  const int got = f.BlocksFromRadio();
+  EXPECT_GE(got, 1);
+  EXPECT_LT(got, kBlocks);
+  EXPECT_TRUE(f.FirstBlocksFromRadio(got));
+}
+
+struct RadioFaultCase {
+  const char* name;
+  int mode;
+  RadioFaults faults;
+  int result;
+  int blocks_from_radio;      // read: the first blocks replaced
+  bool radio_stores = false;  // write: the radio took the whole memory
+};
+
+class RadioFaultTest : public ::testing::TestWithParam<RadioFaultCase> {};
+
+TEST_P(RadioFaultTest, EndsAsExpected) {
+  const RadioFaultCase& c = GetParam();
+  CloneFixture f;
+  f.radio.SetFaults(c.faults);
+  EXPECT_EQ(f.Run(c.mode), c.result);
+  EXPECT_EQ(GetErrorStatus(f.program), c.result);
+  if (c.mode == kCloneRead) {
+    EXPECT_TRUE(f.FirstBlocksFromRadio(c.blocks_from_radio))
+        << "expected the first " << c.blocks_from_radio << " blocks, got " << f.BlocksFromRadio();
+  } else {
+    EXPECT_EQ(f.program.image.Raw(), f.original);
+    EXPECT_EQ(f.radio.WritesStored(), c.radio_stores ? 1 : 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, RadioFaultTest,
+    ::testing::Values(RadioFaultCase{"WrongChecksumAtBlock10", kCloneRead, {.bad_checksum_block = 10}, 77, 9},
+                      RadioFaultCase{"WrongChecksumAtBlock1", kCloneRead, {.bad_checksum_block = 1}, 77, 0},
+                      RadioFaultCase{"WrongChecksumAtBlock126", kCloneRead, {.bad_checksum_block = 126}, 77, 125},
+                      RadioFaultCase{"AddressOfTheNextBlockAt10", kCloneRead, {.bad_address_block = 10}, 77, 9},
+                      RadioFaultCase{"ChangedEchoOfTheReadRequest", kCloneRead, {.bad_echo_frame = 0}, 77, 0},
+                      RadioFaultCase{"NoiseBeforeBlock5", kCloneRead, {.noise_before_frame = 5}, 0, 126},
+                      RadioFaultCase{"NoiseBeforeTheEndFrame", kCloneRead, {.noise_before_frame = 127}, 0, 126},
+                      RadioFaultCase{"NoiseBeforeTheEcho", kCloneRead, {.noise_before_frame = 0}, 0, 126},
+                      RadioFaultCase{"LineDeadAfterBlock50", kCloneRead, {.silent_after_block = 50}, 77, 50},
+                      RadioFaultCase{"ChangedEchoOfTheWriteRequest", kCloneWrite, {.bad_echo_frame = 0}, 77, 0},
+                      RadioFaultCase{"ChangedEchoOfBlock5", kCloneWrite, {.bad_echo_frame = 5}, 77, 0},
+                      RadioFaultCase{"ChangedEchoOfTheEndFrame", kCloneWrite, {.bad_echo_frame = 127}, 77, 0, true},
+                      RadioFaultCase{"NoiseBeforeTheEchoOfBlock3", kCloneWrite, {.noise_before_frame = 3}, 0, 0, true},
+                      RadioFaultCase{"NoEchoAfterBlock20", kCloneWrite, {.silent_after_block = 20}, 77, 0},
+                      RadioFaultCase{"SilentDuringAWrite", kCloneWrite, {.silent = true}, 77, 0}),
+    [](const ::testing::TestParamInfo<RadioFaultCase>& param_info) { return std::string(param_info.param.name); });
+
+// A line that echoes the program's frames and, after the Nth of them, puts given bytes on it.
+class ScriptedPeer final : public LinePeer {
+ public:
+  std::vector<Bytes> after_frame;  // index: frames of the program seen so far, 1-based
+  bool echo = true;
+  void LineReceive(const std::uint8_t* data, std::size_t size) override {
+    for (std::size_t i = 0; i < size; ++i) {
+      if (echo) output_.push_back(data[i]);
+      if (data[i] == 0xFD) {
+        ++frames_;
+        if (frames_ < static_cast<int>(after_frame.size())) {
+          const Bytes& extra = after_frame[static_cast<std::size_t>(frames_)];
+          output_.insert(output_.end(), extra.begin(), extra.end());
+        }
+      }
+    }
+  }
+  std::vector<std::uint8_t> LineTakeOutput() override {
+    Bytes out;
+    out.swap(output_);
+    return out;
+  }
+  void LineReset() override {}
+
+ private:
+  int frames_ = 0;
+  Bytes output_;
+};
+
+Bytes Concat(std::initializer_list<Bytes> parts) {
+  Bytes out;
+  for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+Bytes LowerCase(Bytes frame) {
+  for (auto& b : frame) {
+    if (b >= 'A' && b <= 'F') b = static_cast<std::uint8_t>(b - 'A' + 'a');
+  }
+  return frame;
+}
+
+struct ScriptCase {
+  const char* name;
+  int mode;
+  Bytes after_request;  // on the line after the request's echo
+  int result;
+  int blocks_from_radio;
+};
+
+class ScriptedLineTest : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(ScriptedLineTest, EndsAsExpected) {
+  const ScriptCase& c = GetParam();
+  ProgramFixture f;
+  f.program.image.LoadMemoryMap(f.program.map);
+  const Bytes original = Pattern(7, 3);
+  f.program.image.WriteBytes(kBase, original);
+  ScriptedPeer peer;
+  peer.after_frame = {{}, c.after_request};
+  FakeLine line(peer, f.test.clock);
+  line.Attach(f.test.serial);
+  EXPECT_EQ(CloneTransfer(f.program, c.mode, "2132", "0001", 4800, 1), c.result);
+  const Bytes radio = Pattern(13, 5);
+  for (int k = 1; k <= kBlocks; ++k) {
+    const Bytes expected = k <= c.blocks_from_radio ? BlockOf(radio, k) : BlockOf(original, k);
+    EXPECT_EQ(BlockOf(f.program.image.Raw(), k), expected) << "block " << k;
+  }
+}
+
+Bytes RadioBlock(int k) { return ExpectedDataFrame(0xEF, 0xEE, kBase + 32 * (k - 1), BlockOf(Pattern(13, 5), k)); }
+const Bytes kRadioEnd{0xFE, 0xFE, 0xEF, 0xEE, 0xE5, 0xFD};
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, ScriptedLineTest,
+    ::testing::Values(ScriptCase{"EndFrameAfterThreeBlocksFinishes", kCloneRead,
+                                 Concat({RadioBlock(1), RadioBlock(2), RadioBlock(3), kRadioEnd}), 0, 3},
+                      ScriptCase{"EndFrameAtOnceFinishes", kCloneRead, kRadioEnd, 0, 0},
+                      ScriptCase{"LowerCaseHexIsRead", kCloneRead, Concat({LowerCase(RadioBlock(1)), kRadioEnd}), 0, 1},
+                      ScriptCase{"BlockOutOfOrder", kCloneRead, Concat({RadioBlock(1), RadioBlock(3), kRadioEnd}), 77,
+                                 1},
+                      ScriptCase{"NoiseWithoutPreambleTimesOut", kCloneRead, Bytes(300, 0x55), 77, 0},
+                      ScriptCase{"FrameNeverEndsTimesOut", kCloneRead,
+                                 Concat({RadioBlock(1), {0xFE, 0xFE, 0xEF, 0xEE, 0xE4, '0', '0'}}), 77, 1},
+                      ScriptCase{"EndFrameWithExtraByte", kCloneRead,
+                                 Concat({RadioBlock(1), {0xFE, 0xFE, 0xEF, 0xEE, 0xE5, 0x00, 0xFD}}), 77, 1},
+                      ScriptCase{"UnknownFrame", kCloneRead, {0xFE, 0xFE, 0xEF, 0xEE, 0xE7, 0xFD}, 77, 0},
+                      ScriptCase{"NoiseBeforeTheFrameIsDropped", kCloneRead,
+                                 Concat({{0x00, 0xFD, 0x41}, RadioBlock(1), kRadioEnd}), 0, 1},
+                      ScriptCase{"TwoFramesTogetherAreBothHandled", kCloneRead,
+                                 Concat({RadioBlock(1), RadioBlock(2), kRadioEnd}), 0, 2},
+                      ScriptCase{"DataFrameFromTheRadioDuringAWrite", kCloneWrite, RadioBlock(1), 77, 0},
+                      ScriptCase{"EndFrameFromTheRadioDuringAWrite", kCloneWrite, kRadioEnd, 77, 0}),
+    [](const ::testing::TestParamInfo<ScriptCase>& param_info) { return std::string(param_info.param.name); });
+
+Bytes WithByte(Bytes frame, std::size_t at, std::uint8_t value) {
+  frame[at] = value;
+  return frame;
+}
+
+// Frames that a lenient reading of the hexadecimal text would take as good.
+INSTANTIATE_TEST_SUITE_P(
+    MalformedText, ScriptedLineTest,
+    ::testing::Values(
+        // "0Z" would read as 00, the byte the checksum expects.
+        ScriptCase{"NonHexDigit", kCloneRead,
+                   Concat({WithByte(ExpectedDataFrame(0xEF, 0xEE, kBase, Bytes(32, 0)), 10, 'Z'), kRadioEnd}), 77, 0},
+        ScriptCase{"ExtraCharacter", kCloneRead,
+                   Concat({[] {
+                             Bytes b = RadioBlock(1);
+                             b.insert(b.end() - 1, '0');
+                             return b;
+                           }(),
+                           kRadioEnd}),
+                   77, 0}),
+    [](const ::testing::TestParamInfo<ScriptCase>& param_info) { return std::string(param_info.param.name); });
+
+}  // namespace
+}  // namespace zt::testing
