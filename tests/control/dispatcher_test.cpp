@@ -247,6 +247,27 @@ TEST(Dispatcher, ActionsReturnToTheScreenUnderTheMenus) {
   }
 }
 
+TEST(Dispatcher, SendingAnIllegalImageIsRefusedWithTheChecksError) {
+  Walk f;  // the zero-filled memory has no legal frequency ranges
+  f.Keys({keys::kEsc, "C", "P"});
+  f.Steps(4);  // editor, TOP MENU, Clone, PC -> TR
+  EXPECT_EQ(f.Path(), "61");
+  EXPECT_TRUE(f.test.serial.opened.empty());
+  f.Run();
+  EXPECT_EQ(f.Text(25, 1, 36), "ERROR: Illegal data in [Freq. range]");
+  EXPECT_EQ(f.Attr(25, 1), 0xF0);
+}
+
+TEST(Dispatcher, TheKeyThatClearsAShownErrorIsAlsoActedOn) {
+  Walk f;
+  f.program.settings.menu_path = "6100";
+  SetErrorStatus(f.program, 53);
+  f.Keys({"F"});
+  f.Steps(1);
+  EXPECT_EQ(f.program.errors.message_pending, 0);
+  EXPECT_EQ(f.Path(), "610010");
+}
+
 TEST(Dispatcher, AnUnknownCodeFallsBackToAScreen) {
   const struct {
     const char* path;
