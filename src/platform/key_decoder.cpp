@@ -1,0 +1,243 @@
+#include "platform/key_decoder.h"
+
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/cp437.h"
+
+namespace zt {
+namespace {
+
+constexpr char kEscByte = '\x1b';
+// A control sequence longer than this is garbage, not a key: it is dropped.
+constexpr std::size_t kLongestSequence = 32;
+
+struct Modifiers {
+  bool shift = false;
+  bool ctrl = false;
+};
+
+Modifiers FromParameter(int value) {
+  // xterm: parameter = 1 + (shift 1, alt 2, ctrl 4, meta 8).
+  const int bits = value > 1 ? value - 1 : 0;
+  return Modifiers{(bits & 1) != 0, (bits & 4) != 0};
+}
+
+std::vector<int> Parameters(std::string_view text) {
+  std::vector<int> values;
+  int value = -1;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') {
+      value = (value < 0 ? 0 : value) * 10 + (c - '0');
+      if (value > 1'000'000) value = 1'000'000;
+    } else if (c == ';' || c == ':') {
+      values.push_back(value);
+      value = -1;
+    }
+  }
+  values.push_back(value);
+  return values;
+}
+
+int ParameterAt(const std::vector<int>& values, std::size_t i, int fallback) {
+  return i < values.size() && values[i] >= 0 ? values[i] : fallback;
+}
+
+std::optional<std::string> CursorKey(char final, Modifiers mods) {
+  switch (final) {
+    case 'A': return keys::kUp;
+    case 'B': return keys::kDown;
+    case 'C': return mods.ctrl ? keys::kCtrlRight : keys::kRight;
+    case 'D': return mods.ctrl ? keys::kCtrlLeft : keys::kLeft;
+    case 'H': return keys::kHome;
+    case 'F': return keys::kEnd;
+    case 'P': return keys::F(1);
+    case 'Q': return keys::F(2);
+    case 'R': return keys::F(3);
+    case 'S': return keys::F(4);
+    default: return std::nullopt;
+  }
+}
+
+// A character key reported with its Unicode value and modifiers (CSI u, modifyOtherKeys).
+std::optional<std::string> CharacterKey(int code, Modifiers mods) {
+  switch (code) {
+    case 13: return mods.ctrl ? keys::kCtrlEnter : keys::kEnter;
+    case 9: return mods.shift ? keys::kShiftTab : keys::kTab;
+    case 27: return keys::kEsc;
+    case 8:
+    case 127: return keys::kBackspace;
+    default: break;
+  }
+  if (mods.ctrl && ((code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') || code == '@' || code == ' ')) {
+    return std::string(1, static_cast<char>(code == ' ' ? 0 : code & 0x1f));
+  }
+  if (code >= 32 && code < 127) return std::string(1, static_cast<char>(code));
+  const int cp437 = code > 127 ? UnicodeToCp437(static_cast<char32_t>(code)) : -1;
+  if (cp437 > 127) return std::string(1, static_cast<char>(cp437));
+  return std::nullopt;
+}
+
+// The "CSI number ~" keys of VT220, xterm, the Linux console and rxvt.
+std::optional<std::string> TildeKey(int number) {
+  switch (number) {
+    case 1: case 7: return keys::kHome;
+    case 2: return keys::kIns;
+    case 3: return keys::kDel;
+    case 4: case 8: return keys::kEnd;
+    case 5: return keys::kPgUp;
+    case 6: return keys::kPgDn;
+    case 11: case 12: case 13: case 14: case 15: return keys::F(number - 10);
+    case 17: case 18: case 19: case 20: case 21: return keys::F(number - 11);
+    case 23: case 24: return keys::F(number - 12);
+    default: return std::nullopt;
+  }
+}
+
+std::optional<std::string> CsiKey(std::string_view parameters, std::string_view intermediates, char final) {
+  // Private parameters (<, =, >, ?) belong to reports such as mouse events, never to keys.
+  if (!intermediates.empty()) return std::nullopt;
+  if (!parameters.empty() && parameters.front() >= '<' && parameters.front() <= '?') return std::nullopt;
+  const std::vector<int> values = Parameters(parameters);
+  const Modifiers mods = FromParameter(ParameterAt(values, 1, 1));
+  switch (final) {
+    case '~':
+    case '^':  // rxvt: the same keys with Ctrl
+      if (ParameterAt(values, 0, 0) == 27) {  // xterm modifyOtherKeys: 27 ; modifiers ; code
+        return CharacterKey(ParameterAt(values, 2, 0), FromParameter(ParameterAt(values, 1, 1)));
+      }
+      return TildeKey(ParameterAt(values, 0, 0));
+    case 'u': return CharacterKey(ParameterAt(values, 0, 0), mods);
+    case 'Z': return keys::kShiftTab;
+    case 'a': return keys::kUp;  // rxvt: shifted cursor keys
+    case 'b': return keys::kDown;
+    case 'c': return keys::kRight;
+    case 'd': return keys::kLeft;
+    default: return CursorKey(final, mods);
+  }
+}
+
+// ESC O x: application cursor keys, F1-F4 and the application keypad.
+std::optional<std::string> Ss3Key(char final) {
+  switch (final) {
+    case 'M': return keys::kEnter;
+    case 'a': return keys::kUp;  // rxvt: Ctrl with the cursor keys
+    case 'b': return keys::kDown;
+    case 'c': return keys::kCtrlRight;
+    case 'd': return keys::kCtrlLeft;
+    case 'X': return std::string("=");
+    default: break;
+  }
+  if (final >= 'j' && final <= 'y') return std::string(1, static_cast<char>("*+,-./0123456789"[final - 'j']));
+  return CursorKey(final, Modifiers{});
+}
+
+}  // namespace
+
+KeyDecoder::KeyDecoder(bool utf8) : utf8_(utf8) {
+  // The Linux console's F1-F5.
+  for (int i = 0; i < 5; ++i) AddSequence(std::string("\x1b[[") + static_cast<char>('A' + i), keys::F(i + 1));
+}
+
+void KeyDecoder::AddSequence(std::string_view bytes, std::string key) {
+  if (bytes.size() < 2 || bytes.front() != kEscByte) return;  // single bytes have fixed meanings
+  sequences_[std::string(bytes)] = std::move(key);
+}
+
+void KeyDecoder::Feed(std::string_view bytes) { buffer_.append(bytes); }
+
+std::optional<std::string> KeyDecoder::Next(bool timed_out) {
+  while (!buffer_.empty()) {
+    const auto byte = static_cast<unsigned char>(buffer_.front());
+    Step step;
+    if (byte == 0x1b) {
+      step = DecodeEscape(timed_out);
+    } else if (byte == 0x7f || byte == 0x08) {
+      step = Step{1, keys::kBackspace};
+    } else if (byte < 0x80) {
+      step = Step{1, std::string(1, static_cast<char>(byte))};
+    } else if (utf8_) {
+      step = DecodeUtf8(timed_out);
+    } else {
+      step = Step{1, std::nullopt};
+    }
+    if (step.consumed == 0) return std::nullopt;
+    buffer_.erase(0, step.consumed);
+    if (step.key) return step.key;
+  }
+  return std::nullopt;
+}
+
+KeyDecoder::Step KeyDecoder::DecodeEscape(bool timed_out) const {
+  const std::string_view text = buffer_;
+  const Step lone_esc{1, keys::kEsc};
+
+  // Known sequences first: the longest one that the bytes begin with, unless they may
+  // still grow into a longer one.
+  std::size_t best = 0;
+  const std::string* best_key = nullptr;
+  bool may_grow = false;
+  for (auto it = sequences_.lower_bound(text.substr(0, 2)); it != sequences_.end(); ++it) {
+    const std::string& seq = it->first;
+    if (seq.compare(0, 2, text.substr(0, 2)) != 0) break;
+    if (text.substr(0, seq.size()) == seq) {
+      if (seq.size() > best) {
+        best = seq.size();
+        best_key = &it->second;
+      }
+    } else if (seq.size() > text.size() && seq.compare(0, text.size(), text) == 0) {
+      may_grow = true;
+    }
+  }
+  if (may_grow && !timed_out) return Step{};
+  if (best_key != nullptr) return Step{best, *best_key};
+
+  if (text.size() == 1) return timed_out ? lone_esc : Step{};
+  const char introducer = text[1];
+  if (introducer == '[') {
+    std::size_t i = 2;
+    while (i < text.size() && text[i] >= 0x30 && text[i] <= 0x3f) ++i;
+    const std::size_t parameters_end = i;
+    while (i < text.size() && text[i] >= 0x20 && text[i] <= 0x2f) ++i;
+    if (i >= kLongestSequence) return Step{i, std::nullopt};
+    if (i == text.size()) return timed_out ? lone_esc : Step{};
+    const char final = text[i];
+    if (final < 0x40 || final > 0x7e) return Step{i, std::nullopt};  // broken: drop what came
+    return Step{i + 1, CsiKey(text.substr(2, parameters_end - 2), text.substr(parameters_end, i - parameters_end), final)};
+  }
+  if (introducer == 'O') {
+    if (text.size() == 2) return timed_out ? lone_esc : Step{};
+    return Step{3, Ss3Key(text[2])};
+  }
+  // Esc followed by another key (Alt with a key, or two keys in quick succession).
+  return lone_esc;
+}
+
+KeyDecoder::Step KeyDecoder::DecodeUtf8(bool timed_out) const {
+  const auto lead = static_cast<unsigned char>(buffer_.front());
+  std::size_t length = 0;
+  char32_t cp = 0;
+  if (lead >= 0xc2 && lead <= 0xdf) {
+    length = 2;
+    cp = lead & 0x1f;
+  } else if (lead >= 0xe0 && lead <= 0xef) {
+    length = 3;
+    cp = lead & 0x0f;
+  } else if (lead >= 0xf0 && lead <= 0xf4) {
+    length = 4;
+    cp = lead & 0x07;
+  } else {
+    return Step{1, std::nullopt};  // not a lead byte
+  }
+  for (std::size_t i = 1; i < length; ++i) {
+    if (i >= buffer_.size()) return timed_out ? Step{i, std::nullopt} : Step{};
+    const auto next = static_cast<unsigned char>(buffer_[i]);
+    if ((next & 0xc0) != 0x80) return Step{i, std::nullopt};
+    cp = (cp << 6) | (next & 0x3f);
+  }
+  const int code = UnicodeToCp437(cp);
+  if (code < 128) return Step{length, std::nullopt};  // overlong ASCII or not in the code page
+  return Step{length, std::string(1, static_cast<char>(code))};
+}
+
+}  // namespace zt

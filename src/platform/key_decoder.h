@@ -1,0 +1,44 @@
+// Turns the bytes a terminal sends into key strings (one character, or character 0 and the
+// PC scan code for extended keys). Pure: bytes go in, keys come out, no terminal involved.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zt {
+
+class KeyDecoder {
+ public:
+  // `utf8`: the terminal sends UTF-8, so multi-byte characters that code page 437 has become
+  // their CP437 code; other bytes above 127 are dropped.
+  explicit KeyDecoder(bool utf8 = true);
+
+  // Adds (or replaces) an escape sequence that stands for a key, e.g. from the terminal's
+  // description. Sequences are matched before the general xterm, VT and rxvt forms.
+  void AddSequence(std::string_view bytes, std::string key);
+
+  void Feed(std::string_view bytes);
+  // The next complete key, or nothing while the bytes so far may still begin a longer
+  // sequence. With `timed_out` (no byte came for a moment) an unfinished sequence is taken
+  // as it stands: a lone Esc is the Esc key.
+  std::optional<std::string> Next(bool timed_out = false);
+  // True while bytes wait that do not make a key yet.
+  bool Pending() const { return !buffer_.empty(); }
+  void Clear() { buffer_.clear(); }
+
+ private:
+  struct Step {
+    std::size_t consumed = 0;          // bytes used up (0: more bytes needed)
+    std::optional<std::string> key;  // none: the bytes were swallowed
+  };
+  Step DecodeEscape(bool timed_out) const;
+  Step DecodeUtf8(bool timed_out) const;
+
+  bool utf8_;
+  std::map<std::string, std::string, std::less<>> sequences_;
+  std::string buffer_;
+};
+
+}  // namespace zt

@@ -1,0 +1,58 @@
+#include "platform/real_platform.h"
+
+#include <langinfo.h>
+#include <limits.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstring>
+
+extern char** environ;
+
+namespace zt {
+
+std::map<std::string, std::string> ProcessEnvironment() {
+  std::map<std::string, std::string> environment;
+  for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
+    const char* text = *entry;
+    const char* equals = std::strchr(text, '=');
+    if (equals == nullptr || equals == text) continue;
+    environment[std::string(text, equals)] = std::string(equals + 1);
+  }
+  return environment;
+}
+
+std::string RunningProgramPath(const char* argv0) {
+  char buffer[PATH_MAX + 1];
+  const ssize_t n = readlink("/proc/self/exe", buffer, PATH_MAX);
+  if (n > 0) return std::string(buffer, static_cast<std::size_t>(n));
+  if (argv0 != nullptr && std::strchr(argv0, '/') != nullptr) {
+    if (char* resolved = realpath(argv0, nullptr)) {
+      std::string path(resolved);
+      free(resolved);
+      return path;
+    }
+  }
+  return argv0 != nullptr ? argv0 : "";
+}
+
+TerminalOptions TerminalOptionsFromEnvironment(const std::map<std::string, std::string>& environment) {
+  TerminalOptions options;
+  // NO_COLOR: any non-empty value asks for no colours.
+  auto no_colour = environment.find("NO_COLOR");
+  options.no_colour = no_colour != environment.end() && !no_colour->second.empty();
+  // Only the character type follows the user's locale: number formats stay those of C.
+  std::setlocale(LC_CTYPE, "");
+  const char* codeset = nl_langinfo(CODESET);
+  options.unicode = codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+  return options;
+}
+
+RealPlatform::RealPlatform(const char* argv0)
+    : console_(TerminalOptionsFromEnvironment(ProcessEnvironment())),
+      serial_(&platform_),
+      platform_{console_, clock_, serial_, printer_, shell_, ProcessEnvironment(), RunningProgramPath(argv0),
+                ZT5307_DATA_DIR} {}
+
+}  // namespace zt

@@ -1,0 +1,478 @@
+#include "platform/terminal_console.h"
+
+#define NCURSES_NOMACROS 1
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/colour_map.h"
+#include "platform/cp437.h"
+#include "platform/key_decoder.h"
+#include "platform/terminal_caps.h"
+#include "platform/terminal_signals.h"
+
+namespace zt {
+namespace {
+
+// How long the rest of an escape sequence may take before a lone Esc counts as the Esc key.
+// Terminals send a sequence in one write, so this only has to cover a split delivery.
+constexpr int kEscapeWaitMs = 25;
+
+const Cell kBlankCell{' ', 0x07, false};
+
+std::int64_t MonotonicMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      return;
+    }
+  }
+}
+
+// A string capability of the current terminal, "" when it has none.
+std::string Capability(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+  return value;
+}
+
+// Keys whose sequences the terminal's description names (read at run time, so terminals
+// with their own conventions are understood).
+struct KeyCapability {
+  const char* name;
+  std::string key;
+};
+
+std::vector<KeyCapability> KeyCapabilities() {
+  std::vector<KeyCapability> caps = {
+      {"kcuu1", keys::kUp},     {"kcud1", keys::kDown},      {"kcub1", keys::kLeft},       {"kcuf1", keys::kRight},
+      {"khome", keys::kHome},   {"kend", keys::kEnd},        {"kpp", keys::kPgUp},         {"knp", keys::kPgDn},
+      {"kich1", keys::kIns},    {"kdch1", keys::kDel},       {"kcbt", keys::kShiftTab},    {"kent", keys::kEnter},
+      {"kLFT5", keys::kCtrlLeft}, {"kRIT5", keys::kCtrlRight}, {"kbs", keys::kBackspace},
+  };
+  static const char* const kFunctionKeys[] = {"kf1", "kf2", "kf3", "kf4",  "kf5",  "kf6",
+                                              "kf7", "kf8", "kf9", "kf10", "kf11", "kf12"};
+  for (int i = 0; i < 12; ++i) caps.push_back({kFunctionKeys[i], keys::F(i + 1)});
+  return caps;
+}
+
+}  // namespace
+
+struct TerminalConsole::Impl {
+  explicit Impl(TerminalOptions options_in) : options(std::move(options_in)), decoder(options.unicode) {}
+
+  enum class Mode { NotStarted, Screen, HandedOver, Closed };
+
+  TerminalOptions options;
+  Mode mode = Mode::NotStarted;
+  SCREEN* screen = nullptr;
+  FILE* out = nullptr;
+  FILE* in = nullptr;
+  struct termios saved {};
+  bool have_saved = false;
+  ColourDepth depth = ColourDepth::None;
+  mutable std::optional<bool> probed_colours;
+  std::array<short, 256> pairs{};
+  int next_pair = 1;
+  int pair_limit = 0;
+
+  // What the terminal shows now, cell by cell, so that Present sends only changes.
+  std::vector<Cell> shown;
+  int shown_columns = 0;
+  int shown_rows = 0;
+  bool shown_valid = false;
+  const TextScreen* last_screen = nullptr;
+  std::uint64_t last_version = 0;
+  CursorShape cursor = CursorShape::Hidden;
+  bool cursor_known = false;
+  bool cursor_style_changed = false;
+  std::string style_block, style_underline, style_reset;
+
+  KeyDecoder decoder;
+  std::int64_t last_byte_ms = 0;
+  std::vector<std::string> held_lines;
+
+  void Start();
+  void End(Mode next);
+  void ApplyRawMode();
+  bool SyncSize();
+  bool TakeResizeSignal();
+  void Draw(const TextScreen& screen);
+  void DrawCell(int row, int column, const Cell& cell);
+  short PairFor(int foreground, int background);
+  void SetCursor(CursorShape shape);
+  void ResetCursorStyle();
+  void PrintHeldLines();
+  void Invalidate() {
+    shown_valid = false;
+    last_screen = nullptr;
+    cursor_known = false;
+  }
+};
+
+void TerminalConsole::Impl::Start() {
+  if (mode == Mode::Screen || mode == Mode::Closed) return;
+  if (mode == Mode::HandedOver) {
+    terminal_signals::SetHandedOver(false);
+    reset_prog_mode();
+    ApplyRawMode();
+    clearok(curscr, TRUE);
+    decoder.Clear();
+    mode = Mode::Screen;
+    Invalidate();
+    SyncSize();
+    return;
+  }
+
+  have_saved = tcgetattr(options.input_fd, &saved) == 0;
+  const int out_copy = dup(options.output_fd);
+  const int in_copy = dup(options.input_fd);
+  out = out_copy >= 0 ? fdopen(out_copy, "w") : nullptr;
+  in = in_copy >= 0 ? fdopen(in_copy, "r") : nullptr;
+  if (out == nullptr || in == nullptr) {
+    if (out != nullptr) fclose(out); else if (out_copy >= 0) close(out_copy);
+    if (in != nullptr) fclose(in); else if (in_copy >= 0) close(in_copy);
+    out = in = nullptr;
+    throw TerminalUnavailable("cannot open the terminal");
+  }
+  const char* type = options.term.empty() ? nullptr : options.term.c_str();
+  screen = newterm(type, out, in);
+  if (screen == nullptr) {
+    fclose(out);
+    fclose(in);
+    out = in = nullptr;
+    const char* env_term = std::getenv("TERM");
+    const std::string name = type != nullptr ? type : env_term != nullptr ? env_term : "";
+    throw TerminalUnavailable("cannot use the terminal type \"" + name + "\" for a full screen");
+  }
+  set_term(screen);
+  raw();
+  noecho();
+  nonl();
+  typeahead(-1);
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, FALSE);
+  scrollok(stdscr, FALSE);
+  leaveok(stdscr, TRUE);
+  ApplyRawMode();
+  def_prog_mode();
+
+  depth = ColourDepth::None;
+  if (!options.no_colour && has_colors() && start_color() == OK) {
+    depth = DepthForColours(COLORS, false);
+    pair_limit = std::min(COLOR_PAIRS, 32767);
+  }
+  pairs.fill(0);
+  next_pair = 1;
+
+  const std::string set_style = Capability("Ss");
+  if (!set_style.empty()) {
+    style_block = tiparm(set_style.c_str(), 1);
+    style_underline = tiparm(set_style.c_str(), 3);
+    style_reset = Capability("Se");
+  }
+  for (const KeyCapability& cap : KeyCapabilities()) {
+    const std::string bytes = Capability(cap.name);
+    if (!bytes.empty()) decoder.AddSequence(bytes, cap.key);
+  }
+
+  mode = Mode::Screen;
+  Invalidate();
+  cursor_style_changed = false;
+  SyncSize();
+
+  if (options.handle_signals) {
+    // What a signal writes to give the terminal back: normal attributes, cursor style and
+    // visibility, and the end of the alternate screen.
+    const std::string restore = Capability("sgr0") + style_reset + Capability("cnorm") + Capability("rmcup");
+    terminal_signals::Install(options.output_fd, have_saved ? &saved : nullptr, restore);
+  }
+}
+
+void TerminalConsole::Impl::ApplyRawMode() {
+  struct termios mode_now {};
+  if (tcgetattr(options.input_fd, &mode_now) != 0) return;
+  // Every key arrives as it is typed: no echo, no line editing, no signals from Ctrl-C or
+  // Ctrl-Z, no flow control taking Ctrl-S and Ctrl-Q, no CR/LF translation.
+  mode_now.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT | PARMRK | INPCK);
+  mode_now.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | ISIG | IEXTEN);
+  mode_now.c_cc[VMIN] = 1;
+  mode_now.c_cc[VTIME] = 0;
+  tcsetattr(options.input_fd, TCSANOW, &mode_now);
+}
+
+void TerminalConsole::Impl::End(Mode next) {
+  if (mode == Mode::Screen) {
+    ResetCursorStyle();
+    endwin();
+    if (have_saved) tcsetattr(options.input_fd, TCSADRAIN, &saved);
+  }
+  if (next == Mode::HandedOver) {
+    if (mode == Mode::Screen) {
+      terminal_signals::SetHandedOver(true);
+      mode = Mode::HandedOver;
+    }
+  } else {
+    if (screen != nullptr) {
+      if (options.handle_signals) terminal_signals::Uninstall();
+      delscreen(screen);
+      screen = nullptr;
+      fclose(out);
+      fclose(in);
+      out = in = nullptr;
+    }
+    mode = Mode::Closed;
+  }
+  PrintHeldLines();
+}
+
+void TerminalConsole::Impl::PrintHeldLines() {
+  for (const std::string& line : held_lines) WriteAll(options.output_fd, line + "\n");
+  held_lines.clear();
+}
+
+bool TerminalConsole::Impl::TakeResizeSignal() { return options.handle_signals && terminal_signals::TakeResize(); }
+
+// Brings the screen to the terminal's present size; true when it changed.
+bool TerminalConsole::Impl::SyncSize() {
+  int rows = options.rows;
+  int columns = options.columns;
+  struct winsize size {};
+  if (ioctl(options.output_fd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    rows = size.ws_row;
+    columns = size.ws_col;
+  }
+  if (rows <= 0 || columns <= 0 || (rows == LINES && columns == COLS)) return false;
+  resizeterm(rows, columns);
+  clearok(curscr, TRUE);
+  Invalidate();
+  return true;
+}
+
+short TerminalConsole::Impl::PairFor(int foreground, int background) {
+  const std::size_t index = static_cast<std::size_t>(foreground * 16 + background);
+  if (pairs[index] == 0) {
+    if (next_pair >= pair_limit) return 0;  // out of pairs: the terminal's default colours
+    init_pair(static_cast<short>(next_pair), static_cast<short>(foreground), static_cast<short>(background));
+    pairs[index] = static_cast<short>(next_pair++);
+  }
+  return pairs[index];
+}
+
+void TerminalConsole::Impl::DrawCell(int row, int column, const Cell& cell) {
+  const TerminalStyle style = StyleForCell(cell.attr, cell.blink, depth);
+  attr_t attrs = A_NORMAL;
+  if (style.bold) attrs |= A_BOLD;
+  if (style.blink) attrs |= A_BLINK;
+  if (style.reverse) attrs |= A_REVERSE;
+  const short pair = depth == ColourDepth::None ? 0 : PairFor(style.foreground, style.background);
+  if (options.unicode) {
+    const wchar_t glyph[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};
+    cchar_t wide{};
+    setcchar(&wide, glyph, attrs, pair, nullptr);
+    mvwadd_wch(stdscr, row, column, &wide);
+  } else {
+    const char line = Cp437LineDrawing(cell.ch);
+    const chtype glyph = line != 0 ? NCURSES_ACS(line) : static_cast<chtype>(static_cast<unsigned char>(Cp437ToAscii(cell.ch)));
+    mvwaddch(stdscr, row, column, glyph | attrs | static_cast<chtype>(COLOR_PAIR(pair)));
+  }
+}
+
+void TerminalConsole::Impl::Draw(const TextScreen& text) {
+  if (TakeResizeSignal()) SyncSize();
+  const int rows = LINES;
+  const int columns = COLS;
+  if (!shown_valid || shown_rows != rows || shown_columns != columns) {
+    shown.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), kBlankCell);
+    shown_rows = rows;
+    shown_columns = columns;
+    shown_valid = false;
+  } else if (last_screen == &text && last_version == text.Version()) {
+    return;  // nothing changed since the last time
+  }
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      const Cell cell = (r < text.Rows() && c < text.Columns()) ? text.CellAt(r + 1, c + 1) : kBlankCell;
+      Cell& was = shown[static_cast<std::size_t>(r * columns + c)];
+      if (shown_valid && was == cell) continue;
+      DrawCell(r, c, cell);
+      was = cell;
+    }
+  }
+  shown_valid = true;
+  last_screen = &text;
+  last_version = text.Version();
+
+  const int row = text.CursorRow();
+  const int column = text.CursorColumn();
+  const bool visible = text.Shape() != CursorShape::Hidden && text.Inside(row, column) && row <= rows && column <= columns;
+  if (visible) {
+    leaveok(stdscr, FALSE);
+    wmove(stdscr, row - 1, column - 1);
+  } else {
+    leaveok(stdscr, TRUE);
+  }
+  wnoutrefresh(stdscr);
+  doupdate();
+  SetCursor(visible ? text.Shape() : CursorShape::Hidden);
+  fflush(out);
+}
+
+void TerminalConsole::Impl::SetCursor(CursorShape shape) {
+  if (cursor_known && cursor == shape) return;
+  if (shape == CursorShape::Hidden) {
+    curs_set(0);
+  } else if (!style_block.empty()) {
+    // The cursor-style sequence goes straight to the terminal after the update was flushed.
+    fflush(out);
+    WriteAll(options.output_fd, shape == CursorShape::Block ? style_block : style_underline);
+    cursor_style_changed = true;
+    curs_set(1);
+  } else {
+    curs_set(shape == CursorShape::Block ? 2 : 1);
+  }
+  cursor = shape;
+  cursor_known = true;
+}
+
+void TerminalConsole::Impl::ResetCursorStyle() {
+  if (!cursor_style_changed) return;
+  fflush(out);
+  WriteAll(options.output_fd, style_reset);
+  cursor_style_changed = false;
+}
+
+TerminalConsole::TerminalConsole(TerminalOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+
+TerminalConsole::~TerminalConsole() { Close(); }
+
+void TerminalConsole::Present(const TextScreen& screen) {
+  impl_->Start();
+  if (impl_->mode != Impl::Mode::Screen) return;
+  impl_->Draw(screen);
+}
+
+std::string TerminalConsole::ReadKey(int timeout_ms) {
+  Impl& d = *impl_;
+  d.Start();
+  if (d.mode != Impl::Mode::Screen) throw TerminalClosed();
+  const std::int64_t start = MonotonicMs();
+  for (;;) {
+    if (auto key = d.decoder.Next(false)) return *key;
+    const std::int64_t now = MonotonicMs();
+    int wait = -1;
+    if (timeout_ms >= 0) wait = static_cast<int>(std::max<std::int64_t>(0, start + timeout_ms - now));
+    if (d.decoder.Pending()) {
+      // The rest of an escape sequence gets its moment even in a non-blocking read.
+      const int escape_left = static_cast<int>(std::max<std::int64_t>(0, d.last_byte_ms + kEscapeWaitMs - now));
+      if (escape_left == 0) {
+        if (auto key = d.decoder.Next(true)) return *key;
+        continue;
+      }
+      wait = escape_left;
+    }
+    pollfd fds[2] = {{d.options.input_fd, POLLIN, 0}, {terminal_signals::ResizeFd(), POLLIN, 0}};
+    const nfds_t count = d.options.handle_signals && fds[1].fd >= 0 ? 2 : 1;
+    const int ready = poll(fds, count, wait);
+    if (ready < 0) {
+      if (errno == EINTR) continue;
+      throw TerminalClosed();
+    }
+    if (count == 2 && (fds[1].revents & POLLIN) != 0) {
+      terminal_signals::TakeResize();
+      d.SyncSize();
+      return "";
+    }
+    if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) != 0) {
+      char buffer[256];
+      const ssize_t n = read(d.options.input_fd, buffer, sizeof buffer);
+      if (n > 0) {
+        d.decoder.Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
+        d.last_byte_ms = MonotonicMs();
+        continue;
+      }
+      if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+      throw TerminalClosed();
+    }
+    if (ready == 0 && !d.decoder.Pending() && timeout_ms >= 0 && MonotonicMs() >= start + timeout_ms) return "";
+  }
+}
+
+void TerminalConsole::DiscardTypeAhead() {
+  if (impl_->mode == Impl::Mode::Closed) return;
+  tcflush(impl_->options.input_fd, TCIFLUSH);
+  impl_->decoder.Clear();
+}
+
+void TerminalConsole::MeasureSize(int& columns, int& rows) {
+  Impl& d = *impl_;
+  d.Start();
+  if (d.mode == Impl::Mode::Screen) {
+    d.TakeResizeSignal();
+    d.SyncSize();
+    columns = COLS;
+    rows = LINES;
+    return;
+  }
+  columns = d.options.columns > 0 ? d.options.columns : 80;
+  rows = d.options.rows > 0 ? d.options.rows : 25;
+}
+
+bool TerminalConsole::HasColours() const {
+  const Impl& d = *impl_;
+  if (d.mode == Impl::Mode::Screen || d.mode == Impl::Mode::HandedOver) return d.depth != ColourDepth::None;
+  if (!d.probed_colours) {
+    d.probed_colours = !d.options.no_colour &&
+                       DepthForColours(TerminalColourCount(d.options.term, d.options.output_fd), false) != ColourDepth::None;
+  }
+  return *d.probed_colours;
+}
+
+void TerminalConsole::PrintLine(const std::string& line) {
+  if (impl_->mode == Impl::Mode::Screen) {
+    impl_->held_lines.push_back(line);
+  } else {
+    WriteAll(impl_->options.output_fd, line + "\n");
+  }
+}
+
+void TerminalConsole::Suspend() {
+  if (impl_->mode == Impl::Mode::Screen) impl_->End(Impl::Mode::HandedOver);
+}
+
+void TerminalConsole::Resume() {
+  if (impl_->mode == Impl::Mode::HandedOver) impl_->Start();
+}
+
+int TerminalConsole::InputFd() const { return impl_->options.input_fd; }
+
+void TerminalConsole::Close() {
+  if (impl_ && impl_->mode != Impl::Mode::Closed) impl_->End(Impl::Mode::Closed);
+}
+
+bool TerminalConsole::Active() const { return impl_->mode == Impl::Mode::Screen; }
+
+}  // namespace zt

@@ -1,0 +1,166 @@
+#include "platform/terminal_signals.h"
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+namespace zt::terminal_signals {
+namespace {
+
+// Signals that end the program: the terminal is restored, then the default action runs.
+constexpr std::array<int, 4> kEndingSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+// Crashes: the terminal is restored, then the previous handler (the default action, or a
+// sanitizer's report) takes over.
+constexpr std::array<int, 6> kFaultSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS};
+constexpr int kMaxSignal = 65;
+
+// Everything the handlers touch; written only outside handlers, while they are blocked or
+// not yet installed.
+struct State {
+  volatile sig_atomic_t armed = 0;
+  volatile sig_atomic_t handed_over = 0;
+  int fd = -1;
+  bool have_saved = false;
+  struct termios saved{};
+  char restore[512] = {};
+  std::size_t restore_length = 0;
+  int pipe_read = -1;
+  int pipe_write = -1;
+  bool installed = false;
+  struct sigaction previous[kMaxSignal] = {};
+};
+
+State& TheState() {
+  static State state;
+  return state;
+}
+
+void RestoreTerminal() {
+  State& s = TheState();
+  if (!s.armed || s.handed_over) return;
+  s.armed = 0;
+  std::size_t done = 0;
+  while (done < s.restore_length) {
+    const ssize_t n = write(s.fd, s.restore + done, s.restore_length - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      break;
+    }
+  }
+  if (s.have_saved) tcsetattr(s.fd, TCSADRAIN, &s.saved);
+}
+
+void OnEndingSignal(int sig) {
+  const int saved_errno = errno;
+  State& s = TheState();
+  if (s.handed_over && (sig == SIGINT || sig == SIGQUIT)) {
+    errno = saved_errno;
+    return;
+  }
+  RestoreTerminal();
+  signal(sig, SIG_DFL);
+  raise(sig);  // delivered with the default action once this handler returns
+  errno = saved_errno;
+}
+
+void OnFault(int sig) {
+  const int saved_errno = errno;
+  RestoreTerminal();
+  State& s = TheState();
+  sigaction(sig, &s.previous[sig], nullptr);
+  // A fault happens again when the faulting instruction runs again; other signals are sent anew.
+  if (sig != SIGSEGV && sig != SIGBUS && sig != SIGFPE && sig != SIGILL) raise(sig);
+  errno = saved_errno;
+}
+
+void OnResize(int) {
+  const int saved_errno = errno;
+  const int fd = TheState().pipe_write;
+  if (fd >= 0) {
+    const char byte = 'w';
+    [[maybe_unused]] const ssize_t n = write(fd, &byte, 1);
+  }
+  errno = saved_errno;
+}
+
+void Handle(int sig, void (*handler)(int), int flags) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = flags;
+  sigaction(sig, &action, &TheState().previous[sig]);
+}
+
+void ClosePipe() {
+  State& s = TheState();
+  if (s.pipe_read >= 0) close(s.pipe_read);
+  if (s.pipe_write >= 0) close(s.pipe_write);
+  s.pipe_read = s.pipe_write = -1;
+}
+
+}  // namespace
+
+bool Install(int fd, const struct termios* saved, const std::string& restore) {
+  State& s = TheState();
+  if (s.installed) Uninstall();
+  s.fd = fd;
+  s.have_saved = saved != nullptr;
+  if (saved != nullptr) s.saved = *saved;
+  s.restore_length = std::min(restore.size(), sizeof(s.restore));
+  std::memcpy(s.restore, restore.data(), s.restore_length);
+  s.handed_over = 0;
+
+  bool pipe_ok = false;
+  int ends[2];
+  if (pipe(ends) == 0) {
+    for (int end : ends) {
+      fcntl(end, F_SETFD, FD_CLOEXEC);
+      fcntl(end, F_SETFL, fcntl(end, F_GETFL) | O_NONBLOCK);
+    }
+    s.pipe_read = ends[0];
+    s.pipe_write = ends[1];
+    pipe_ok = true;
+  }
+
+  s.armed = 1;
+  for (int sig : kEndingSignals) Handle(sig, OnEndingSignal, 0);
+  for (int sig : kFaultSignals) Handle(sig, OnFault, 0);
+  Handle(SIGWINCH, OnResize, SA_RESTART);
+  s.installed = true;
+  return pipe_ok;
+}
+
+void Uninstall() {
+  State& s = TheState();
+  if (!s.installed) return;
+  s.armed = 0;
+  for (int sig : kEndingSignals) sigaction(sig, &s.previous[sig], nullptr);
+  for (int sig : kFaultSignals) sigaction(sig, &s.previous[sig], nullptr);
+  sigaction(SIGWINCH, &s.previous[SIGWINCH], nullptr);
+  ClosePipe();
+  s.installed = false;
+}
+
+void SetHandedOver(bool handed_over) { TheState().handed_over = handed_over ? 1 : 0; }
+
+int ResizeFd() { return TheState().pipe_read; }
+
+bool TakeResize() {
+  const int fd = TheState().pipe_read;
+  if (fd < 0) return false;
+  bool any = false;
+  char buffer[64];
+  while (read(fd, buffer, sizeof buffer) > 0) any = true;
+  return any;
+}
+
+}  // namespace zt::terminal_signals

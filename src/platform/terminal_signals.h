@@ -1,0 +1,32 @@
+// Signal handling for the full-screen terminal: the terminal is given back on SIGTERM, SIGHUP,
+// SIGINT, SIGQUIT and on crashes before the signal takes its usual course, and a resize
+// (SIGWINCH) becomes a byte on a pipe that the key wait watches (the self-pipe trick).
+//
+// A signal handler cannot reach the program object, so what it needs (the descriptor, the
+// saved terminal mode, the bytes that end the full-screen mode) is kept here, set up once
+// when the screen is taken over and cleared when it is given back.
+#pragma once
+
+#include <string>
+
+struct termios;
+
+namespace zt::terminal_signals {
+
+// Installs the handlers (after the curses library has installed its own). `restore` is
+// written to `fd` and `saved` applied to it when a signal ends the program. Returns false
+// when the resize pipe could not be made; the handlers are installed all the same.
+bool Install(int fd, const struct termios* saved, const std::string& restore);
+// Puts back the handlers that were there before Install and closes the resize pipe.
+void Uninstall();
+
+// While the terminal is handed to another program: SIGINT and SIGQUIT (typed for that
+// program) are ignored by this one, and no signal touches the terminal.
+void SetHandedOver(bool handed_over);
+
+// The read end of the resize pipe (-1 when there is none), and a non-blocking drain of it
+// that tells whether a resize was signalled since the last drain.
+int ResizeFd();
+bool TakeResize();
+
+}  // namespace zt::terminal_signals
