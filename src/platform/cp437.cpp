@@ -34,15 +34,48 @@ constexpr std::array<char32_t, 128> kHighGlyphs = {
 // Nearest ASCII characters of codes 0-31 and 128-255.
 constexpr char kControlAscii[] = " oo****o*o******><|!PS_|^v><L-^v";
 constexpr char kHighAscii[] =
-    "CueaaaaceeeiiiAA"  // 128
-    "EaAooouuyOUcLYPf"  // 144
-    "aiounNao?--?" "?!<>"  // 160
-    "###|+++++++|++++"  // 176
-    "++++-+++++++=+++"  // 192
-    "+++++++++++#####"  // 208
-    "aBGpSsutFOOd8fen"  // 224
-    "=+><()/~o..vn2# ";  // 240
+    "CueaaaaceeeiiiAA"    // 128
+    "EaAooouuyOUcLYPf"    // 144
+    "aiounNao?--?\?!<>"  // 160
+    "###|+++++++|++++"    // 176
+    "++++-+++++++=+++"    // 192
+    "+++++++++++#####"    // 208
+    "aBGpSsutFOOd8fen"    // 224
+    "=+><()/~o..vn2# ";   // 240
 static_assert(sizeof(kControlAscii) == 33 && sizeof(kHighAscii) == 129);
+
+// Codes drawn by each letter of the VT100 line-drawing set.
+struct LineGroup {
+  char letter;
+  std::array<std::uint8_t, 5> codes;  // 0 ends a shorter list
+};
+constexpr LineGroup kLineGroups[] = {
+    {'q', {196, 205}},                 // horizontal
+    {'x', {179, 186}},                 // vertical
+    {'l', {218, 201, 213, 214}},       // upper left corner
+    {'k', {191, 187, 184, 183}},       // upper right corner
+    {'m', {192, 200, 212, 211}},       // lower left corner
+    {'j', {217, 188, 190, 189}},       // lower right corner
+    {'t', {195, 198, 199, 204}},       // tee pointing right
+    {'u', {180, 181, 182, 185}},       // tee pointing left
+    {'v', {193, 207, 208, 202}},       // tee pointing up
+    {'w', {194, 209, 210, 203}},       // tee pointing down
+    {'n', {197, 216, 215, 206}},       // cross
+    {'a', {176, 177, 178}},            // shades
+    {'0', {219, 220, 221, 222, 223}},  // blocks
+    {'`', {4}},                        // diamond
+    {'f', {248}},                      // degree
+    {'g', {241}},                      // plus-minus
+    {'y', {243}},                      // less or equal
+    {'z', {242}},                      // greater or equal
+    {'{', {227}},                      // pi
+    {'}', {156}},                      // pound sign
+    {'~', {7, 249, 250, 254}},         // bullet
+    {'-', {24, 30}},                   // arrow up
+    {'.', {25, 31}},                   // arrow down
+    {'+', {26, 16}},                   // arrow right
+    {',', {27, 17}},                   // arrow left
+};
 
 }  // namespace
 
@@ -62,34 +95,13 @@ int UnicodeToCp437(char32_t code_point) {
 }
 
 char Cp437LineDrawing(std::uint8_t code) {
-  switch (code) {
-    case 196: case 205: return 'q';  // horizontal
-    case 179: case 186: return 'x';  // vertical
-    case 218: case 201: case 213: case 214: return 'l';  // upper left
-    case 191: case 187: case 184: case 183: return 'k';  // upper right
-    case 192: case 200: case 212: case 211: return 'm';  // lower left
-    case 217: case 188: case 190: case 189: return 'j';  // lower right
-    case 195: case 198: case 199: case 204: return 't';  // tee pointing right
-    case 180: case 181: case 182: case 185: return 'u';  // tee pointing left
-    case 193: case 207: case 208: case 202: return 'v';  // tee pointing up
-    case 194: case 209: case 210: case 203: return 'w';  // tee pointing down
-    case 197: case 216: case 215: case 206: return 'n';  // cross
-    case 176: case 177: case 178: return 'a';            // shades
-    case 219: case 220: case 221: case 222: case 223: return '0';  // blocks
-    case 4: return '`';     // diamond
-    case 248: return 'f';   // degree
-    case 241: return 'g';   // plus-minus
-    case 243: return 'y';   // less or equal
-    case 242: return 'z';   // greater or equal
-    case 227: return '{';   // pi
-    case 156: return '}';   // pound sign
-    case 7: case 249: case 250: case 254: return '~';  // bullet
-    case 24: case 30: return '-';  // arrow up
-    case 25: case 31: return '.';  // arrow down
-    case 26: case 16: return '+';  // arrow right
-    case 27: case 17: return ',';  // arrow left
-    default: return 0;
+  if (code == 0) return 0;
+  for (const LineGroup& group : kLineGroups) {
+    for (std::uint8_t member : group.codes) {
+      if (member == code) return group.letter;
+    }
   }
+  return 0;
 }
 
 char Cp437ToAscii(std::uint8_t code) {

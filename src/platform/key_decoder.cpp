@@ -45,29 +45,45 @@ int ParameterAt(const std::vector<int>& values, std::size_t i, int fallback) {
 
 std::optional<std::string> CursorKey(char final, Modifiers mods) {
   switch (final) {
-    case 'A': return keys::kUp;
-    case 'B': return keys::kDown;
-    case 'C': return mods.ctrl ? keys::kCtrlRight : keys::kRight;
-    case 'D': return mods.ctrl ? keys::kCtrlLeft : keys::kLeft;
-    case 'H': return keys::kHome;
-    case 'F': return keys::kEnd;
-    case 'P': return keys::F(1);
-    case 'Q': return keys::F(2);
-    case 'R': return keys::F(3);
-    case 'S': return keys::F(4);
-    default: return std::nullopt;
+    case 'A':
+      return keys::kUp;
+    case 'B':
+      return keys::kDown;
+    case 'C':
+      return mods.ctrl ? keys::kCtrlRight : keys::kRight;
+    case 'D':
+      return mods.ctrl ? keys::kCtrlLeft : keys::kLeft;
+    case 'H':
+      return keys::kHome;
+    case 'F':
+      return keys::kEnd;
+    case 'P':
+      return keys::F(1);
+    case 'Q':
+      return keys::F(2);
+    case 'R':
+      return keys::F(3);
+    case 'S':
+      return keys::F(4);
+    default:
+      return std::nullopt;
   }
 }
 
 // A character key reported with its Unicode value and modifiers (CSI u, modifyOtherKeys).
 std::optional<std::string> CharacterKey(int code, Modifiers mods) {
   switch (code) {
-    case 13: return mods.ctrl ? keys::kCtrlEnter : keys::kEnter;
-    case 9: return mods.shift ? keys::kShiftTab : keys::kTab;
-    case 27: return keys::kEsc;
+    case 13:
+      return mods.ctrl ? keys::kCtrlEnter : keys::kEnter;
+    case 9:
+      return mods.shift ? keys::kShiftTab : keys::kTab;
+    case 27:
+      return keys::kEsc;
     case 8:
-    case 127: return keys::kBackspace;
-    default: break;
+    case 127:
+      return keys::kBackspace;
+    default:
+      break;
   }
   if (mods.ctrl && ((code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') || code == '@' || code == ' ')) {
     return std::string(1, static_cast<char>(code == ' ' ? 0 : code & 0x1f));
@@ -81,16 +97,37 @@ std::optional<std::string> CharacterKey(int code, Modifiers mods) {
 // The "CSI number ~" keys of VT220, xterm, the Linux console and rxvt.
 std::optional<std::string> TildeKey(int number) {
   switch (number) {
-    case 1: case 7: return keys::kHome;
-    case 2: return keys::kIns;
-    case 3: return keys::kDel;
-    case 4: case 8: return keys::kEnd;
-    case 5: return keys::kPgUp;
-    case 6: return keys::kPgDn;
-    case 11: case 12: case 13: case 14: case 15: return keys::F(number - 10);
-    case 17: case 18: case 19: case 20: case 21: return keys::F(number - 11);
-    case 23: case 24: return keys::F(number - 12);
-    default: return std::nullopt;
+    case 1:
+    case 7:
+      return keys::kHome;
+    case 2:
+      return keys::kIns;
+    case 3:
+      return keys::kDel;
+    case 4:
+    case 8:
+      return keys::kEnd;
+    case 5:
+      return keys::kPgUp;
+    case 6:
+      return keys::kPgDn;
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+      return keys::F(number - 10);
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+      return keys::F(number - 11);
+    case 23:
+    case 24:
+      return keys::F(number - 12);
+    default:
+      return std::nullopt;
   }
 }
 
@@ -102,31 +139,45 @@ std::optional<std::string> CsiKey(std::string_view parameters, std::string_view 
   const Modifiers mods = FromParameter(ParameterAt(values, 1, 1));
   switch (final) {
     case '~':
-    case '^':  // rxvt: the same keys with Ctrl
+    case '^':                                 // rxvt: the same keys with Ctrl
       if (ParameterAt(values, 0, 0) == 27) {  // xterm modifyOtherKeys: 27 ; modifiers ; code
         return CharacterKey(ParameterAt(values, 2, 0), FromParameter(ParameterAt(values, 1, 1)));
       }
       return TildeKey(ParameterAt(values, 0, 0));
-    case 'u': return CharacterKey(ParameterAt(values, 0, 0), mods);
-    case 'Z': return keys::kShiftTab;
-    case 'a': return keys::kUp;  // rxvt: shifted cursor keys
-    case 'b': return keys::kDown;
-    case 'c': return keys::kRight;
-    case 'd': return keys::kLeft;
-    default: return CursorKey(final, mods);
+    case 'u':
+      return CharacterKey(ParameterAt(values, 0, 0), mods);
+    case 'Z':
+      return keys::kShiftTab;
+    case 'a':
+      return keys::kUp;  // rxvt: shifted cursor keys
+    case 'b':
+      return keys::kDown;
+    case 'c':
+      return keys::kRight;
+    case 'd':
+      return keys::kLeft;
+    default:
+      return CursorKey(final, mods);
   }
 }
 
 // ESC O x: application cursor keys, F1-F4 and the application keypad.
 std::optional<std::string> Ss3Key(char final) {
   switch (final) {
-    case 'M': return keys::kEnter;
-    case 'a': return keys::kUp;  // rxvt: Ctrl with the cursor keys
-    case 'b': return keys::kDown;
-    case 'c': return keys::kCtrlRight;
-    case 'd': return keys::kCtrlLeft;
-    case 'X': return std::string("=");
-    default: break;
+    case 'M':
+      return keys::kEnter;
+    case 'a':
+      return keys::kUp;  // rxvt: Ctrl with the cursor keys
+    case 'b':
+      return keys::kDown;
+    case 'c':
+      return keys::kCtrlRight;
+    case 'd':
+      return keys::kCtrlLeft;
+    case 'X':
+      return std::string("=");
+    default:
+      break;
   }
   if (final >= 'j' && final <= 'y') return std::string(1, static_cast<char>("*+,-./0123456789"[final - 'j']));
   return CursorKey(final, Modifiers{});
@@ -203,7 +254,8 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(bool timed_out) const {
     if (i == text.size()) return timed_out ? lone_esc : Step{};
     const char final = text[i];
     if (final < 0x40 || final > 0x7e) return Step{i, std::nullopt};  // broken: drop what came
-    return Step{i + 1, CsiKey(text.substr(2, parameters_end - 2), text.substr(parameters_end, i - parameters_end), final)};
+    return Step{i + 1,
+                CsiKey(text.substr(2, parameters_end - 2), text.substr(parameters_end, i - parameters_end), final)};
   }
   if (introducer == 'O') {
     if (text.size() == 2) return timed_out ? lone_esc : Step{};

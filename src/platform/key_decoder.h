@@ -30,7 +30,7 @@ class KeyDecoder {
 
  private:
   struct Step {
-    std::size_t consumed = 0;          // bytes used up (0: more bytes needed)
+    std::size_t consumed = 0;        // bytes used up (0: more bytes needed)
     std::optional<std::string> key;  // none: the bytes were swallowed
   };
   Step DecodeEscape(bool timed_out) const;

@@ -52,7 +52,7 @@ TerminalOptions TerminalOptionsFromEnvironment(const std::map<std::string, std::
 RealPlatform::RealPlatform(const char* argv0)
     : console_(TerminalOptionsFromEnvironment(ProcessEnvironment())),
       serial_(&platform_),
-      platform_{console_, clock_, serial_, printer_, shell_, ProcessEnvironment(), RunningProgramPath(argv0),
+      platform_{console_,       clock_, serial_, printer_, shell_, ProcessEnvironment(), RunningProgramPath(argv0),
                 ZT5307_DATA_DIR} {}
 
 }  // namespace zt

@@ -68,9 +68,9 @@ struct KeyCapability {
 
 std::vector<KeyCapability> KeyCapabilities() {
   std::vector<KeyCapability> caps = {
-      {"kcuu1", keys::kUp},     {"kcud1", keys::kDown},      {"kcub1", keys::kLeft},       {"kcuf1", keys::kRight},
-      {"khome", keys::kHome},   {"kend", keys::kEnd},        {"kpp", keys::kPgUp},         {"knp", keys::kPgDn},
-      {"kich1", keys::kIns},    {"kdch1", keys::kDel},       {"kcbt", keys::kShiftTab},    {"kent", keys::kEnter},
+      {"kcuu1", keys::kUp},       {"kcud1", keys::kDown},      {"kcub1", keys::kLeft},    {"kcuf1", keys::kRight},
+      {"khome", keys::kHome},     {"kend", keys::kEnd},        {"kpp", keys::kPgUp},      {"knp", keys::kPgDn},
+      {"kich1", keys::kIns},      {"kdch1", keys::kDel},       {"kcbt", keys::kShiftTab}, {"kent", keys::kEnter},
       {"kLFT5", keys::kCtrlLeft}, {"kRIT5", keys::kCtrlRight}, {"kbs", keys::kBackspace},
   };
   static const char* const kFunctionKeys[] = {"kf1", "kf2", "kf3", "kf4",  "kf5",  "kf6",
@@ -153,8 +153,14 @@ void TerminalConsole::Impl::Start() {
   out = out_copy >= 0 ? fdopen(out_copy, "w") : nullptr;
   in = in_copy >= 0 ? fdopen(in_copy, "r") : nullptr;
   if (out == nullptr || in == nullptr) {
-    if (out != nullptr) fclose(out); else if (out_copy >= 0) close(out_copy);
-    if (in != nullptr) fclose(in); else if (in_copy >= 0) close(in_copy);
+    if (out != nullptr)
+      fclose(out);
+    else if (out_copy >= 0)
+      close(out_copy);
+    if (in != nullptr)
+      fclose(in);
+    else if (in_copy >= 0)
+      close(in_copy);
     out = in = nullptr;
     throw TerminalUnavailable("cannot open the terminal");
   }
@@ -296,7 +302,8 @@ void TerminalConsole::Impl::DrawCell(int row, int column, const Cell& cell) {
     mvwadd_wch(stdscr, row, column, &wide);
   } else {
     const char line = Cp437LineDrawing(cell.ch);
-    const chtype glyph = line != 0 ? NCURSES_ACS(line) : static_cast<chtype>(static_cast<unsigned char>(Cp437ToAscii(cell.ch)));
+    const chtype glyph =
+        line != 0 ? NCURSES_ACS(line) : static_cast<chtype>(static_cast<unsigned char>(Cp437ToAscii(cell.ch)));
     mvwaddch(stdscr, row, column, glyph | attrs | static_cast<chtype>(COLOR_PAIR(pair)));
   }
 }
@@ -328,7 +335,8 @@ void TerminalConsole::Impl::Draw(const TextScreen& text) {
 
   const int row = text.CursorRow();
   const int column = text.CursorColumn();
-  const bool visible = text.Shape() != CursorShape::Hidden && text.Inside(row, column) && row <= rows && column <= columns;
+  const bool visible =
+      text.Shape() != CursorShape::Hidden && text.Inside(row, column) && row <= rows && column <= columns;
   if (visible) {
     leaveok(stdscr, FALSE);
     wmove(stdscr, row - 1, column - 1);
@@ -445,8 +453,8 @@ bool TerminalConsole::HasColours() const {
   const Impl& d = *impl_;
   if (d.mode == Impl::Mode::Screen || d.mode == Impl::Mode::HandedOver) return d.depth != ColourDepth::None;
   if (!d.probed_colours) {
-    d.probed_colours = !d.options.no_colour &&
-                       DepthForColours(TerminalColourCount(d.options.term, d.options.output_fd), false) != ColourDepth::None;
+    d.probed_colours = !d.options.no_colour && DepthForColours(TerminalColourCount(d.options.term, d.options.output_fd),
+                                                               false) != ColourDepth::None;
   }
   return *d.probed_colours;
 }

@@ -18,9 +18,9 @@ namespace zt {
 struct TerminalOptions {
   int input_fd = 0;
   int output_fd = 1;
-  std::string term;          // terminal type; empty: $TERM
-  bool no_colour = false;    // the user asked for no colours (NO_COLOR)
-  bool unicode = true;       // the character set is UTF-8; otherwise line drawing and ASCII
+  std::string term;        // terminal type; empty: $TERM
+  bool no_colour = false;  // the user asked for no colours (NO_COLOR)
+  bool unicode = true;     // the character set is UTF-8; otherwise line drawing and ASCII
   bool handle_signals = true;
   // Size of an output that is not a terminal (a file, for measurements); 0: the terminal's.
   int columns = 0;

@@ -27,7 +27,7 @@ struct State {
   volatile sig_atomic_t handed_over = 0;
   int fd = -1;
   bool have_saved = false;
-  struct termios saved{};
+  struct termios saved {};
   char restore[512] = {};
   std::size_t restore_length = 0;
   int pipe_read = -1;
