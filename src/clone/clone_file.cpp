@@ -1,9 +1,124 @@
-// TEMPORARY stand-in; replaced by the clone-file reader and writer.
 #include "clone/clone_file.h"
+
+#include <cstdio>
+
+#include "control/error_reporting.h"
+#include "control/error_state.h"
+#include "control/program.h"
+#include "control/text.h"
+#include "platform/open_file.h"
 
 namespace zt {
 
-int LoadCloneFile(Program&, const std::string&, const std::string&, const std::string&) { return 53; }
-int SaveCloneFile(Program&, const std::string&, const std::string&, const std::string&) { return 70; }
+namespace {
+
+int Finish(Program& program, int status) {
+  SetErrorStatus(program, status);
+  return status;
+}
+
+// Shows a progress text at once, not only at the next wait for a key.
+void ShowProgress(Program& program, const std::string& text) {
+  ShowMessage(program, text);
+  program.platform.console.Present(program.screen);
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// A field read as a hexadecimal number the way HexToBytes reads a pair: leading blanks are
+// skipped and the number ends at the first character that is not a hexadecimal digit.
+int ReadHexNumber(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  int value = 0;
+  for (; i < text.size() && HexDigit(text[i]) >= 0; ++i) value = value * 16 + HexDigit(text[i]);
+  return value;
+}
+
+// True when the line is the data line of `block`; the block's bytes are then in `data`.
+bool ReadDataLine(const std::string& line, const CloneBlock& block, Bytes& data) {
+  if (line.size() < 6) return false;
+  const int address = ReadHexNumber(std::string_view(line).substr(0, 4));
+  const int length = ReadHexNumber(std::string_view(line).substr(4, 2));
+  const std::string_view text = std::string_view(line).substr(6);
+  if (address != (block.address & 0xFFFF) || length != block.length) return false;
+  if (text.size() != 2 * static_cast<std::size_t>(block.length)) return false;
+  data = HexToBytes(text);
+  return true;
+}
+
+std::string HexDigits(int value, int digits) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%0*X", digits, static_cast<unsigned>(value));
+  const std::string text = buffer;
+  return text.substr(text.size() - static_cast<std::size_t>(digits));
+}
+
+}  // namespace
+
+int LoadCloneFile(Program& program, const std::string& path, const std::string& model_code,
+                  const std::string& model_revision) {
+  ClearErrorStatus(program);
+  OpenFile file;
+  int status = OpenFileByMode(program.platform, path, "I", file);
+  if (status != 0) return Finish(program, status);
+  ShowProgress(program, "Loading ...");
+
+  const std::string header = model_code + model_revision;
+  const auto& blocks = program.map.blocks;
+  bool header_expected = true;
+  std::size_t next_block = 0;
+  std::string line;
+  while (status == 0) {
+    const OpenFile::Line result = file.ReadLine(line);
+    if (result == OpenFile::Line::kEnd) break;
+    if (result != OpenFile::Line::kRead) {
+      status = err::kIllegalFormat;
+      break;
+    }
+    line = Trim(line);
+    if (header_expected) {
+      if (line != header) status = err::kIllegalFormat;
+      header_expected = false;
+      continue;
+    }
+    Bytes data;
+    if (next_block >= blocks.size() || !ReadDataLine(line, blocks[next_block], data)) {
+      status = err::kIllegalFormat;
+      break;
+    }
+    program.image.WriteBytes(blocks[next_block].address, data);
+    ++next_block;
+  }
+  file.Close();
+  return Finish(program, status);
+}
+
+int SaveCloneFile(Program& program, const std::string& path, const std::string& model_code,
+                  const std::string& model_revision) {
+  ClearErrorStatus(program);
+  ShowProgress(program, "Saving ...");
+  OpenFile file;
+  int status = OpenFileByMode(program.platform, path, "O", file);
+  if (status != 0) return Finish(program, status);
+
+  status = file.WriteLine(model_code + model_revision);
+  for (const CloneBlock& block : program.map.blocks) {
+    if (status != 0) break;
+    const Bytes bytes = program.image.ReadBytes(block.address, block.length);
+    status = file.WriteLine(HexDigits(block.address, 4) + HexDigits(block.length, 2) + BytesToHex(bytes));
+  }
+  if (status != 0) {
+    file.Discard();
+  } else {
+    status = file.Close();
+  }
+  return Finish(program, status);
+}
 
 }  // namespace zt

@@ -1,4 +1,5 @@
-// Clone files: the memory image as 127 lines of hexadecimal text.
+// Clone files: the memory image as 127 lines of hexadecimal text, the model's header line and
+// one line per transfer block, each ending in CR LF.
 #pragma once
 
 #include <string>
@@ -7,9 +8,16 @@ namespace zt {
 
 struct Program;
 
-// 0, 78 for a file that is not a clone file of this model, or the error number of a failed
-// file operation; the result is also left in the error status.
-int LoadCloneFile(Program& program, const std::string& path, const std::string& model_code, const std::string& model_revision);
-int SaveCloneFile(Program& program, const std::string& path, const std::string& model_code, const std::string& model_revision);
+// Reads a clone file into the memory image, block by block as its lines are accepted; shows
+// "Loading ..." once the file is open. 0, 78 for a file that is not a clone file of this model,
+// or the error number of a failed open; the result is also left in the error status.
+int LoadCloneFile(Program& program, const std::string& path, const std::string& model_code,
+                  const std::string& model_revision);
+
+// Writes the whole memory image as a clone file, showing "Saving ..." first. The file it
+// replaces stays intact unless every line was written. 0 or the error number of the failure
+// (61 for a full disk); the result is also left in the error status.
+int SaveCloneFile(Program& program, const std::string& path, const std::string& model_code,
+                  const std::string& model_revision);
 
 }  // namespace zt

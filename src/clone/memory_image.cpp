@@ -1,5 +1,6 @@
 #include "clone/memory_image.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "data/memory_map_data.h"
@@ -33,6 +34,7 @@ void MemoryImage::LoadMemoryMap(MemoryMap& map) {
 
 Bytes MemoryImage::ReadBytes(int address, int count) const {
   Bytes out;
+  if (count > 0) out.reserve(static_cast<std::size_t>(std::min(count, Size())));
   for (int a = address; a < address + count; ++a) {
     if (!Holds(a)) break;
     out.push_back(bytes_[static_cast<std::size_t>(a - base_)]);
@@ -110,6 +112,7 @@ std::uint8_t ReadPair(char first, char second) {
 
 Bytes HexToBytes(std::string_view text) {
   Bytes out;
+  out.reserve(text.size() / 2);
   for (std::size_t i = 0; i + 1 < text.size(); i += 2) out.push_back(ReadPair(text[i], text[i + 1]));
   return out;
 }

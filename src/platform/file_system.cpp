@@ -1,10 +1,12 @@
 #include "platform/file_system.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <vector>
 
+#include "platform/directory_search.h"
 #include "platform/os_errors.h"
 
 namespace zt {
@@ -22,6 +24,12 @@ int CurrentDirectory(std::string& directory) {
 int ChangeDirectory(const std::string& directory) {
   if (chdir(directory.c_str()) == 0) return 0;
   return errno == ENOENT ? 76 : ErrorNumberFromErrno(errno);
+}
+
+bool FileExists(const std::string& path) {
+  if (path.empty()) return false;
+  struct stat st {};
+  return stat(ResolvePathCase(path).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
 }  // namespace zt

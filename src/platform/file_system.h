@@ -9,5 +9,8 @@ namespace zt {
 int CurrentDirectory(std::string& directory);
 // Changes the current directory; 0 or an error number (76 when it does not exist).
 int ChangeDirectory(const std::string& directory);
+// True when the path names an existing file that is not a directory, its elements found
+// whatever their letter case.
+bool FileExists(const std::string& path);
 
 }  // namespace zt

@@ -7,11 +7,13 @@
 #include <unistd.h>
 #include <utime.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace zt::testing {
 
@@ -50,6 +52,14 @@ class TempTree {
   std::string Read(const std::string& relative) const {
     std::ifstream in(Path(relative), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  // The names in a directory of the tree, sorted.
+  std::vector<std::string> Names(const std::string& relative = "") const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(relative.empty() ? root_ : Path(relative)))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
   }
   bool Exists(const std::string& relative) const { return std::filesystem::exists(Path(relative)); }
   // Sets the modification time to a local date and time.

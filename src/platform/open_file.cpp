@@ -1,0 +1,360 @@
+#include "platform/open_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <utility>
+
+#include "files/path_parts.h"
+#include "platform/directory_search.h"
+#include "platform/os_errors.h"
+#include "platform/platform.h"
+
+namespace zt {
+
+namespace {
+
+constexpr std::size_t kReadChunk = 65536;
+
+std::string UpperAscii(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+// "COM1:...", "com2", "COM1: 4800,N,8,1": a serial device text.
+bool IsSerialDevice(const std::string& name) {
+  const std::string upper = UpperAscii(name);
+  if (upper.compare(0, 3, "COM") != 0 || upper.size() < 4) return false;
+  std::size_t i = 3;
+  while (i < upper.size() && upper[i] >= '0' && upper[i] <= '9') ++i;
+  return i > 3 && (i == upper.size() || upper[i] == ':');
+}
+
+std::string DirectoryOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string BaseName(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A missing file is 53 when its directory exists, else 76.
+int OpenError(int e, const std::string& path) {
+  if (e == ENOENT) return IsDirectory(DirectoryOf(path)) ? 53 : 76;
+  return ErrorNumberFromErrno(e);
+}
+
+int CloseFd(int fd) {
+  if (fd < 0) return 0;
+  if (close(fd) != 0 && errno != EINTR) return ErrorNumberFromErrno(errno);
+  return 0;
+}
+
+mode_t CurrentUmask() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return mask;
+}
+
+void SyncDirectory(const std::string& directory) {
+  const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);  // best effort: the rename is already done
+  close(fd);
+}
+
+}  // namespace
+
+OpenFile::~OpenFile() {
+  if (mode_ == 'O') {
+    Discard();
+  } else {
+    Close();
+  }
+}
+
+OpenFile::OpenFile(OpenFile&& other) noexcept { *this = std::move(other); }
+
+OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
+  if (this == &other) return *this;
+  if (IsOpen()) Discard();
+  mode_ = std::exchange(other.mode_, 0);
+  fd_ = std::exchange(other.fd_, -1);
+  port_ = std::move(other.port_);
+  target_path_ = std::move(other.target_path_);
+  temp_path_ = std::move(other.temp_path_);
+  fsync_on_close_ = other.fsync_on_close_;
+  first_write_error_ = other.first_write_error_;
+  last_error_ = other.last_error_;
+  buffer_ = std::move(other.buffer_);
+  buffer_pos_ = other.buffer_pos_;
+  at_end_ = other.at_end_;
+  skip_line_feed_ = other.skip_line_feed_;
+  other.Reset();
+  return *this;
+}
+
+void OpenFile::Reset() {
+  mode_ = 0;
+  fd_ = -1;
+  port_.reset();
+  target_path_.clear();
+  temp_path_.clear();
+  fsync_on_close_ = false;
+  first_write_error_ = 0;
+  buffer_.clear();
+  buffer_pos_ = 0;
+  at_end_ = false;
+  skip_line_feed_ = false;
+}
+
+int OpenFile::Fail(int error) {
+  last_error_ = error;
+  return error;
+}
+
+bool OpenFile::Fill() {
+  buffer_.resize(kReadChunk);
+  buffer_pos_ = 0;
+  for (;;) {
+    const ssize_t n = read(fd_, buffer_.data(), buffer_.size());
+    if (n > 0) {
+      buffer_.resize(static_cast<std::size_t>(n));
+      return true;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    buffer_.clear();
+    if (n < 0) {
+      Fail(ErrorNumberFromErrno(errno));
+    } else {
+      at_end_ = true;
+    }
+    return false;
+  }
+}
+
+OpenFile::Line OpenFile::ReadLine(std::string& line, std::size_t max_length) {
+  line.clear();
+  if (mode_ != 'I' || fd_ < 0) {
+    Fail(52);
+    return Line::kError;
+  }
+  bool any = false;
+  for (;;) {
+    if (at_end_) return any ? Line::kRead : Line::kEnd;
+    if (buffer_pos_ >= buffer_.size() && !Fill()) {
+      if (!at_end_) return Line::kError;
+      continue;
+    }
+    if (skip_line_feed_) {
+      skip_line_feed_ = false;
+      if (buffer_[buffer_pos_] == '\n') {
+        ++buffer_pos_;
+        continue;
+      }
+    }
+    // Take the run of ordinary characters at once, then look at what ended it.
+    std::size_t end = buffer_pos_;
+    while (end < buffer_.size() && buffer_[end] != '\n' && buffer_[end] != '\r' && buffer_[end] != '\x1a') ++end;
+    if (end > buffer_pos_) {
+      any = true;
+      const std::size_t run = end - buffer_pos_;
+      const std::size_t room = max_length - std::min(max_length, line.size());
+      if (run > room) {
+        line.append(buffer_.data() + buffer_pos_, room);
+        buffer_pos_ += room;
+        return Line::kTooLong;
+      }
+      line.append(buffer_.data() + buffer_pos_, run);
+      buffer_pos_ = end;
+      if (end == buffer_.size()) continue;
+    }
+    const char c = buffer_[buffer_pos_++];
+    if (c == '\x1a') {
+      at_end_ = true;
+      continue;
+    }
+    if (c == '\r') skip_line_feed_ = true;
+    return Line::kRead;
+  }
+}
+
+int OpenFile::Write(std::string_view bytes) {
+  if (mode_ != 'O' && mode_ != 'R') return Fail(52);
+  if (first_write_error_ != 0) return Fail(first_write_error_);
+  if (port_) {
+    const int status = port_->Write(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    return status != 0 ? Fail(status) : 0;
+  }
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd_, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      first_write_error_ = ErrorNumberFromErrno(errno);
+      return Fail(first_write_error_);
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return 0;
+}
+
+int OpenFile::WriteLine(std::string_view text) {
+  if (mode_ != 'O') return Fail(52);
+  std::string line(text);
+  line += "\r\n";
+  return Write(line);
+}
+
+int OpenFile::ReadAvailable(std::vector<std::uint8_t>& out) {
+  if (mode_ != 'R') return Fail(52);
+  if (port_) {
+    const int status = port_->ReadAvailable(out);
+    return status != 0 ? Fail(status) : 0;
+  }
+  std::vector<std::uint8_t> chunk(kReadChunk);
+  for (;;) {
+    const ssize_t n = read(fd_, chunk.data(), chunk.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno == EAGAIN ? 0 : Fail(ErrorNumberFromErrno(errno));
+    out.insert(out.end(), chunk.begin(), chunk.begin() + n);
+    return 0;
+  }
+}
+
+int OpenFile::Close() {
+  if (!IsOpen()) return 0;
+  int status = first_write_error_;
+  if (status == 0 && fsync_on_close_ && fsync(fd_) != 0) status = ErrorNumberFromErrno(errno);
+  const int close_status = CloseFd(fd_);
+  if (status == 0) status = close_status;
+  fd_ = -1;
+  if (!temp_path_.empty()) {
+    if (status == 0 && rename(temp_path_.c_str(), target_path_.c_str()) != 0) status = ErrorNumberFromErrno(errno);
+    if (status == 0) {
+      SyncDirectory(DirectoryOf(target_path_));
+    } else {
+      unlink(temp_path_.c_str());
+    }
+  }
+  Reset();
+  return status != 0 ? Fail(status) : 0;
+}
+
+void OpenFile::Discard() {
+  if (!IsOpen()) return;
+  CloseFd(fd_);
+  fd_ = -1;
+  if (!temp_path_.empty()) unlink(temp_path_.c_str());
+  Reset();
+}
+
+int OpenFileByMode(Platform& platform, const std::string& name, const std::string& mode, OpenFile& file) {
+  if (file.IsOpen()) file.Discard();
+  file.last_error_ = 0;
+  const char letter = mode.empty() ? 0 : UpperAscii(mode.substr(0, 1))[0];
+  if (letter != 'I' && letter != 'O' && letter != 'R') return file.Fail(52);
+
+  if (IsSerialDevice(name)) {
+    if (letter != 'R') return file.Fail(75);
+    std::unique_ptr<SerialPort> port;
+    const int status = platform.serial.Open(name, port);
+    if (status != 0) return file.Fail(status);
+    if (!port) return file.Fail(68);
+    file.port_ = std::move(port);
+    file.mode_ = 'R';
+    return 0;
+  }
+
+  std::string path;
+  if (!ToSystemPath(name, path)) return file.Fail(68);  // a drive other than C:
+  if (path.empty() || path.back() == '/') return file.Fail(path.empty() ? 64 : 75);
+  if (UpperAscii(BaseName(path)) == "NUL") path = "/dev/null";
+  path = ResolvePathCase(path);
+
+  if (letter == 'I') {
+    const int fd = open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return file.Fail(OpenError(errno, path));
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+      close(fd);
+      return file.Fail(75);
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    file.fd_ = fd;
+    file.mode_ = 'I';
+    return 0;
+  }
+
+  if (letter == 'R') {
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) return file.Fail(OpenError(errno, path));
+    file.fd_ = fd;
+    file.mode_ = 'R';
+    return 0;
+  }
+
+  // "O". A symbolic link is followed, so the file it names is the one replaced.
+  struct stat st {};
+  bool exists = stat(path.c_str(), &st) == 0;
+  if (exists) {
+    if (S_ISDIR(st.st_mode)) return file.Fail(75);
+    if (access(path.c_str(), W_OK) != 0) return file.Fail(ErrorNumberFromErrno(errno));
+    char real[PATH_MAX];
+    if (realpath(path.c_str(), real) != nullptr) path = real;
+  }
+  if (exists && !S_ISREG(st.st_mode)) {
+    // A device or pipe: written directly, there is nothing to replace.
+    const int fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return file.Fail(OpenError(errno, path));
+    file.fd_ = fd;
+    file.mode_ = 'O';
+    return 0;
+  }
+
+  std::string temp = DirectoryOf(path) + "/." + BaseName(path) + ".XXXXXX";
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) {
+    const int e = errno;
+    if (exists && (e == EACCES || e == EPERM)) {
+      // The directory takes no new files but the file itself may be written: write it in place.
+      const int direct = open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
+      if (direct < 0) return file.Fail(OpenError(errno, path));
+      file.fd_ = direct;
+      file.mode_ = 'O';
+      file.fsync_on_close_ = true;
+      return 0;
+    }
+    return file.Fail(e == ENOENT ? 76 : ErrorNumberFromErrno(e));
+  }
+  if (exists) {
+    // Only an owner may pass on set-id bits; without the old owner the new file keeps ours.
+    const bool same_owner = fchown(fd, st.st_uid, st.st_gid) == 0;
+    fchmod(fd, st.st_mode & (same_owner ? 07777 : 0777));
+  } else {
+    fchmod(fd, static_cast<mode_t>(0666 & ~CurrentUmask()));
+  }
+  file.fd_ = fd;
+  file.mode_ = 'O';
+  file.target_path_ = path;
+  file.temp_path_ = temp;
+  file.fsync_on_close_ = true;
+  return 0;
+}
+
+}  // namespace zt
