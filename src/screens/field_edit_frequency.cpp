@@ -1,4 +1,5 @@
 // Frequency entry: channel frequencies, range edges and the way a typed kHz value is stored.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -13,15 +14,19 @@ namespace zt {
 namespace {
 
 const std::string kFrequencyCharacters = ".0123456789 ";
+constexpr std::int64_t kLargestFrequency = 99'999'999;
 
 // The Hz value of a kHz text rounded to 1000 / steps Hz, halves upwards; nothing for a
 // malformed text or a value not above 0.1 and below 100 000 kHz. Exact decimal arithmetic,
-// so 2182.05 rounds up as written.
+// so 2182.05 rounds up as written. Digits past the ninth decimal cannot move the rounding
+// (every rounding boundary has at most four decimals) and only count as "something more".
 std::optional<std::int64_t> ParseKilohertz(const std::string& text, int steps) {
+  constexpr int kKeptDecimals = 9;
   const std::string trimmed = Trim(text);
-  std::int64_t digits = 0;  // all digits as one integer
-  std::int64_t scale = 1;   // 10 to the number of digits after the point
-  int digit_count = 0;
+  std::int64_t whole = 0;     // digits before the point
+  std::int64_t fraction = 0;  // the first kKeptDecimals digits after it
+  int decimals = 0;
+  bool more = false;  // a non-zero digit beyond those
   bool point = false;
   for (char c : trimmed) {
     if (c == ' ') continue;
@@ -31,14 +36,22 @@ std::optional<std::int64_t> ParseKilohertz(const std::string& text, int steps) {
       continue;
     }
     if (c < '0' || c > '9') return std::nullopt;
-    if (digits == 0 && c == '0' && !point) continue;  // leading zeros carry nothing
-    if (++digit_count > 12) return std::nullopt;      // far beyond any field's width
-    digits = digits * 10 + (c - '0');
-    if (point) scale *= 10;
+    const int digit = c - '0';
+    if (!point) {
+      whole = std::min<std::int64_t>(whole * 10 + digit, 100'000);  // 100 000 or more fails anyway
+    } else if (decimals < kKeptDecimals) {
+      fraction = fraction * 10 + digit;
+      ++decimals;
+    } else if (digit != 0) {
+      more = true;
+    }
   }
-  // 0.1 < digits / scale < 100 000
-  if (!(digits * 10 > scale) || !(digits < 100'000 * scale)) return std::nullopt;
-  // floor(digits / scale * steps + 0.5) = floor((2 * digits * steps + scale) / (2 * scale))
+  std::int64_t scale = 1;
+  for (int i = 0; i < decimals; ++i) scale *= 10;
+  const std::int64_t digits = whole * scale + fraction;  // the number is digits / scale (+ more)
+  // 0.1 < number < 100 000
+  if (!(digits * 10 > scale || (digits * 10 == scale && more)) || !(digits < 100'000 * scale)) return std::nullopt;
+  // floor(number * steps + 0.5) = floor((2 * digits * steps + scale) / (2 * scale))
   const std::int64_t units = (2 * digits * steps + scale) / (2 * scale);
   return units * (1000 / steps);
 }
@@ -49,7 +62,8 @@ std::optional<std::int32_t> CheckedFrequency(const std::string& text, std::int32
                                              int steps) {
   if (!UsableLimits(lower, upper) || steps <= 0 || 1000 % steps != 0) return std::nullopt;
   const auto hz = ParseKilohertz(text, steps);
-  if (!hz || *hz < lower || *hz > upper) return std::nullopt;
+  // Eight digits hold at most 99 999 999 Hz, whatever limits a caller gives.
+  if (!hz || *hz < lower || *hz > upper || *hz > kLargestFrequency) return std::nullopt;
   return static_cast<std::int32_t>(*hz);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "field_edit_fixture.h"
 #include "platform/console.h"
 
@@ -63,6 +65,56 @@ TEST(CommonNumbers, SuggestionsLimitsAndTypedValues) {
       {51, 9, "4", Keys("2\r"), 0xEF81, "42"},
       {51, 9, "1", Keys("00\r"), 0xEF81, "01"},
   });
+}
+
+// One edit on every item; the whole settings area EF70-EF83 is compared, so an item that
+// writes at a wrong place or touches a neighbour's bits shows up.
+TEST(CommonItems, EachItemWritesOnlyItsOwnPlace) {
+  struct ItemCase {
+    int field_id;
+    int row;
+    std::string keys;  // the first character starts the edit
+    std::map<int, std::uint8_t> changed;
+  };
+  const std::vector<ItemCase> cases = {
+      {50, 0, " ", {{0xEF79, 0x8E}}},                     // Tx meter ANT C
+      {50, 1, " ", {{0xEF74, 0x01}}},                     // Tx power select: low,mid,hi wraps to high
+      {50, 2, " ", {{0xEF79, 0x4E}}},                     // Mode sel on 2182 ENABLE
+      {50, 3, "99\r", {{0xEF75, 0x00}, {0xEF76, 0x99}}},  // Max user ch No.
+      {50, 4, " ", {{0xEF82, 0x42}}},                     // ITU FSK ch INHIBIT
+      {50, 5, " ", {{0xEF79, 0x2E}}},                     // ITU direction REVERSE
+      {50, 6, " ", {{0xEF7B, 0x01}}},                     // Antenna tuner KR-450
+      {50, 7, " ", {{0xEF82, 0x82}}},                     // Auto tuning use OFF
+      {50, 8, " ", {{0xEF79, 0x1E}}},                     // Auto tuning type FREQUENCY
+      {50, 9, " ", {{0xEF77, 0x50}}},                     // ALM timer: the suggestion
+      {50, 10, " ", {{0xEF79, 0x06}}},                    // 2182 sel at ALM MANUAL
+      {50, 11, " ", {{0xEF7C, 0x02}}},                    // Scan type CH RESUME
+      {50, 12, "200\r", {{0xEF78, 0x20}}},                // Scan ref. [msec]
+      {50, 13, "7\r", {{0xEF7D, 0x07}}},                  // Scan speed[step]
+      {50, 14, "42\r", {{0xEF80, 42}}},                   // Busy timer: the value itself, not packed
+      {51, 0, " ", {{0xEF82, 0xE2}}},                     // Indication type COMMENT
+      {51, 1, " ", {{0xEF82, 0xD2}}},                     // Narrow filter ON
+      {51, 2, " ", {{0xEF7E, 0x01}}},                     // FSK shift 425
+      {51, 3, " ", {{0xEF82, 0xCA}}},                     // FSK polarity REVERSE
+      {51, 4, " ", {{0xEF7F, 0x00}}},                     // CW break-in OFF
+      {51, 5, " ", {{0xEF79, 0x0F}}},                     // ACC mod. input PTT/ACC
+      {51, 6, " ", {{0xEF7A, 0x80}}},                     // Mic audio input PTT/ACC
+      {51, 7, " ", {{0xEF82, 0xC0}}},                     // Mic key DISABLE
+      {51, 8, " ", {{0xEF83, 0x14}}},                     // Mic key function SQL
+      {51, 9, " ", {{0xEF81, 0x03}}},                     // NMEA ID: the suggestion
+      {51, 10, " ", {{0xEF82, 0xC6}}},                    // NMEA input jack CLONE
+      {51, 12, " ", {{0xEF70, 0xB0}}},                    // Cross ch oper. ENABLE
+      {51, 13, " ", {{0xEF70, 0x80}}},                    // ITU ch use DISABLE
+      {51, 14, " ", {{0xEF70, 0xA2}}},                    // Freq.program RX/TX
+  };
+  for (const auto& c : cases) {
+    EditingFixture f;
+    f.program.settings.expert_mode = true;
+    Bytes want = f.program.image.ReadBytes(0xEF70, 20);
+    for (const auto& [address, value] : c.changed) want[static_cast<std::size_t>(address - 0xEF70)] = value;
+    f.Type(c.field_id, c.row, c.keys);
+    EXPECT_EQ(f.HexAt(0xEF70, 20), BytesToHex(want)) << c.field_id << "/" << c.row;
+  }
 }
 
 TEST(CommonNumbers, ShownAfterTheEdit) {

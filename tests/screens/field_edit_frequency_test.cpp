@@ -291,3 +291,81 @@ TEST(RangeEntry, EditedRangesRebuildTheTablesAndChannelsShowTheirNewStanding) {
 
 }  // namespace
 }  // namespace zt
+
+namespace zt {
+namespace {
+
+using testing::EditingFixture;
+
+constexpr int kScratch = 0xEF90;  // bytes that no field interprets
+
+TEST(StoreFrequency, ReadsRoundsAndJudgesTheTypedKilohertz) {
+  struct Case {
+    std::string text;
+    std::int32_t lower, upper;
+    int steps;
+    std::string want;  // the bytes at the address afterwards; "" for nothing written
+  };
+  constexpr std::int32_t kMax = 2'147'483'647;
+  const std::vector<Case> cases = {
+      {"2182", 30'000, 29'999'999, 10, "02182000"},
+      {"2182", 2'182'000, 2'182'000, 10, "02182000"},  // both limits inclusive
+      {"2182", 0, 29'999'999, 10, ""},                 // unusable limits: zero,
+      {"2182", -4, 29'999'999, 10, ""},                // a status code,
+      {"2182", 2'000'000, 1'000'000, 10, ""},          // reversed
+      {"2182", 30'000, -2, 10, ""},
+      {"2182.05", 1, kMax, 10, "02182100"},
+      {"2182.0499999999999999", 1, kMax, 10, "02182000"},  // just below the half
+      {"2182.0500000000000001", 1, kMax, 10, "02182100"},
+      {"2182.00000000000000000", 1, kMax, 10, "02182000"},  // longer than any field
+      {"25000.0005", 1, kMax, 1000, "25000001"},
+      {"25000.00049", 1, kMax, 1000, "25000000"},
+      {"0.1", 1, kMax, 10, ""},  // not above 0.1 kHz
+      {"0.1000000000001", 1, kMax, 10, "00000100"},
+      {"0.15", 1, kMax, 10, "00000200"},
+      {"99999.9", 1, kMax, 10, "99999900"},
+      {"99999.99", 1, kMax, 10, ""},  // rounds to 100 000 kHz: no room in eight digits
+      {"100000", 1, kMax, 10, ""},
+      {"000002182", 1, kMax, 10, "02182000"},
+      {" 2 1 8 2 . 5 ", 1, kMax, 10, "02182500"},
+      {"2182.", 1, kMax, 10, "02182000"},
+      {".5", 1, kMax, 1000, "00000500"},
+      {"", 1, kMax, 10, ""},
+      {".", 1, kMax, 10, ""},
+      {"1.2.3", 1, kMax, 10, ""},
+      {"2182-", 1, kMax, 10, ""},
+      {"2182\t", 1, kMax, 10, ""},
+  };
+  for (const auto& c : cases) {
+    EditingFixture f;
+    f.program.image.WriteBytes(kScratch, Bytes(4, 0xAA));
+    const bool stored = StoreFrequency(f.program, kScratch, c.text, c.lower, c.upper, c.steps);
+    EXPECT_EQ(stored, !c.want.empty()) << c.text << " " << c.lower << "-" << c.upper;
+    EXPECT_EQ(f.HexAt(kScratch, 4), c.want.empty() ? "AAAAAAAA" : c.want) << c.text;
+  }
+}
+
+TEST(StoreTxFrequency, AddsTheTransmitAdmission) {
+  struct Case {
+    std::string text;
+    bool general_coverage;
+    std::int32_t lower;
+    bool stored;
+  };
+  const std::vector<Case> cases = {
+      {"4125", false, 30'000, true},     {"5000", false, 30'000, false},   // between two transmit ranges
+      {"5000", true, 30'000, true},      {"1599.9", true, 30'000, false},  // below the transmit limits
+      {"4125", false, 5'000'000, false},                                   // the caller's limits come first
+  };
+  for (const auto& c : cases) {
+    EditingFixture f;
+    f.program.settings.general_coverage = c.general_coverage;
+    f.program.image.WriteBytes(kScratch, Bytes(4, 0xAA));
+    EXPECT_EQ(StoreTxFrequency(f.program, kScratch, c.text, c.lower, 29'999'999, 10), c.stored)
+        << c.text << " " << c.general_coverage;
+    EXPECT_EQ(f.HexAt(kScratch, 4) != "AAAAAAAA", c.stored) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace zt
