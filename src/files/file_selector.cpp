@@ -1,8 +1,113 @@
-// TEMPORARY stand-in; the files subsystem replaces it.
 #include "files/file_selector.h"
+
+#include <algorithm>
+
+#include "control/program.h"
+#include "control/text.h"
+#include "files/directory_browser.h"
+#include "files/path_parts.h"
+#include "menus/boxes.h"
+#include "menus/get_key.h"
+#include "platform/console.h"
+#include "screens/line_edit.h"
 
 namespace zt {
 
-int FileSelector(Program&, std::string&) { return 1; }
+namespace {
+
+constexpr int kFieldRow = 3;
+constexpr int kLabelColumn = 12;
+constexpr int kFieldColumn = 18;
+constexpr int kFieldWidth = 36;
+// Room for a typed path; a longer path picked in the list is held whole.
+constexpr std::size_t kFieldLength = 255;
+
+bool IsProposal(const std::string& text) {
+  const std::string upper = Upper(text);
+  const std::string proposal = "NONAME.RMX";
+  const std::size_t at = upper.find(proposal);
+  return at != std::string::npos && at + proposal.size() == upper.size();
+}
+
+bool IsPattern(const std::string& file_part) {
+  return file_part.empty() || file_part.find_first_of("*?") != std::string::npos;
+}
+
+std::string Accepted(std::string text) {
+  if (text.find('.') == std::string::npos) text += ".RMX";
+  for (char& c : text) {
+    if (c == '\\') c = '/';
+  }
+  return Upper(text);
+}
+
+// Shows the proposal as the editor would, with the cursor after it, and reads the first key.
+std::string ProposalKey(Program& program, const std::string& text) {
+  TextScreen& screen = program.screen;
+  const int length = static_cast<int>(text.size());
+  const int first = length + 1 > kFieldWidth + 1 ? length + 1 - kFieldWidth : 1;
+  screen.SetColours(7, 0);
+  screen.PrintAt(kFieldRow, kFieldColumn, text.substr(static_cast<std::size_t>(first - 1), kFieldWidth));
+  screen.Locate(kFieldRow, kFieldColumn + length + 1 - first);
+  screen.SetCursorShape(program.screens.overwrite_mode ? CursorShape::Block : CursorShape::Underline);
+  const std::string key = GetKey(program);
+  screen.SetCursorShape(CursorShape::Hidden);
+  return key;
+}
+
+}  // namespace
+
+int FileSelector(Program& program, std::string& spec) {
+  TextScreen& screen = program.screen;
+  std::string text = Trim(spec);
+  screen.SetColours(7, 0);
+  DrawWindow(program, 2, 10, 2, 46);
+  screen.PrintAt(kFieldRow, kLabelColumn, "FILE: ");
+
+  int cursor = static_cast<int>(text.size()) + 1;
+  std::string first_key;
+  if (IsProposal(text)) {
+    const std::string key = ProposalKey(program, text);
+    if (key.size() == 1 && key[0] >= ' ' && key[0] <= 'z') {
+      // A new name replaces the proposal at the first keystroke.
+      text = key;
+      cursor = 2;
+    } else {
+      first_key = key;
+    }
+  }
+
+  bool list_framed = false;
+  for (;;) {
+    screen.SetColours(7, 0);
+    screen.Locate(kFieldRow, kFieldColumn);
+    int first = 1;
+    const int max_len = static_cast<int>(std::max(kFieldLength, text.size()));
+    const std::string key =
+        LineEdit(program, text, max_len, kFieldWidth, cursor, first, first_key, program.settings.printable_chars);
+    first_key.clear();
+    text = Trim(text);
+    cursor = static_cast<int>(text.size()) + 1;
+    if (key == keys::kEsc) return 1;
+    if (key != keys::kEnter) continue;
+
+    std::string drive, directory, file_part;
+    SplitPath(text, drive, directory, file_part);
+    if (!IsPattern(file_part)) {
+      spec = Accepted(text);
+      return 0;
+    }
+    if (!list_framed) {
+      DrawWindow(program, 2, 10, 16, 46);
+      DrawWindow(program, 2, 10, 2, 46);
+      list_framed = true;
+    }
+    const std::size_t shown = std::min(text.size(), static_cast<std::size_t>(kFieldWidth));
+    screen.PrintAt(kFieldRow, kLabelColumn, "FILE: " + text.substr(text.size() - shown));
+    screen.Locate(5, 13);
+    text = BrowseForFile(program, drive + directory + file_part);
+    cursor = static_cast<int>(text.size()) + 1;
+  }
+}
 
 }  // namespace zt

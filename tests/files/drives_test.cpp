@@ -87,9 +87,12 @@ TEST(Drives, ChangeDirFailuresLeaveTheDirectoryAndTheirNumber) {
     EXPECT_EQ(GetErrorStatus(f.program), c.status);
     EXPECT_EQ(TempTree::Cwd(), tree.Root());
   }
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not apply to root";
+  chmod(tree.Root().c_str(), 0755);
   chmod(tree.Path("closed").c_str(), 0);
-  EXPECT_EQ(ChangeDir(f.program, "closed"), 70);
+  EXPECT_TRUE(testing::AsOrdinaryUser([&] {
+    EXPECT_EQ(ChangeDir(f.program, "closed"), 70);
+    EXPECT_EQ(TempTree::Cwd(), tree.Root());
+  }));
 }
 
 TEST(Drives, GetCurrentDirOfADeletedDirectoryFailsAndKeepsTheText) {

@@ -2,8 +2,11 @@
 // put back and the tree removed when the test ends.
 #pragma once
 
+#include <grp.h>
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <utime.h>
 
@@ -12,6 +15,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,5 +89,27 @@ class TempTree {
   std::filesystem::path start_;
   std::string root_;
 };
+
+// Runs `scenario` in a child process as an ordinary user (nobody) when the tests run as root,
+// so that permission checks apply; directly otherwise. The scenario's own test failures count.
+// Everything it touches must be open to that user. Returns false when it failed.
+inline bool AsOrdinaryUser(const std::function<void()>& scenario) {
+  if (geteuid() != 0) {
+    scenario();
+    return true;
+  }
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const gid_t nogroup = 65534;
+    if (setgroups(1, &nogroup) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+    scenario();
+    std::fflush(nullptr);
+    _exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 }  // namespace zt::testing

@@ -90,10 +90,10 @@ TEST(SearchDirectory, ReportsMissingAndForbiddenDirectories) {
   EXPECT_EQ(SearchDirectory(tree.Path("missing"), entries), 76);
   tree.Write("file");
   EXPECT_EQ(SearchDirectory(tree.Path("file"), entries), 76);
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not apply to root";
   tree.MakeDir("closed");
+  chmod(tree.Root().c_str(), 0755);
   chmod(tree.Path("closed").c_str(), 0);
-  EXPECT_EQ(SearchDirectory(tree.Path("closed"), entries), 70);
+  EXPECT_TRUE(testing::AsOrdinaryUser([&] { EXPECT_EQ(SearchDirectory(tree.Path("closed"), entries), 70); }));
 }
 
 TEST(ResolvePathCase, FindsExistingElementsIgnoringCaseExactMatchFirst) {

@@ -1,0 +1,274 @@
+#include "files/directory_browser.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "control/error_reporting.h"
+#include "control/program.h"
+#include "control/text.h"
+#include "files/drives.h"
+#include "files/path_parts.h"
+#include "menus/boxes.h"
+#include "menus/get_key.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/directory_search.h"
+
+namespace zt {
+
+namespace {
+
+constexpr std::size_t kNameColumn = 13;
+// What the name column shows: an 8.3 name takes 12 cells, one blank separates the dates.
+constexpr std::size_t kShownName = kNameColumn - 1;
+constexpr std::size_t kBaseColumns = 8;
+constexpr std::size_t kExtensionLength = 3;
+constexpr char kCutMarker = '~';
+constexpr int kListRows = 10;
+
+// One code point from UTF-8 at `i` (moved past it); false for a malformed sequence.
+bool NextCodePoint(const std::string& text, std::size_t& i, char32_t& code_point) {
+  const auto lead = static_cast<unsigned char>(text[i++]);
+  if (lead < 0x80) {
+    code_point = lead;
+    return true;
+  }
+  std::size_t more = lead >= 0xF8 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+  if (more == 0) return false;
+  code_point = lead & (0x3F >> more);
+  for (; more > 0; --more) {
+    if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return false;
+    code_point = (code_point << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
+  }
+  return true;
+}
+
+// The name as the screen can show it, one CP437 cell per character; "?" for what the code page
+// has no glyph for and for control characters (the name itself is kept whole for the pick).
+std::string DisplayName(const std::string& name) {
+  std::string shown;
+  for (std::size_t i = 0; i < name.size();) {
+    char32_t code_point = 0;
+    const int code = NextCodePoint(name, i, code_point) ? UnicodeToCp437(code_point) : -1;
+    shown.push_back(code >= 32 && code != 127 ? static_cast<char>(code) : '?');
+  }
+  return shown;
+}
+
+// The name column's text, never wider than 12 cells, so the information columns stay where an
+// 8.3 list has them. An extension of up to three characters after the last "." always shows
+// from column 9 ("AB.RMX" as "AB      .RMX"); a longer base is cut to seven characters and
+// the marker ("LONGNAM~.RMX"). Other names show as they are when they fit, else their first
+// eleven characters and the marker.
+std::string NameLayout(const std::string& name) {
+  const std::size_t dot = name.rfind('.');
+  const bool short_extension =
+      dot != std::string::npos && dot > 0 && name.size() - dot - 1 >= 1 && name.size() - dot - 1 <= kExtensionLength;
+  if (short_extension) {
+    std::string base = name.substr(0, dot);
+    if (base.size() > kBaseColumns) base = base.substr(0, kBaseColumns - 1) + kCutMarker;
+    return PadTo(base, kBaseColumns) + name.substr(dot);
+  }
+  if (name.size() <= kShownName) return name;
+  return name.substr(0, kShownName - 1) + kCutMarker;
+}
+
+std::string DateText(const DirectoryEntry& e) {
+  return TwoDigits(e.year % 100) + "-" + TwoDigits(e.month) + "-" + TwoDigits(e.day);
+}
+
+std::string TimeText(const DirectoryEntry& e) {
+  return TwoDigits(e.hour) + ":" + TwoDigits(e.minute) + ":" + TwoDigits(e.second);
+}
+
+const std::string kBlank8(8, ' ');
+const std::string kDirInfo = "  <DIR> ";
+
+// Swaps the colours of a span, as the form editor's highlight does.
+void Highlight(Program& program, int row, int column, int length) {
+  TextScreen& screen = program.screen;
+  const int saved_row = screen.CursorRow();
+  const int saved_column = screen.CursorColumn();
+  const CellColours colours = GetCellColours(program, row, column);
+  const std::string shown = screen.TextAt(row, column, length);
+  screen.SetColours(colours.background, colours.foreground);
+  screen.PrintAt(row, column, shown);
+  screen.SetColours(colours.foreground, colours.background);
+  screen.Locate(saved_row, saved_column);
+}
+
+}  // namespace
+
+int ReadDirectory(Program& program, std::vector<DirEntry>& entries, const std::string& file_part,
+                  const std::string& directory) {
+  ClearErrorStatus(program);
+  entries.clear();
+  std::vector<DirectoryEntry> found;
+  if (const int status = SearchDirectory(".", found); status != 0) {
+    SetErrorStatus(program, status);
+    return 0;
+  }
+  const auto full = [&] { return entries.size() >= static_cast<std::size_t>(kMaxListEntries); };
+  const std::string pattern = Upper(file_part);
+  for (const DirectoryEntry& e : found) {
+    if (full()) break;
+    if (e.is_directory || !MatchesPattern(e.name, pattern)) continue;
+    entries.push_back({DirEntry::Kind::File, NameLayout(DisplayName(e.name)), DateText(e), TimeText(e), e.name});
+  }
+  if (!full() && directory != "/" && directory != "\\") {
+    entries.push_back({DirEntry::Kind::Parent, "..", kDirInfo, kBlank8, ".."});
+  }
+  for (const DirectoryEntry& e : found) {
+    if (full()) break;
+    if (!e.is_directory) continue;
+    entries.push_back({DirEntry::Kind::Directory, NameLayout(DisplayName(e.name)), kDirInfo, TimeText(e), e.name});
+  }
+  for (char letter = 'A'; letter <= 'Z' && !full(); ++letter) {
+    if (!program.files.drive_table[static_cast<std::size_t>(letter - 'A')]) continue;
+    entries.push_back({DirEntry::Kind::Drive, std::string("[-") + letter + "-]", kBlank8, kBlank8, ""});
+  }
+  return static_cast<int>(entries.size());
+}
+
+std::vector<std::string> EntryLines(const std::vector<DirEntry>& entries) {
+  std::vector<std::string> lines;
+  lines.reserve(entries.size());
+  for (const DirEntry& e : entries)
+    lines.push_back(PadTo(e.name, kNameColumn) + PadTo(e.info1, 8) + " " + PadTo(e.info2, 8));
+  return lines;
+}
+
+std::string ChooseFromList(Program& program, int& selection, const std::string& title,
+                           const std::vector<std::string>& lines, int rows, int foreground, int background) {
+  using namespace keys;
+  TextScreen& screen = program.screen;
+  const int top = screen.CursorRow();
+  const int left = screen.CursorColumn();
+  std::size_t longest = 0;
+  for (const std::string& line : lines) longest = std::max(longest, line.size());
+  const int width = static_cast<int>(longest);
+  const int count = static_cast<int>(lines.size());
+  if (rows < 1) rows = 1;
+
+  screen.SetColours(foreground, background);
+  DrawBox(program, top, left, top + rows + 1, left + width + 1);
+  if (!title.empty()) {
+    screen.PrintAt(top, left + 1, "[" + title.substr(0, static_cast<std::size_t>(std::max(width - 2, 0))) + "]");
+  }
+
+  selection = std::clamp(selection, 1, std::max(count, 1));
+  int first = std::max(1, selection - rows + 1);
+  for (;;) {
+    screen.SetColours(foreground, background);
+    for (int r = 0; r < rows; ++r) {
+      const int index = first + r;
+      const std::string text =
+          index <= count ? PadTo(lines[static_cast<std::size_t>(index - 1)], longest) : std::string(longest, ' ');
+      screen.PrintAt(top + 1 + r, left + 1, text);
+    }
+    if (count > 0) Highlight(program, top + selection - first + 1, left + 1, width);
+
+    const std::string key = GetKey(program);
+    if (key == kEnter || key == kEsc) {
+      screen.Locate(top, left);
+      return key;
+    }
+    if (key == kDown || key == Ctrl('X')) {
+      selection = std::min(selection + 1, std::max(count, 1));
+    } else if (key == kUp || key == Ctrl('E')) {
+      selection = std::max(selection - 1, 1);
+    }
+    if (selection < first) first = selection;
+    if (selection > first + rows - 1) first = selection - rows + 1;
+  }
+}
+
+int FileList(Program& program, std::string& drive, std::string& directory, std::string& file_part) {
+  drive = std::string(1, CurrentDrive(program));
+  if (const int status = GetCurrentDir(program, directory); status != 0) return status;
+  std::string good_drive = drive;
+  std::string good_directory = directory;
+  bool have_good = false;  // a list has been read on the good drive and directory
+  bool failed = false;
+  for (;;) {
+    if (failed) {
+      ShowFileName(program);
+      SelectDrive(program, good_drive);
+      if (const int status = ChangeDir(program, good_directory); status != 0) return status;
+    }
+    const bool retrying = failed;
+    failed = false;
+
+    drive = std::string(1, CurrentDrive(program));
+    std::vector<DirEntry> entries;
+    if (GetCurrentDir(program, directory) == 0) ReadDirectory(program, entries, file_part, directory);
+    if (const int status = GetErrorStatus(program); status != 0) {
+      // Not even the last good directory can be read again: give up.
+      if (!have_good || retrying) return status;
+      failed = true;
+      continue;
+    }
+    good_drive = drive;
+    good_directory = directory;
+    have_good = true;
+
+    const std::vector<std::string> lines = EntryLines(entries);
+    int selection = 1;
+    const std::string key =
+        ChooseFromList(program, selection, JoinPath(drive, directory, file_part), lines, kListRows, 7, 0);
+    if (key == keys::kEsc) return -1;
+    if (entries.empty()) continue;
+    const DirEntry& chosen = entries[static_cast<std::size_t>(selection - 1)];
+    switch (chosen.kind) {
+      case DirEntry::Kind::Drive:
+        SelectDrive(program, chosen.name.substr(2, 1));
+        break;
+      case DirEntry::Kind::Parent:
+        ChangeDir(program, "..");
+        break;
+      case DirEntry::Kind::Directory:
+        // "./" keeps a name such as "a:b" from reading as a drive.
+        ChangeDir(program, "./" + chosen.full_name);
+        break;
+      case DirEntry::Kind::File:
+        file_part = chosen.full_name;
+        drive = good_drive;
+        directory = good_directory;
+        return 0;
+    }
+    failed = GetErrorStatus(program) != 0;
+  }
+}
+
+std::string BrowseForFile(Program& program, const std::string& pattern) {
+  std::string result = pattern;
+  const std::string saved_drive(1, CurrentDrive(program));
+  std::string saved_directory;
+  const bool saved_known = GetCurrentDir(program, saved_directory) == 0;
+  ClearErrorStatus(program);
+
+  std::string drive, directory, file_part;
+  SplitPath(pattern, drive, directory, file_part);
+  const char letter =
+      drive.empty() ? CurrentDrive(program) : static_cast<char>(std::toupper(static_cast<unsigned char>(drive[0])));
+  if (letter >= 'A' && letter <= 'Z' && SelectDrive(program, std::string(1, letter)) == 0) {
+    bool ready = true;
+    if (directory.empty()) ready = GetCurrentDir(program, directory) == 0;
+    if (ready && ChangeDir(program, directory) == 0) {
+      std::string list_drive, list_directory;
+      const int status = FileList(program, list_drive, list_directory, file_part);
+      if (status == 0 || status == -1) {
+        std::string now;
+        if (GetCurrentDir(program, now) == 0) result = JoinPath(std::string(1, CurrentDrive(program)), now, file_part);
+      }
+    }
+  }
+  if (GetErrorStatus(program) > 0) {
+    result = pattern;
+    ShowFileName(program);
+    if (SelectDrive(program, saved_drive) == 0 && saved_known) ChangeDir(program, saved_directory);
+  }
+  return result;
+}
+
+}  // namespace zt

@@ -1,0 +1,266 @@
+#include "files/directory_browser.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <initializer_list>
+
+#include "files/drives.h"
+#include "files/temp_tree.h"
+#include "support/program_fixture.h"
+
+namespace zt {
+namespace {
+
+using testing::AsOrdinaryUser;
+using testing::ProgramFixture;
+using testing::ScreenDump;
+using testing::TempTree;
+
+struct BrowserTest : ::testing::Test {
+  ProgramFixture f;
+  TempTree tree;
+  BrowserTest() {
+    BuildDriveTable(f.program);
+    f.program.settings.colour_display = 0;  // ASCII frames read well in a dump
+    tree.Write("ship1.rmx");
+    tree.Write("SHIP2.RMX");
+    tree.Write("notes.txt");
+    tree.MakeDir("data");
+    tree.Write("data/far.rmx");
+    tree.SetTime("ship1.rmx", 2024, 3, 9, 7, 5, 4);
+    tree.SetTime("SHIP2.RMX", 1999, 12, 31, 23, 59, 58);
+    tree.SetTime("data", 2001, 2, 3, 4, 5, 6);
+    tree.Enter();
+  }
+  void Keys(std::initializer_list<std::string> keys) {
+    for (const std::string& key : keys) f.test.console.Type(key);
+  }
+  std::vector<std::string> Lines(const std::string& file_part) {
+    std::vector<DirEntry> entries;
+    std::string directory;
+    GetCurrentDir(f.program, directory);
+    const int count = ReadDirectory(f.program, entries, file_part, directory);
+    EXPECT_EQ(count, static_cast<int>(entries.size()));
+    return EntryLines(entries);
+  }
+  // The rows of the list's window, each cut to its frame, opened at row 5, column 13.
+  std::string Window(int rows = 10) const {
+    std::string out;
+    for (int row = 5; row <= 5 + rows + 1; ++row) out += f.Text(row, 13, 32) + "\n";
+    return out;
+  }
+};
+
+TEST_F(BrowserTest, ListsMatchingFilesParentSubdirectoriesAndDrivesIn8Point3Layout) {
+  EXPECT_EQ(Lines("*.rmx"), (std::vector<std::string>{
+                                "ship1   .rmx 24-03-09 07:05:04",
+                                "SHIP2   .RMX 99-12-31 23:59:58",
+                                "..             <DIR>          ",
+                                "data           <DIR>  04:05:06",
+                                "[-C-]                         ",
+                            }));
+  EXPECT_EQ(Lines("SHIP?.*").size(), 5u);
+  EXPECT_EQ(Lines("*.TXT").front().substr(0, 13), "notes   .txt ");
+  EXPECT_EQ(Lines("nothing.*").front().substr(0, 2), "..");
+}
+
+TEST_F(BrowserTest, TheRootHasNoParentEntry) {
+  ASSERT_EQ(ChangeDir(f.program, "/"), 0);
+  for (const std::string& line : Lines("*.NO-SUCH-FILE")) EXPECT_NE(line.substr(0, 2), "..");
+}
+
+TEST_F(BrowserTest, AtMostAHundredEntriesFilesFirst) {
+  tree.MakeDir("many");
+  for (int i = 0; i < 120; ++i) tree.Write("many/f" + std::to_string(1000 + i) + ".rmx");
+  tree.MakeDir("many/sub");
+  tree.Enter("many");
+  const std::vector<std::string> lines = Lines("*.RMX");
+  ASSERT_EQ(lines.size(), 100u);
+  EXPECT_EQ(lines.front().substr(0, 13), "f1000   .rmx ");
+  EXPECT_EQ(lines.back().substr(0, 13), "f1099   .rmx ");
+}
+
+// Names beyond 8.3 keep the columns: the name takes at most 12 cells, "~" marks a cut, and a
+// short extension stays at column 9.
+TEST_F(BrowserTest, LongNamesAreCutWithAMarkerAndKeepTheColumns) {
+  tree.MakeDir("long");
+  tree.Enter("long");
+  const struct {
+    std::string name, shown;
+  } cases[] = {
+      {"averyverylongname.rmx", "averyve~.rmx"},
+      {"eightchr.rmx", "eightchr.rmx"},
+      {"ninechars.rmx", "ninecha~.rmx"},
+      {"a.b.rmx", "a.b     .rmx"},
+      {"backup.rmx.old", "backup.~.old"},
+      {"data.backup", "data.backup"},
+      {"no-extension-at-all", "no-extensio~"},
+      {"README", "README"},
+      {".hidden", ".hidden"},
+      {"caf\xC3\xA9.rmx", "caf\x82    .rmx"},  // CP437 has the "é"
+      {"\xE2\x82\xAC.rmx", "?       .rmx"},    // and no euro sign
+  };
+  for (const auto& c : cases) tree.Write("long/" + c.name);
+  std::vector<DirEntry> entries;
+  ReadDirectory(f.program, entries, "*.*", tree.Path("long"));
+  const std::vector<std::string> lines = EntryLines(entries);
+  for (const auto& c : cases) {
+    bool found = false;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (entries[i].full_name != c.name) continue;
+      found = true;
+      EXPECT_EQ(lines[i].substr(0, 13), c.shown + std::string(13 - c.shown.size(), ' ')) << c.name;
+      EXPECT_EQ(lines[i].size(), 30u) << c.name;
+      EXPECT_EQ(lines[i][15], '-') << c.name << ": the date stays in its column";
+    }
+    EXPECT_TRUE(found) << c.name;
+  }
+}
+
+TEST_F(BrowserTest, ChooseFromListScrollsItsWindowAndStopsAtBothEnds) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 12; ++i) lines.push_back("line " + std::to_string(100 + i));
+  f.program.screen.Locate(5, 13);
+  int selection = 1;
+  Keys({keys::kUp, keys::kDown, keys::Ctrl('X'), keys::kPgDn, keys::kDown, keys::kDown, keys::kDown, keys::kDown,
+        keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kEnter});
+  EXPECT_EQ(ChooseFromList(f.program, selection, "C:/SOME/WHERE/*.RMX", lines, 4, 7, 0), keys::kEnter);
+  EXPECT_EQ(selection, 12);
+  EXPECT_EQ(f.program.screen.CursorRow(), 5);
+  EXPECT_EQ(f.program.screen.CursorColumn(), 13);
+  EXPECT_EQ(Window(4),
+            "+[C:/SOM]+                      \n"
+            "|line 109|                      \n"
+            "|line 110|                      \n"
+            "|line 111|                      \n"
+            "|line 112|                      \n"
+            "+--------+                      \n");
+  EXPECT_EQ(f.Attr(9, 14), 0x70) << "the selection is highlighted";
+  EXPECT_EQ(f.Attr(8, 14), 0x07);
+
+  Keys({keys::kUp, keys::kUp, keys::kUp, keys::kUp, keys::Ctrl('E'), keys::kEsc});
+  EXPECT_EQ(ChooseFromList(f.program, selection, "", lines, 4, 7, 0), keys::kEsc);
+  EXPECT_EQ(selection, 7);
+  EXPECT_EQ(f.Text(5, 13, 10), "+--------+");
+  EXPECT_EQ(f.Text(6, 14, 8), "line 107");
+  EXPECT_EQ(f.Attr(6, 14), 0x70);
+}
+
+TEST_F(BrowserTest, ShortListsPadTheirWindowWithBlankRows) {
+  f.program.screen.Locate(5, 13);
+  int selection = 1;
+  Keys({keys::kDown, keys::kDown, keys::kEnter});
+  EXPECT_EQ(ChooseFromList(f.program, selection, "T", {"one", "two"}, 3, 7, 0), keys::kEnter);
+  EXPECT_EQ(selection, 2);
+  EXPECT_EQ(Window(3),
+            "+[T]+                           \n"
+            "|one|                           \n"
+            "|two|                           \n"
+            "|   |                           \n"
+            "+---+                           \n");
+}
+
+TEST_F(BrowserTest, FileListWalksDirectoriesAndPicksTheWholeName) {
+  tree.Write("data/a-long-file-name.rmx");
+  f.program.screen.Locate(5, 13);
+  // Lines: ship1, SHIP2, .., data, [-C-]; in data: a-long..., far, .., [-C-].
+  Keys({keys::kDown, keys::kDown, keys::kDown, keys::kEnter, keys::kEnter});
+  std::string drive, directory, file_part = "*.RMX";
+  EXPECT_EQ(FileList(f.program, drive, directory, file_part), 0);
+  EXPECT_EQ(drive, "C");
+  EXPECT_EQ(directory, tree.Path("data"));
+  EXPECT_EQ(file_part, "a-long-file-name.rmx");
+  EXPECT_EQ(TempTree::Cwd(), tree.Path("data"));
+  EXPECT_EQ(f.Text(6, 14, 13), "a-long-~.rmx ");
+
+  Keys({keys::kDown, keys::kDown, keys::kEnter, keys::kEnter});
+  file_part = "*.RMX";
+  EXPECT_EQ(FileList(f.program, drive, directory, file_part), 0);
+  EXPECT_EQ(directory, tree.Root());
+  EXPECT_EQ(file_part, "ship1.rmx");
+
+  Keys({keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kEnter, keys::kEsc});
+  EXPECT_EQ(FileList(f.program, drive, directory, file_part), -1) << "the drive entry lists the drive again";
+}
+
+TEST_F(BrowserTest, TheListWindowInTheDialog) {
+  f.program.screen.Locate(5, 13);
+  Keys({keys::kDown, keys::kEsc});
+  std::string drive, directory, file_part = "*.RMX";
+  EXPECT_EQ(FileList(f.program, drive, directory, file_part), -1);
+  const std::string title = ("C:" + tree.Root() + "/*.RMX").substr(0, 28);
+  EXPECT_EQ(Window(), "+[" + title + "]" + std::string(28 - title.size(), '-') +
+                          "+\n"
+                          "|ship1   .rmx 24-03-09 07:05:04|\n"
+                          "|SHIP2   .RMX 99-12-31 23:59:58|\n"
+                          "|..             <DIR>          |\n"
+                          "|data           <DIR>  04:05:06|\n"
+                          "|[-C-]                         |\n"
+                          "|                              |\n"
+                          "|                              |\n"
+                          "|                              |\n"
+                          "|                              |\n"
+                          "|                              |\n"
+                          "+------------------------------+\n");
+  EXPECT_EQ(f.Attr(7, 14), 0x70);
+  EXPECT_EQ(f.Attr(7, 43), 0x70);
+  EXPECT_EQ(f.Attr(7, 44), 0x07);
+}
+
+TEST_F(BrowserTest, BrowseReturnsThePickOrThePatternWhereTheUserLeft) {
+  Keys({keys::kEnter});
+  EXPECT_EQ(BrowseForFile(f.program, "C:*.RMX"), "C:" + tree.Path("ship1.rmx"));
+
+  Keys({keys::kDown, keys::kDown, keys::kDown, keys::kEnter, keys::kEsc});
+  EXPECT_EQ(BrowseForFile(f.program, tree.Root() + "\\*.RMX"), "C:" + tree.Path("data/*.RMX"));
+  EXPECT_EQ(TempTree::Cwd(), tree.Path("data")) << "the directory stays where the user left the list";
+
+  Keys({keys::kEnter});
+  EXPECT_EQ(BrowseForFile(f.program, "..\\*.*"), "C:" + tree.Path("notes.txt")) << "relative to where it stands";
+}
+
+TEST_F(BrowserTest, BrowseFailuresShowAtOnceAndRestoreTheDirectory) {
+  const struct {
+    std::string pattern, message;
+  } cases[] = {
+      {"A:", "ERROR: Device unavailable"},
+      {"C:/no/such/place/*.RMX", "ERROR: Path not found"},
+      {"nowhere\\*.*", "ERROR: Path not found"},
+  };
+  for (const auto& c : cases) {
+    tree.Enter("data");
+    EXPECT_EQ(BrowseForFile(f.program, c.pattern), c.pattern);
+    EXPECT_EQ(f.Text(25, 1, static_cast<int>(c.message.size())), c.message) << c.pattern;
+    EXPECT_EQ(f.program.errors.message_pending, c.message == "ERROR: Device unavailable" ? 68 : 76);
+    EXPECT_EQ(TempTree::Cwd(), tree.Path("data"));
+    EXPECT_EQ(f.test.console.KeysLeft(), 0u);
+  }
+}
+
+// The permission checks need an ordinary user: as root the test runs its scenario as nobody.
+TEST_F(BrowserTest, AnUnreadableDirectoryShowsItsErrorAndTheListComesBackOnTheLastGoodOne) {
+  tree.MakeDir("closed");
+  tree.MakeDir("shut");
+  chmod(tree.Root().c_str(), 0755);
+  chmod(tree.Path("closed").c_str(), 0311);  // may be entered, not read
+  chmod(tree.Path("shut").c_str(), 0);       // may not even be entered
+  // Lines: ship1, SHIP2, .., closed, data, shut, [-C-].
+  EXPECT_TRUE(AsOrdinaryUser([&] {
+    for (int downs : {3, 5}) {
+      for (int i = 0; i < downs; ++i) f.test.console.Type(keys::kDown);
+      f.test.console.Type(keys::kEnter);
+      f.program.screen.PrintAt(25, 1, std::string(40, ' '));
+      f.program.screen.Locate(5, 13);
+      std::string drive, directory, file_part = "*.RMX";
+      // The screen as the user sees it at the next key wait.
+      EXPECT_THROW(FileList(f.program, drive, directory, file_part), KeysExhausted);
+      EXPECT_EQ(f.Text(25, 1, 23), "ERROR: Permisson denied");
+      EXPECT_EQ(TempTree::Cwd(), tree.Root());
+      EXPECT_EQ(f.Text(6, 14, 12), "ship1   .rmx") << "the last good list again";
+    }
+  }));
+}
+
+}  // namespace
+}  // namespace zt
