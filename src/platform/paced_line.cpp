@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "platform/os_errors.h"
+#include "platform/raw_line.h"
 
 namespace zt {
 
@@ -20,46 +21,6 @@ std::int64_t MonotonicNs() {
   timespec ts{};
   clock_gettime(CLOCK_MONOTONIC, &ts);
   return static_cast<std::int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
-}
-
-speed_t SpeedConstant(int bits_per_second) {
-  switch (bits_per_second) {
-    case 300:
-      return B300;
-    case 600:
-      return B600;
-    case 1200:
-      return B1200;
-    case 2400:
-      return B2400;
-    case 9600:
-      return B9600;
-    case 19200:
-      return B19200;
-    case 38400:
-      return B38400;
-    case 57600:
-      return B57600;
-    case 115200:
-      return B115200;
-    default:
-      return B4800;
-  }
-}
-
-// Raw bytes both ways, 8 data bits, no parity, one stop bit, no flow control, modem lines ignored.
-bool MakeRaw(int fd, int bits_per_second) {
-  termios tio{};
-  if (tcgetattr(fd, &tio) != 0) return false;
-  cfmakeraw(&tio);
-  tio.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | CSTOPB | CRTSCTS);
-  tio.c_cflag |= CS8 | CLOCAL | CREAD;
-  tio.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY);
-  tio.c_cc[VMIN] = 1;
-  tio.c_cc[VTIME] = 0;
-  cfsetispeed(&tio, SpeedConstant(bits_per_second));
-  cfsetospeed(&tio, SpeedConstant(bits_per_second));
-  return tcsetattr(fd, TCSANOW, &tio) == 0;
 }
 
 void SleepNs(std::int64_t ns) {
@@ -94,7 +55,7 @@ int PacedLine::OpenPseudoTerminal(std::string& device) {
     return ErrorNumberFromErrno(e);
   }
   // Termios settings made through the master apply to the end the program opens.
-  MakeRaw(fd, 4800);
+  MakeRawLine(fd, LineFormat{});
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
   if (fd_ >= 0) close(fd_);
   fd_ = fd;
@@ -107,9 +68,10 @@ int PacedLine::OpenPseudoTerminal(std::string& device) {
 int PacedLine::OpenDevice(const std::string& path, int bits_per_second) {
   const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return ErrorNumberFromErrno(errno);
-  if (!isatty(fd) || !MakeRaw(fd, bits_per_second)) {
+  const int status = isatty(fd) ? MakeRawLine(fd, LineFormat{.speed = bits_per_second}) : 68;
+  if (status != 0) {
     close(fd);
-    return 68;
+    return status;
   }
   tcflush(fd, TCIOFLUSH);
   if (fd_ >= 0) close(fd_);

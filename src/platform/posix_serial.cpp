@@ -1,8 +1,213 @@
-// TEMPORARY stand-in; replaced by the termios serial ports.
 #include "platform/posix_serial.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <filesystem>
+#include <sstream>
+#include <system_error>
+
+#include "platform/os_errors.h"
+#include "platform/raw_line.h"
 
 namespace zt {
 
-int PosixSerialPorts::Open(const std::string&, std::unique_ptr<SerialPort>&) { return 68; }
+namespace {
+
+// How long a write may wait for room in the system's send buffer.
+constexpr int kWriteWaitMs = 2000;
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// A whole decimal number, nothing else.
+bool ParseNumber(const std::string& text, int& value) {
+  if (text.empty() || text.size() > 9) return false;
+  if (!std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) return false;
+  value = std::stoi(text);
+  return true;
+}
+
+// The number at the end of a device name ("ttyUSB12" -> 12), for ordering.
+int DeviceNumber(const std::string& name, std::size_t prefix) {
+  int value = 0;
+  return ParseNumber(name.substr(prefix), value) ? value : -1;
+}
+
+// Errors of opening a device: a device that is not there is unavailable, not a missing file.
+int OpenError(int e) {
+  switch (e) {
+    case ENOENT:
+    case EWOULDBLOCK:
+      return 68;
+    default:
+      return ErrorNumberFromErrno(e);
+  }
+}
+
+class PosixSerialPort final : public SerialPort {
+ public:
+  PosixSerialPort(int fd, const termios& saved) : fd_(fd), saved_(saved) {}
+  ~PosixSerialPort() override {
+    // The settings the device had before, and the exclusive use ended, for whoever comes next.
+    tcsetattr(fd_, TCSANOW, &saved_);
+    ioctl(fd_, TIOCNXCL);
+    close(fd_);
+  }
+  PosixSerialPort(const PosixSerialPort&) = delete;
+  PosixSerialPort& operator=(const PosixSerialPort&) = delete;
+
+  int Write(const std::vector<std::uint8_t>& bytes) override {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t n = write(fd_, bytes.data() + done, bytes.size() - done);
+      if (n > 0) {
+        done += static_cast<std::size_t>(n);
+        continue;
+      }
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 && errno != EAGAIN) return ErrorNumberFromErrno(errno);
+      // The send buffer is full: wait for room, but not for ever.
+      pollfd fd{fd_, POLLOUT, 0};
+      const int ready = poll(&fd, 1, kWriteWaitMs);
+      if (ready == 0) return 24;  // Device timeout
+      if (ready < 0 && errno != EINTR) return ErrorNumberFromErrno(errno);
+      if (ready > 0 && (fd.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) return 57;
+    }
+    return 0;
+  }
+
+  int ReadAvailable(std::vector<std::uint8_t>& out) override {
+    std::uint8_t chunk[1024];
+    for (;;) {
+      const ssize_t n = read(fd_, chunk, sizeof chunk);
+      if (n > 0) {
+        out.insert(out.end(), chunk, chunk + n);
+        continue;
+      }
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 && errno == EAGAIN) return 0;
+      // A read of nothing on a line that waits for one byte: the line hung up.
+      return n == 0 ? 57 : ErrorNumberFromErrno(errno);
+    }
+  }
+
+  int Fd() const override { return fd_; }
+
+ private:
+  int fd_;
+  termios saved_;
+};
+
+}  // namespace
+
+int ParseDeviceText(const std::string& device_text, SerialSettings& settings) {
+  const std::string text = Upper(device_text);
+  if (text.compare(0, 3, "COM") != 0) return 64;
+  const std::size_t colon = text.find(':');
+  int port = 0;
+  if (!ParseNumber(text.substr(3, colon == std::string::npos ? std::string::npos : colon - 3), port) || port < 1 ||
+      port > 9) {
+    return 64;
+  }
+  SerialSettings parsed;
+  parsed.port = port;
+  if (colon != std::string::npos) {
+    std::vector<std::string> fields;
+    std::stringstream options(text.substr(colon + 1));
+    for (std::string field; std::getline(options, field, ',');) fields.push_back(Trimmed(field));
+    auto field = [&](std::size_t i) { return i < fields.size() ? fields[i] : std::string(); };
+    if (!field(0).empty() && (!ParseNumber(field(0), parsed.speed) || !SupportedSpeed(parsed.speed))) return 64;
+    if (!field(1).empty()) {
+      if (field(1).size() != 1 || std::string("NEO").find(field(1)[0]) == std::string::npos) return 64;
+      parsed.parity = field(1)[0];
+    }
+    if (!field(2).empty() && (!ParseNumber(field(2), parsed.data_bits) || parsed.data_bits < 5 || parsed.data_bits > 8))
+      return 64;
+    if (!field(3).empty() && (!ParseNumber(field(3), parsed.stop_bits) || parsed.stop_bits < 1 || parsed.stop_bits > 2))
+      return 64;
+  }
+  settings = parsed;
+  return 0;
+}
+
+std::vector<std::string> UsbSerialAdapters(const std::string& device_root) {
+  struct Found {
+    int kind;  // 0 ttyUSB, 1 ttyACM
+    int number;
+    std::string path;
+  };
+  std::vector<Found> found;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(device_root, error)) {
+    const std::string name = entry.path().filename().string();
+    for (int kind = 0; kind < 2; ++kind) {
+      const std::string prefix = kind == 0 ? "ttyUSB" : "ttyACM";
+      if (name.compare(0, prefix.size(), prefix) != 0) continue;
+      const int number = DeviceNumber(name, prefix.size());
+      if (number >= 0) found.push_back({kind, number, entry.path().string()});
+    }
+  }
+  std::sort(found.begin(), found.end(),
+            [](const Found& a, const Found& b) { return a.kind != b.kind ? a.kind < b.kind : a.number < b.number; });
+  std::vector<std::string> paths;
+  for (const Found& f : found) paths.push_back(f.path);
+  return paths;
+}
+
+std::string PosixSerialPorts::DevicePath(int port) const {
+  if (platform_ != nullptr) {
+    const auto named = platform_->Env("ZT5307_COM" + std::to_string(port));
+    if (named && !named->empty()) return *named;
+  }
+  const std::vector<std::string> adapters = UsbSerialAdapters(device_root_);
+  if (port >= 1 && static_cast<std::size_t>(port) <= adapters.size())
+    return adapters[static_cast<std::size_t>(port - 1)];
+  return device_root_ + "/ttyS" + std::to_string(port - 1);
+}
+
+int PosixSerialPorts::Open(const std::string& device_text, std::unique_ptr<SerialPort>& port) {
+  SerialSettings settings;
+  if (const int status = ParseDeviceText(device_text, settings); status != 0) return status;
+  const std::string path = DevicePath(settings.port);
+
+  const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return OpenError(errno);
+  auto fail = [fd](int status) {
+    close(fd);
+    return status;
+  };
+  if (!isatty(fd)) return fail(68);
+  // Two locks: the advisory lock holds against every program that asks for it (and against a
+  // privileged one, which the tty's own exclusive mode lets through); the exclusive mode holds
+  // against programs that simply open the device.
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) return fail(OpenError(errno));
+  termios saved{};
+  if (tcgetattr(fd, &saved) != 0) return fail(68);
+  if (ioctl(fd, TIOCEXCL) != 0) return fail(OpenError(errno));
+  const int status =
+      MakeRawLine(fd, LineFormat{settings.speed, settings.parity, settings.data_bits, settings.stop_bits});
+  if (status != 0) {
+    ioctl(fd, TIOCNXCL);
+    return fail(status);
+  }
+  port = std::make_unique<PosixSerialPort>(fd, saved);
+  return 0;
+}
 
 }  // namespace zt
