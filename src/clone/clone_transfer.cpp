@@ -16,8 +16,11 @@ namespace {
 constexpr std::int64_t kSilenceMs = 2000;
 // Longest pause between two looks at the keyboard and the clock when nothing arrives.
 constexpr int kIdleWaitMs = 50;
-// A reception buffer this long without a complete frame holds only garbage: it is cut back.
-constexpr std::size_t kMaxPending = 65536;
+// A frame can be no longer than a data frame. One that has grown past kMaxPending bytes is
+// bad whatever follows, so only its first kKeptOfLongFrame bytes are kept: enough for it to
+// fail when it ends, while a flood of bytes cannot make the buffer grow without limit.
+constexpr std::size_t kMaxPending = 4096;
+constexpr std::size_t kKeptOfLongFrame = 1024;
 
 constexpr int kFinished = 2;
 
@@ -197,7 +200,8 @@ int CloneTransfer(Program& program, int mode, const std::string& model_code, con
       transfer.Dispatch(*frame);
       continue;
     }
-    if (buffer.size() > kMaxPending) buffer.erase(buffer.begin(), buffer.end() - 1024);
+    // The buffer now starts at the first FE and holds no FD.
+    if (buffer.size() > kMaxPending) buffer.resize(kKeptOfLongFrame);
     const int wait = static_cast<int>(std::clamp<std::int64_t>(kSilenceMs + 1 - silent_for, 1, kIdleWaitMs));
     WaitForInput(console, port.get(), clock, wait);
   }

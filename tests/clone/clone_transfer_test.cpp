@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <deque>
 
 #include "clone/fake_line.h"
 #include "clone/simulated_radio.h"
@@ -350,6 +351,39 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptCase{"DataFrameFromTheRadioDuringAWrite", kCloneWrite, RadioBlock(1), 77, 0},
                       ScriptCase{"EndFrameFromTheRadioDuringAWrite", kCloneWrite, kRadioEnd, 77, 0}),
     [](const ::testing::TestParamInfo<ScriptCase>& param_info) { return std::string(param_info.param.name); });
+
+// A port that hands out prepared chunks, one per read, once the program has sent something.
+class ChunkPort final : public SerialPort {
+ public:
+  explicit ChunkPort(std::deque<Bytes> chunks) : chunks_(std::move(chunks)) {}
+  int Write(const std::vector<std::uint8_t>&) override {
+    sent_ = true;
+    return 0;
+  }
+  int ReadAvailable(std::vector<std::uint8_t>& out) override {
+    if (sent_ && !chunks_.empty()) {
+      out.insert(out.end(), chunks_.front().begin(), chunks_.front().end());
+      chunks_.pop_front();
+    }
+    return 0;
+  }
+
+ private:
+  std::deque<Bytes> chunks_;
+  bool sent_ = false;
+};
+
+TEST(CloneTransfer, AFrameThatGrowsWithoutEndStillFailsWhenItEnds) {
+  ProgramFixture f;
+  f.program.image.LoadMemoryMap(f.program.map);
+  Bytes flood{0xFE};
+  flood.insert(flood.end(), 100000, '0');
+  const Bytes request{0xFE, 0xFE, 0xEE, 0xEF, 0xE2, 0x21, 0x32, 0x00, 0x01, 0xFD};
+  f.test.serial.factories["COM1"] = [&]() -> std::unique_ptr<SerialPort> {
+    return std::make_unique<ChunkPort>(std::deque<Bytes>{request, flood, Concat({{0xFD}, kRadioEnd})});
+  };
+  EXPECT_EQ(CloneTransfer(f.program, kCloneRead, "2132", "0001", 4800, 1), 77);
+}
 
 Bytes WithByte(Bytes frame, std::size_t at, std::uint8_t value) {
   frame[at] = value;
