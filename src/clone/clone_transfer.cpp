@@ -1,12 +1,13 @@
 #include "clone/clone_transfer.h"
 
 #include <algorithm>
-#include <memory>
+#include <string_view>
 
 #include "clone/clone_frames.h"
 #include "control/error_reporting.h"
 #include "control/program.h"
 #include "platform/input_wait.h"
+#include "platform/open_file.h"
 
 namespace zt {
 
@@ -29,7 +30,7 @@ struct Transfer {
 
   Program& program;
   int mode;
-  SerialPort* port = nullptr;
+  OpenFile* port = nullptr;
   Bytes last_sent;
   int next_block = 1;
   int status = 0;
@@ -50,7 +51,7 @@ struct Transfer {
 
   void Send(const Bytes& frame) {
     last_sent = frame;
-    status = port->Write(frame);
+    status = port->Write(std::string_view(reinterpret_cast<const char*>(frame.data()), frame.size()));
   }
 
   bool EchoCorrect(const Bytes& cut) const {
@@ -170,15 +171,14 @@ int CloneTransfer(Program& program, int mode, const std::string& model_code, con
   Bytes buffer;
   std::int64_t reference = clock.NowMs();
 
-  std::unique_ptr<SerialPort> port;
-  transfer.status = platform.serial.Open(CloneDeviceText(port_number, speed), port);
-  if (transfer.status == 0 && !port) transfer.status = err::kDeviceUnavailable;
-  transfer.port = port.get();
+  // A port that did not open is not reported here: every use of it fails, which ends the
+  // transfer with the clone error.
+  OpenFile port;
+  OpenFileByMode(platform, CloneDeviceText(port_number, speed), "R", port);
+  transfer.port = &port;
   Delay(program, 20);
-  if (transfer.status == 0) {
-    Bytes stale;
-    transfer.status = port->ReadAvailable(stale);
-  }
+  Bytes stale;
+  transfer.status = port.ReadAvailable(stale);
   if (transfer.status == 0) transfer.Send(request);
 
   while (transfer.status == 0) {
@@ -193,7 +193,7 @@ int CloneTransfer(Program& program, int mode, const std::string& model_code, con
       transfer.status = err::kCloneError;
       break;
     }
-    transfer.status = port->ReadAvailable(buffer);
+    transfer.status = port.ReadAvailable(buffer);
     if (transfer.status != 0) break;
     if (auto frame = TakeFrame(buffer)) {
       reference = clock.NowMs();
@@ -203,10 +203,10 @@ int CloneTransfer(Program& program, int mode, const std::string& model_code, con
     // The buffer now starts at the first FE and holds no FD.
     if (buffer.size() > kMaxPending) buffer.resize(kKeptOfLongFrame);
     const int wait = static_cast<int>(std::clamp<std::int64_t>(kSilenceMs + 1 - silent_for, 1, kIdleWaitMs));
-    WaitForInput(console, port.get(), clock, wait);
+    WaitForInput(console, port.Port(), clock, wait);
   }
 
-  port.reset();
+  port.Close();
   int result = err::kCloneError;
   if (transfer.status == kFinished) result = 0;
   if (transfer.status == err::kCloneTerminated) result = err::kCloneTerminated;
