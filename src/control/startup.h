@@ -7,9 +7,20 @@
 namespace zt {
 
 struct Platform;
+struct Program;
 
 // Runs the whole program on the platform with the command-line words (without the program
-// name); returns the process exit status once the program has ended.
+// name); returns the process exit status once the program has ended: 0 after Quit or Ctrl-C,
+// 2 after the usage line, 1 after the other start-up stops.
 int RunProgram(Platform& platform, const std::vector<std::string>& args);
+
+// Everything before the first step of the dispatcher: settings, tables, the memory image from
+// the user file or the default image, the Common screen. Ends the program (ProgramExit) on a
+// start-up stop.
+void StartUp(Program& program, const std::vector<std::string>& args);
+
+// The DOS version as text: the major number, "." and two digits of the minor (6.22, 5.00).
+std::string DosVersionText(int major, int minor);
+bool DosVersionAccepted(const std::string& version_text);
 
 }  // namespace zt

@@ -25,6 +25,9 @@ struct Platform {
   std::string program_path;
   // Folder searched for the default image when it is not beside the program.
   std::string data_directory;
+  // The DOS version whose services the platform stands for (the program needs 3.0 or later).
+  int dos_major = 6;
+  int dos_minor = 22;
 
   std::optional<std::string> Env(const std::string& name) const {
     auto it = environment.find(name);

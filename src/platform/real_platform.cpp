@@ -3,10 +3,12 @@
 #include <langinfo.h>
 #include <limits.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <clocale>
 #include <cstring>
+#include <filesystem>
 
 extern char** environ;
 
@@ -37,6 +39,16 @@ std::string RunningProgramPath(const char* argv0) {
   return argv0 != nullptr ? argv0 : "";
 }
 
+std::string InstalledDataDirectory(const std::string& program_path) {
+  const std::size_t slash = program_path.rfind('/');
+  if (slash != std::string::npos) {
+    const std::string beside = program_path.substr(0, slash + 1) + "../" + ZT5307_RELATIVE_DATA_DIR;
+    struct stat st {};
+    if (stat(beside.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return std::filesystem::path(beside).lexically_normal();
+  }
+  return ZT5307_DATA_DIR;
+}
+
 TerminalOptions TerminalOptionsFromEnvironment(const std::map<std::string, std::string>& environment) {
   TerminalOptions options;
   // NO_COLOR: any non-empty value asks for no colours.
@@ -52,7 +64,13 @@ TerminalOptions TerminalOptionsFromEnvironment(const std::map<std::string, std::
 RealPlatform::RealPlatform(const char* argv0)
     : console_(TerminalOptionsFromEnvironment(ProcessEnvironment())),
       serial_(&platform_),
-      platform_{console_,       clock_, serial_, printer_, shell_, ProcessEnvironment(), RunningProgramPath(argv0),
-                ZT5307_DATA_DIR} {}
+      platform_{console_,
+                clock_,
+                serial_,
+                printer_,
+                shell_,
+                ProcessEnvironment(),
+                RunningProgramPath(argv0),
+                InstalledDataDirectory(RunningProgramPath(argv0))} {}
 
 }  // namespace zt

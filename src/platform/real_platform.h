@@ -35,6 +35,9 @@ class RealPlatform {
 std::map<std::string, std::string> ProcessEnvironment();
 // The full path of the running program.
 std::string RunningProgramPath(const char* argv0);
+// The folder of the installed data: <prefix>/share/zt5307 beside the <prefix>/bin the program
+// runs from, so an installation moved elsewhere still finds it; else the configured one.
+std::string InstalledDataDirectory(const std::string& program_path);
 // The terminal settings that the environment asks for: NO_COLOR, the locale's character set.
 TerminalOptions TerminalOptionsFromEnvironment(const std::map<std::string, std::string>& environment);
 

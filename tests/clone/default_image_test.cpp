@@ -2,8 +2,12 @@
 // the facts of its table as the screens show them.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "clone/clone_file.h"
 #include "control/text.h"
+#include "files/temp_tree.h"
 #include "radio/field_text.h"
 #include "radio/image_check.h"
 #include "support/program_fixture.h"
@@ -26,6 +30,16 @@ TEST_F(DefaultImage, LoadsAndPassesTheImageCheckWithoutAChange) {
   const Bytes loaded = program.image.Raw();
   EXPECT_EQ(CheckImage(program), 0);
   EXPECT_EQ(program.image.Raw(), loaded);
+}
+
+TEST_F(DefaultImage, SavedAgainItIsByteIdentical) {
+  ASSERT_EQ(status, 0);
+  testing::TempTree tree;
+  ASSERT_EQ(SaveCloneFile(program, tree.Path("AGAIN.RMX"), "2132", "0001"), 0);
+  std::ifstream in(ZT5307_SOURCE_DIR "/share/385VS#01.INI", std::ios::binary);
+  const std::string committed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(committed.size(), 9082u);
+  EXPECT_EQ(tree.Read("AGAIN.RMX"), committed);
 }
 
 TEST_F(DefaultImage, ScreensShowTheFactsOfItsTable) {
