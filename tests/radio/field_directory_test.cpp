@@ -142,7 +142,7 @@ TEST_F(LocateField_, ReadsMaxUserChannelOnEveryCall) {
                         {{0x00, 0x05}, 5},   {{0x00, 0x20}, 20},  {{0x01, 0x60}, 160}};
   for (const auto& c : cases) {
     Put(0xEF75, c.stored);
-    for (int row = 0; row <= 160; ++row) {
+    for (int row = 0; row <= 161; ++row) {  // no channel 161, whatever is stored
       ASSERT_EQ(LocateField(program, 62, 13, row).found, row <= c.last_found) << BytesToHex(c.stored) << " row " << row;
     }
   }

@@ -194,7 +194,9 @@ TEST_F(ModeTables, BlankOrRepeatedIndicationsAreReplaced) {
       {3, Bytes{0, 0, 0}, 3, "#3?"},                              // nothing of the alphabet: three blanks
       {1, Text("   "), 1, "#1?"},    {5, Text(" AM"), 5, "#5?"},  // mode 2 holds "AM " after trimming
       {5, Text("am "), 5, "#5?"},                                 // lower case is outside the alphabet
-      {6, Text("USB"), 6, "#6?"},    {4, Text("U*B"), 4, "U B"},  // cleaned, not a duplicate
+      {6, Text("USB"), 6, "#6?"},                                 // repeats the first mode
+      {6, Text("FSK"), 6, "#6?"},                                 // repeats the mode just before it
+      {4, Text("U*B"), 4, "U B"},                                 // cleaned, not a duplicate
   };
   for (const auto& c : cases) {
     MakeLegal();

@@ -1,0 +1,385 @@
+#include "radio/field_text.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "radio/range_tables.h"
+#include "radio_fixture.h"
+
+namespace zt::testing {
+namespace {
+
+const std::string kEr8 = "Er:data ";
+const std::string kEr10 = "Er:data   ";
+
+TEST(FormatFrequency, RightAlignsKilohertzWithAMarkColumn) {
+  struct Case {
+    int width;
+    ValueStatus status;
+    std::int32_t hz;
+    int decimals;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {8, 2'182'000, 2'182'000, 1, " 2182.0 "},
+      {8, -2, 2'182'000, 1, " 2182.0?"},
+      {8, -3, 30'000'000, 1, "30000.0?"},
+      {8, -4, 2'182'000, 1, " 2182.0?"},
+      {10, 29'999'999, 29'999'999, 3, "29999.999 "},
+      {10, 30'000, 30'000, 3, "   30.000 "},
+      {8, 50, 50, 1, "    0.0 "},
+      {10, 999, 999, 3, "    0.999 "},
+      {8, 2'182'050, 2'182'050, 1, " 2182.0 "},    // whole hundreds of Hz only
+      {8, 99'999'999, 99'999'999, 1, "99999.9 "},  // the leading digit falls off the left
+      {8, -1, 0, 1, "Er:data        "},
+      {10, -1, 0, 3, "Er:data          "},
+      {8, -5, 2'182'000, 1, "!!!!!!!!"},
+      {10, -2147483647, 0, 3, "!!!!!!!!!!"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatFrequency(c.width, c.status, c.hz, c.decimals), c.expected) << c.status << " " << c.hz;
+  }
+}
+
+struct TextCase {
+  const char* what;
+  std::function<void(RadioTest&)> setup;
+  int screen, field_id, row, width;
+  std::string expected;
+};
+
+// CP437 205, the double horizontal line, written out here rather than taken from the code.
+constexpr char kFiller = static_cast<char>(205);
+const std::string kFill3(3, kFiller), kFill8(8, kFiller), kFill10(10, kFiller);
+const auto kNothing = [](RadioTest&) {};
+
+struct FieldTextTest : RadioTest {
+  void Check(const TextCase& c) {
+    MakeLegal();
+    c.setup(*this);
+    RebuildRangeTables(program);
+    RebuildModeTables(program);
+    OnScreen(c.screen);
+    std::string text = FieldText(program, c.field_id, c.row, c.width);
+    if (text.rfind("Er:data", 0) == 0) text = text.substr(0, static_cast<std::size_t>(c.width));
+    EXPECT_EQ(text, c.expected) << c.what << " (" << c.screen << ", " << c.field_id << ", row " << c.row << ")";
+  }
+};
+
+TEST_F(FieldTextTest, CommonScreenShowsEverySetting) {
+  const std::pair<int, std::string> left[15] = {
+      {0, " RF       "},  {1, "low,mid,hi"},  {2, " DISABLE  "},  {3, "       160"},  {4, " USABLE   "},
+      {5, " NORMAL   "},  {6, " KR-460/E "},  {7, " ON       "},  {8, " PTT      "},  {9, "        10"},
+      {10, " AUTOMATIC"}, {11, " CHANNEL  "}, {12, "       130"}, {13, "         4"}, {14, "         5"}};
+  const std::pair<int, std::string> right[15] = {
+      {0, " FREQUENCY"},  {1, " OFF      "}, {2, " 170      "},  {3, " NORMAL   "},  {4, " FULL     "},
+      {5, " ACC SEND "},  {6, " PTT      "}, {7, " ENABLE   "},  {8, " MODE     "},  {9, "        01"},
+      {10, " RS-232C  "}, {11, kFill10},     {12, " DISABLE  "}, {13, " ENABLE   "}, {14, " RX ONLY  "}};
+  for (const auto& [row, text] : left) Check({"left", kNothing, 61, 50, row, 10, text});
+  for (const auto& [row, text] : right) Check({"right", kNothing, 61, 51, row, 10, text});
+}
+
+// Every entry of every option list, reached through the bits and bytes the setting is stored in;
+// each flag is tried both ways, so a wrong bit cannot pass both of its cases.
+TEST_F(FieldTextTest, CommonScreenShowsEveryOptionOfEverySetting) {
+  struct Write {
+    int address, bit, value;  // bit -1: the whole byte
+  };
+  struct Case {
+    int field_id, row;
+    std::vector<Write> writes;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {50, 0, {{0xEF79, 7, 0}}, " RF       "},
+      {50, 0, {{0xEF79, 7, 1}}, " ANT C    "},
+      {50, 1, {{0xEF74, -1, 0x01}}, " high     "},
+      {50, 1, {{0xEF74, -1, 0x02}}, " mid,high "},
+      {50, 1, {{0xEF74, -1, 0x03}}, "low,mid,hi"},
+      {50, 2, {{0xEF79, 6, 0}}, " DISABLE  "},
+      {50, 2, {{0xEF79, 6, 1}}, " ENABLE   "},
+      {50, 4, {{0xEF82, 7, 0}}, " INHIBIT  "},
+      {50, 4, {{0xEF82, 7, 1}}, " USABLE   "},
+      {50, 5, {{0xEF79, 5, 0}}, " NORMAL   "},
+      {50, 5, {{0xEF79, 5, 1}}, " REVERSE  "},
+      {50, 6, {{0xEF7B, -1, 0x00}}, " KR-460/E "},
+      {50, 6, {{0xEF7B, -1, 0x01}}, " KR-450   "},
+      {50, 6, {{0xEF7B, -1, 0x02}}, " KW-8     "},
+      {50, 7, {{0xEF82, 6, 0}}, " OFF      "},
+      {50, 7, {{0xEF82, 6, 1}}, " ON       "},
+      {50, 8, {{0xEF79, 4, 0}}, " PTT      "},
+      {50, 8, {{0xEF79, 4, 1}}, " FREQUENCY"},
+      {50, 10, {{0xEF79, 3, 0}}, " MANUAL   "},
+      {50, 10, {{0xEF79, 3, 1}}, " AUTOMATIC"},
+      {50, 11, {{0xEF79, 2, 0}, {0xEF7C, -1, 0x02}}, " OFF      "},
+      {50, 11, {{0xEF79, 2, 1}, {0xEF7C, -1, 0x01}}, " CHANNEL  "},
+      {50, 11, {{0xEF79, 2, 1}, {0xEF7C, -1, 0x02}}, " CH RESUME"},
+      {50, 11, {{0xEF79, 2, 1}, {0xEF7C, -1, 0x00}}, " PROGRAM  "},  // Freq.program RX ONLY
+      {51, 0, {{0xEF79, 1, 0}, {0xEF82, 5, 1}}, " FRQ ONLY "},
+      {51, 0, {{0xEF79, 1, 1}, {0xEF82, 5, 0}}, " FREQUENCY"},
+      {51, 0, {{0xEF79, 1, 1}, {0xEF82, 5, 1}}, " COMMENT  "},
+      {51, 1, {{0xEF82, 4, 0}}, " OFF      "},
+      {51, 1, {{0xEF82, 4, 1}}, " ON       "},
+      {51, 2, {{0xEF7E, -1, 0x00}}, " 170      "},
+      {51, 2, {{0xEF7E, -1, 0x01}}, " 425      "},
+      {51, 2, {{0xEF7E, -1, 0x02}}, " 850      "},
+      {51, 3, {{0xEF82, 3, 0}}, " NORMAL   "},
+      {51, 3, {{0xEF82, 3, 1}}, " REVERSE  "},
+      {51, 4, {{0xEF7F, -1, 0x00}}, " OFF      "},
+      {51, 4, {{0xEF7F, -1, 0x01}}, " SEMI     "},
+      {51, 4, {{0xEF7F, -1, 0x02}}, " FULL     "},
+      {51, 5, {{0xEF79, 0, 0}}, " ACC SEND "},
+      {51, 5, {{0xEF79, 0, 1}}, " PTT/ACC  "},
+      {51, 6, {{0xEF7A, 7, 0}}, " PTT      "},
+      {51, 6, {{0xEF7A, 7, 1}}, " PTT/ACC  "},
+      {51, 7, {{0xEF82, 1, 0}}, " DISABLE  "},
+      {51, 7, {{0xEF82, 1, 1}}, " ENABLE   "},
+      {51, 8, {{0xEF83, -1, 0x12}}, " MODE     "},
+      {51, 8, {{0xEF83, -1, 0x14}}, " SQL      "},
+      {51, 8, {{0xEF83, -1, 0x15}}, " AGC      "},
+      {51, 8, {{0xEF83, -1, 0x16}}, " NB       "},
+      {51, 8, {{0xEF83, -1, 0x19}}, " TUNE     "},
+      {51, 8, {{0xEF83, -1, 0xFF}}, " NONE     "},
+      {51, 10, {{0xEF82, 2, 0}}, " RS-232C  "},
+      {51, 10, {{0xEF82, 2, 1}}, " CLONE    "},
+      {51, 12, {{0xEF70, 4, 0}}, " DISABLE  "},
+      {51, 12, {{0xEF70, 4, 1}}, " ENABLE   "},
+      {51, 13, {{0xEF70, 5, 0}}, " DISABLE  "},
+      {51, 13, {{0xEF70, 5, 1}}, " ENABLE   "},
+      {51, 14, {{0xEF70, 7, 0}, {0xEF70, 1, 0}}, " INHIBIT  "},
+      {51, 14, {{0xEF70, 7, 1}, {0xEF70, 1, 0}}, " RX ONLY  "},
+      {51, 14, {{0xEF70, 7, 1}, {0xEF70, 1, 1}}, " RX/TX    "},
+  };
+  for (const auto& c : cases) {
+    MakeLegal();
+    OnScreen(61);
+    for (const Write& w : c.writes) {
+      if (w.bit < 0) {
+        Put(w.address, static_cast<std::uint8_t>(w.value));
+      } else {
+        image.PutBit(w.bit, w.address, w.value);
+      }
+    }
+    EXPECT_EQ(FieldText(program, c.field_id, c.row, 10), c.expected) << c.field_id << " row " << c.row;
+  }
+}
+
+TEST_F(FieldTextTest, CommonScreenShowsBadValues) {
+  const TextCase cases[] = {
+      {"Tx power 00", [](RadioTest& t) { t.Put(0xEF74, 0x00); }, 61, 50, 1, 10, ""},
+      {"Tx power not BCD", [](RadioTest& t) { t.Put(0xEF74, 0x1A); }, 61, 50, 1, 10, ""},
+      {"Max user ch 0",
+       [](RadioTest& t) {
+         t.Put(0xEF75, Bytes{0, 0});
+       },
+       61, 50, 3, 10, "??????????"},
+      {"Max user ch 20",
+       [](RadioTest& t) {
+         t.Put(0xEF75, Bytes{0, 0x20});
+       },
+       61, 50, 3, 10, "        20"},
+      {"Antenna tuner 3", [](RadioTest& t) { t.Put(0xEF7B, 0x03); }, 61, 50, 6, 10, ""},
+      {"ALM 0", [](RadioTest& t) { t.Put(0xEF77, 0x00); }, 61, 50, 9, 10, "??????????"},
+      {"Scan ref 25", [](RadioTest& t) { t.Put(0xEF78, 0x25); }, 61, 50, 12, 10, "??????????"},
+      {"Scan ref 20", [](RadioTest& t) { t.Put(0xEF78, 0x20); }, 61, 50, 12, 10, "       200"},
+      {"Scan speed 11", [](RadioTest& t) { t.Put(0xEF7D, 0x11); }, 61, 50, 13, 10, "??????????"},
+      {"Busy timer 255", [](RadioTest& t) { t.Put(0xEF80, 0xFF); }, 61, 50, 14, 10, "       255"},
+      {"FSK shift 3", [](RadioTest& t) { t.Put(0xEF7E, 0x03); }, 61, 51, 2, 10, ""},
+      {"Mic key fn 13", [](RadioTest& t) { t.Put(0xEF83, 0x13); }, 61, 51, 8, 10, ""},
+      {"NMEA 07", [](RadioTest& t) { t.Put(0xEF81, 0x07); }, 61, 51, 9, 10, "        07"},
+      {"NMEA 99", [](RadioTest& t) { t.Put(0xEF81, 0x99); }, 61, 51, 9, 10, "        99"},
+      {"NMEA 00", [](RadioTest& t) { t.Put(0xEF81, 0x00); }, 61, 51, 9, 10, ""},
+      {"NMEA not BCD", [](RadioTest& t) { t.Put(0xEF81, 0xAA); }, 61, 51, 9, 10, ""},
+      {"Freq.program transmit only", [](RadioTest& t) { t.Put(0xEF70, 0x22); }, 61, 51, 14, 10, " INHIBIT  "},
+      {"no such row", kNothing, 61, 50, 15, 10, kFill10},
+      {"no such field", kNothing, 61, 52, 0, 10, kFill10},
+  };
+  for (const auto& c : cases) Check(c);
+}
+
+TEST_F(FieldTextTest, ShowingFreqProgramOrScanTypeRepairsTheirBytes) {
+  MakeLegal();
+  Put(0xEF70, 0x22);  // transmit without receive
+  Put(0xEF7C, 0x00);  // PROGRAM, which INHIBIT does not allow
+  OnScreen(61);
+  EXPECT_EQ(FieldText(program, 51, 14, 10), " INHIBIT  ");
+  EXPECT_EQ(At(0xEF70), 0x20);
+  EXPECT_EQ(FieldText(program, 50, 11, 10), " CHANNEL  ");
+  EXPECT_EQ(At(0xEF7C), 0x01);
+}
+
+TEST_F(FieldTextTest, ChannelScreensMarkBadChannels) {
+  auto ch = [](int n, std::int64_t rx, int mode, std::int64_t tx) {
+    return [=](RadioTest& t) { t.PutUserChannel(n, rx, mode, "COMMENT", tx); };
+  };
+  const TextCase cases[] = {
+      {"channel 0", kNothing, 62, 10, 0, 8, " 2182.0 "},
+      {"channel 0 tx", kNothing, 62, 13, 0, 8, " 2182.0 "},
+      {"channel 0 mode", kNothing, 62, 11, 0, 3, "USB"},
+      {"channel 0 comment", kNothing, 62, 12, 0, 7, "DISTRES"},
+      {"empty channel", kNothing, 62, 10, 2, 8, "        "},
+      {"empty channel mode", kNothing, 62, 11, 2, 3, "   "},
+      {"empty channel comment", kNothing, 62, 12, 2, 7, "       "},
+      {"mode may not receive",
+       [](RadioTest& t) {
+         t.PutUserChannel(5, 2'182'000, 3, "", -1);
+         t.image.ClearBit(3, 0xEF71);
+       },
+       62, 10, 5, 8, " 2182.0?"},
+      {"channel 0 exempt",
+       [](RadioTest& t) {
+         t.PutUserChannel(0, 2'182'000, 3, "", -1);
+         t.image.ClearBit(3, 0xEF71);
+       },
+       62, 10, 0, 8, " 2182.0 "},
+      {"transmit on an empty channel", ch(7, -1, 0, 2'182'000), 62, 13, 7, 8, " 2182.0 "},
+      {"comment of an empty channel", ch(7, -1, 0, 2'182'000), 62, 12, 7, 7, "       "},
+      {"not BCD",
+       [](RadioTest& t) {
+         t.Put(UserChannelAddress(3), Bytes{0x02, 0x1A, 0x20, 0x00});
+       },
+       62, 10, 3, 8, kEr8},
+      {"above the receive range", ch(3, 30'000'000, 0, -1), 62, 10, 3, 8, "30000.0?"},
+      {"transmit in no transmit range", ch(3, 4'500'000, 0, 4'500'000), 62, 13, 3, 8, " 4500.0?"},
+      {"receive outside a transmit range", ch(3, 4'500'000, 0, -1), 62, 10, 3, 8, " 4500.0 "},
+      {"mode 07", ch(3, 4'125'000, 7, -1), 62, 11, 3, 3, "???"},
+      {"mode not BCD", ch(3, 4'125'000, 0x0A, -1), 62, 11, 3, 3, "???"},
+      {"invalid mode: no mode rule", ch(3, 4'125'000, 7, -1), 62, 10, 3, 8, " 4125.0 "},
+      {"invalid indication",
+       [](RadioTest& t) {
+         t.PutUserChannel(3, 4'125'000, 3, "", -1);
+         t.Put(0xEF59, Text("   "));
+       },
+       62, 11, 3, 3, "#3?"},
+      {"bad receive range", [](RadioTest& t) { t.PutRange(0xEEB0, 2'000'000, 1'000'000); }, 62, 10, 0, 8, " 2182.0?"},
+      {"at max user ch",
+       [](RadioTest& t) {
+         t.Put(0xEF75, Bytes{0, 0x20});
+       },
+       62, 12, 20, 7, "       "},
+      {"ITU channel", kNothing, 63, 20, 0, 8, " 4146.0 "},
+      {"ITU mode", kNothing, 63, 21, 0, 3, "USB"},
+      {"ITU comment", kNothing, 63, 22, 0, 7, "       "},
+      {"ITU empty", kNothing, 63, 20, 1, 8, "        "},
+      {"ITU in band, no transmit range",
+       [](RadioTest& t) {
+         t.PutRange(0xEF10, 4'000'000, 4'500'000);
+         t.PutItuChannel(0, 2, 4'450'000, 0);
+       },
+       63, 20, 1, 8, " 4450.0?"},
+      {"ITU outside its band", [](RadioTest& t) { t.PutItuChannel(1, 1, 4'146'000, 0); }, 63, 20, 10, 8, " 4146.0?"},
+      {"ITU mode may not receive",
+       [](RadioTest& t) {
+         t.PutItuChannel(1, 1, 6'224'000, 1);
+         t.image.ClearBit(1, 0xEF71);
+       },
+       63, 20, 10, 8, " 6224.0?"},
+      {"ITU last row", [](RadioTest& t) { t.PutItuChannel(7, 9, 25'118'000, 0); }, 63, 20, 78, 8, "25118.0 "},
+  };
+  for (const auto& c : cases) Check(c);
+}
+
+// Every slot of every listed row shows the filler, and the rows next to them do not.
+TEST_F(FieldTextTest, PlacesWithoutAFieldShowTheFillerInEverySlot) {
+  struct Slot {
+    int field_id, width;
+  };
+  const std::vector<Slot> user{{10, 8}, {13, 8}, {11, 3}, {12, 7}}, itu{{20, 8}, {21, 3}, {22, 7}};
+  struct Case {
+    const char* what;
+    std::function<void(RadioTest&)> setup;
+    int screen;
+    std::vector<Slot> slots;
+    std::vector<int> no_field, field;  // rows
+  };
+  std::vector<int> above_20, separators, itu_rows;
+  for (int row = 21; row <= 160; ++row) above_20.push_back(row);
+  for (int row = 0; row < 79; ++row) ((row + 1) % 10 == 0 ? separators : itu_rows).push_back(row);
+  std::vector<int> every_itu_row = itu_rows;
+  every_itu_row.insert(every_itu_row.end(), separators.begin(), separators.end());
+  const auto max_user_20 = [](RadioTest& t) { t.Put(0xEF75, Bytes{0x00, 0x20}); };
+  const auto max_user_invalid = [](RadioTest& t) { t.Put(0xEF75, Bytes{0x01, 0x61}); };
+  const auto itu_disabled = [](RadioTest& t) { t.image.ClearBit(5, 0xEF70); };
+  const Case cases[] = {
+      {"above Max user ch No. 20", max_user_20, 62, user, above_20, {0, 19, 20}},
+      {"Max user ch No. invalid: 160 used", max_user_invalid, 62, user, {}, {0, 21, 160}},
+      {"ITU separator rows", kNothing, 63, itu, separators, itu_rows},
+      {"ITU ch use DISABLE", itu_disabled, 63, itu, every_itu_row, {}},
+      {"frame between receive range and ITU bands", kNothing, 64, {{30, 10}, {31, 10}}, {1, 2}, {0, 3, 10}},
+      {"frame row of the right common table", kNothing, 61, {{51, 10}}, {11}, {10, 12}},
+  };
+  for (const auto& c : cases) {
+    MakeLegal();
+    c.setup(*this);
+    RebuildRangeTables(program);
+    RebuildModeTables(program);
+    OnScreen(c.screen);
+    for (const Slot& slot : c.slots) {
+      const std::string filler(static_cast<std::size_t>(slot.width), kFiller);
+      for (int row : c.no_field) {
+        EXPECT_EQ(FieldText(program, slot.field_id, row, slot.width), filler)
+            << c.what << ": field " << slot.field_id << " row " << row;
+      }
+      for (int row : c.field) {
+        EXPECT_NE(FieldText(program, slot.field_id, row, slot.width), filler)
+            << c.what << ": field " << slot.field_id << " row " << row;
+      }
+    }
+  }
+}
+
+TEST_F(FieldTextTest, RangeModeAndInfoScreens) {
+  auto all_tx_empty = [](RadioTest& t) {
+    for (int i = 0; i < 11; ++i) t.Put(0xEEB8 + 8 * i, Bytes(8, 0xFF));
+  };
+  const TextCase cases[] = {
+      {"Rx lower", kNothing, 64, 30, 0, 10, "   30.000 "},
+      {"Rx higher", kNothing, 64, 31, 0, 10, "29999.999 "},
+      {"ITU 4M", kNothing, 64, 30, 3, 10, " 4000.000 "},
+      {"ITU 25M", kNothing, 64, 31, 10, 10, "25210.000 "},
+      {"Tx 1st", kNothing, 64, 32, 0, 10, " 1605.000 "},
+      {"Tx 11th", kNothing, 64, 33, 10, 10, "26175.000 "},
+      {"no transmit range: 1st", all_tx_empty, 64, 32, 0, 10, kEr10},
+      {"no transmit range: 1st higher", all_tx_empty, 64, 33, 0, 10, kEr10},
+      {"no transmit range: 2nd", all_tx_empty, 64, 32, 1, 10, "          "},
+      {"no transmit range: 11th", all_tx_empty, 64, 33, 10, 10, "          "},
+      {"half-empty 3rd", [](RadioTest& t) { t.Put(0xEECC, EmptyFrequency()); }, 64, 32, 2, 10, " 6200.000?"},
+      {"half-empty 3rd higher", [](RadioTest& t) { t.Put(0xEECC, EmptyFrequency()); }, 64, 33, 2, 10, "          "},
+      {"overlap", [](RadioTest& t) { t.PutRange(0xEEC0, 3'000'000, 4'438'000); }, 64, 32, 1, 10, " 3000.000?"},
+      {"reversed Rx", [](RadioTest& t) { t.PutRange(0xEEB0, 2'000'000, 1'000'000); }, 64, 31, 0, 10, " 1000.000?"},
+      {"Rx not BCD",
+       [](RadioTest& t) {
+         t.Put(0xEEB0, Bytes{0xAB, 0, 0, 0});
+       },
+       64, 30, 0, 10, kEr10},
+      {"ITU band below limits", [](RadioTest& t) { t.PutRange(0xEF10, 1'000'000, 4'438'000); }, 64, 30, 3, 10,
+       " 1000.000?"},
+      {"indication", kNothing, 65, 40, 2, 3, " AM"},
+      {"indication replaced",
+       [](RadioTest& t) {
+         t.Put(0xEF50 + 9, Bytes{0, 0, 0});
+       },
+       65, 40, 3, 3, "#3?"},
+      {"Rx enable", kNothing, 65, 41, 1, 7, "ENABLE "},
+      {"Tx enable off", kNothing, 65, 42, 1, 7, "DISABLE"},
+      {"Tx enable on", kNothing, 65, 42, 2, 7, "ENABLE "},
+      {"no mode row 7", kNothing, 65, 40, 7, 3, kFill3},
+      {"info text", kNothing, 66, 60, 0, 32, "TV-H385VS DEFAULT MEMORY        "},
+      {"info text cut", kNothing, 66, 60, 0, 9, "TV-H385VS"},
+      {"not on this screen", kNothing, 66, 10, 0, 8, kFill8},
+      {"no screen", kNothing, 0, 10, 0, 8, kFill8},
+  };
+  for (const auto& c : cases) Check(c);
+}
+
+TEST_F(FieldTextTest, InformationTextIsShownAsStored) {
+  MakeLegal();
+  Put(0xE000, Bytes{'a', 0x01, 0xC9, '~'});
+  OnScreen(66);
+  EXPECT_EQ(FieldText(program, 60, 0, 32).substr(0, 4), std::string("a\x01\xC9~"));
+}
+
+}  // namespace
+}  // namespace zt::testing
