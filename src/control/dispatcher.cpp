@@ -5,6 +5,7 @@
 #include "control/error_reporting.h"
 #include "control/program.h"
 #include "control/quit.h"
+#include "control/screen_size.h"
 #include "files/dos_shell.h"
 #include "files/drives.h"
 #include "files/file_selector.h"
@@ -185,6 +186,16 @@ void Redraw(Program& program, const std::string& entered_path) {
   }
   screen.SetColours(7, 0);
 }
+
+// After the screen changed its size (and was cleared): everything the path shows, from the
+// first code, without rebuilding a sheet; an error on show comes back on the new bottom row.
+void RedrawResizedScreen(Program& program) {
+  const std::string path = program.settings.menu_path;
+  for (std::size_t i = 0; 2 * i + 1 < path.size(); ++i) DrawCode(program, path.substr(2 * i, 2), path);
+  program.screen.SetColours(7, 0);
+  ErrorState& errors = program.errors;
+  if (errors.message_pending > 0 && errors.error_status <= 0) errors.error_status = errors.message_pending;
+}
 }  // namespace
 
 RedrawPlan PlanRedraw(const std::string& entered_path, const std::string& path) {
@@ -210,6 +221,7 @@ bool ScreenWasOpen(const std::string& entered_path, const std::string& code) {
 }
 
 void Dispatch(Program& program) {
+  if (FollowTerminalSize(program)) RedrawResizedScreen(program);
   bool step_done = false;
   std::string entered_path = program.settings.menu_path;
   while (!step_done) {

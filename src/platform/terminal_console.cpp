@@ -195,11 +195,17 @@ void TerminalConsole::Impl::Start() {
   next_pair = 1;
 
   const std::string set_style = Capability("Ss");
+  std::string described_block, described_underline;
   if (!set_style.empty()) {
-    style_block = tiparm(set_style.c_str(), 1);
-    style_underline = tiparm(set_style.c_str(), 3);
-    style_reset = Capability("Se");
+    described_block = tiparm(set_style.c_str(), 1);
+    described_underline = tiparm(set_style.c_str(), 3);
   }
+  const char* name = termname();
+  const CursorStyles styles =
+      CursorStylesFor(name != nullptr ? name : "", described_block, described_underline, Capability("Se"));
+  style_block = styles.block;
+  style_underline = styles.underline;
+  style_reset = styles.reset;
   for (const KeyCapability& cap : KeyCapabilities()) {
     const std::string bytes = Capability(cap.name);
     if (!bytes.empty()) decoder.AddSequence(bytes, cap.key);
@@ -355,10 +361,10 @@ void TerminalConsole::Impl::SetCursor(CursorShape shape) {
     curs_set(0);
   } else if (!style_block.empty()) {
     // The cursor-style sequence goes straight to the terminal after the update was flushed.
+    curs_set(1);
     fflush(out);
     WriteAll(options.output_fd, shape == CursorShape::Block ? style_block : style_underline);
     cursor_style_changed = true;
-    curs_set(1);
   } else {
     curs_set(shape == CursorShape::Block ? 2 : 1);
   }

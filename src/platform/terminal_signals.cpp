@@ -72,13 +72,15 @@ void OnEndingSignal(int sig) {
   errno = saved_errno;
 }
 
-void OnFault(int sig) {
+void OnFault(int sig, siginfo_t* info, void*) {
   const int saved_errno = errno;
   RestoreTerminal();
   State& s = TheState();
   sigaction(sig, &s.previous[sig], nullptr);
-  // A fault happens again when the faulting instruction runs again; other signals are sent anew.
-  if (sig != SIGSEGV && sig != SIGBUS && sig != SIGFPE && sig != SIGILL) raise(sig);
+  // A real fault happens again when the faulting instruction runs again. A fault signal sent
+  // by another process (kill, si_code 0 or below) and the other signals are raised anew.
+  const bool sent = info == nullptr || info->si_code <= 0;
+  if (sent || (sig != SIGSEGV && sig != SIGBUS && sig != SIGFPE && sig != SIGILL)) raise(sig);
   errno = saved_errno;
 }
 
@@ -97,6 +99,14 @@ void Handle(int sig, void (*handler)(int), int flags) {
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   action.sa_flags = flags;
+  sigaction(sig, &action, &TheState().previous[sig]);
+}
+
+void HandleWithInfo(int sig, void (*handler)(int, siginfo_t*, void*)) {
+  struct sigaction action {};
+  action.sa_sigaction = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_SIGINFO;
   sigaction(sig, &action, &TheState().previous[sig]);
 }
 
@@ -133,7 +143,7 @@ bool Install(int fd, const struct termios* saved, const std::string& restore) {
 
   s.armed = 1;
   for (int sig : kEndingSignals) Handle(sig, OnEndingSignal, 0);
-  for (int sig : kFaultSignals) Handle(sig, OnFault, 0);
+  for (int sig : kFaultSignals) HandleWithInfo(sig, OnFault);
   Handle(SIGWINCH, OnResize, SA_RESTART);
   s.installed = true;
   return pipe_ok;

@@ -39,7 +39,10 @@ class TextScreen {
   void Locate(int row, int column);
   int CursorRow() const { return cursor_row_; }
   int CursorColumn() const { return cursor_column_; }
-  void SetCursorShape(CursorShape shape) { shape_ = shape; }
+  void SetCursorShape(CursorShape shape) {
+    if (shape_ != shape) ++version_;
+    shape_ = shape;
+  }
   CursorShape Shape() const { return shape_; }
 
   // Writes CP437 bytes at the cursor in the current colours and moves the cursor past them.
@@ -58,8 +61,8 @@ class TextScreen {
   std::string TextAt(int row, int column, int length) const;
   std::string RowText(int row) const { return TextAt(row, 1, columns_); }
 
-  // Change tracking for renderers: a counter that grows with every change of a cell,
-  // the cursor or the size.
+  // Change tracking for renderers: a counter that grows with every change of a cell, the
+  // cursor (position or shape) or the size.
   std::uint64_t Version() const { return version_; }
 
  private:

@@ -1,0 +1,28 @@
+#include "control/screen_size.h"
+
+#include <algorithm>
+
+#include "control/program.h"
+
+namespace zt {
+
+void MeasuredScreenSize(Console& console, int& columns, int& rows) {
+  int measured_columns = 0;
+  int measured_rows = 0;
+  console.MeasureSize(measured_columns, measured_rows);
+  columns = std::max(measured_columns, kMinimumColumns);
+  rows = std::max(measured_rows, kMinimumRows);
+}
+
+bool FollowTerminalSize(Program& program) {
+  int columns = 0;
+  int rows = 0;
+  MeasuredScreenSize(program.platform.console, columns, rows);
+  TextScreen& screen = program.screen;
+  if (columns == screen.Columns() && rows == screen.Rows()) return false;
+  screen.SetColours(7, 0);
+  screen.Resize(columns, rows);
+  return true;
+}
+
+}  // namespace zt

@@ -1,0 +1,22 @@
+// The size of the text screen follows the terminal, but never drops below 80 x 25: the
+// forms, the menus and the message line are laid out for at least that, and a smaller
+// terminal shows the screen's top-left part (the renderer clips), as a display whose
+// positions beyond its edge cannot be read.
+#pragma once
+
+namespace zt {
+
+struct Program;
+class Console;
+
+inline constexpr int kMinimumColumns = 80;
+inline constexpr int kMinimumRows = 25;
+
+// The screen size for the terminal's present size.
+void MeasuredScreenSize(Console& console, int& columns, int& rows);
+
+// Brings the text screen to the measured size when it differs (leaving it cleared in 7 on 0);
+// true when the size changed and everything on it must be drawn again.
+bool FollowTerminalSize(Program& program);
+
+}  // namespace zt

@@ -1,0 +1,103 @@
+#include "control/screen_size.h"
+
+#include <gtest/gtest.h>
+
+#include "control/dispatcher.h"
+#include "menus/menus.h"
+#include "support/program_fixture.h"
+
+namespace zt {
+namespace {
+
+using testing::ProgramFixture;
+using testing::ScreenDump;
+
+constexpr std::uint8_t kTopLeft = 218, kBottomRight = 217;
+
+struct Resizing : ProgramFixture {
+  Resizing() {
+    LoadMenus(program);
+    program.settings.menu_path = "61";
+  }
+  void Keys(std::initializer_list<std::string> keys) {
+    for (const std::string& key : keys) test.console.Type(key);
+  }
+  void Run() {
+    try {
+      for (;;) Dispatch(program);
+    } catch (const KeysExhausted&) {
+    }
+  }
+  std::uint8_t Ch(int row, int column) const { return program.screen.CharAt(row, column); }
+};
+
+TEST(ScreenSize, AGrownTerminalGetsTheWholeScreenRedrawnAtTheNextStep) {
+  Resizing f;
+  f.Keys({keys::kEsc, "F"});
+  f.Run();
+  ASSERT_EQ(f.program.settings.menu_path, "610010");
+  f.test.console.SetSize(100, 30);
+  f.Keys({keys::kDown});
+  f.Run();
+  SCOPED_TRACE(ScreenDump(f.program.screen));
+  EXPECT_EQ(f.program.screen.Columns(), 100);
+  EXPECT_EQ(f.program.screen.Rows(), 30);
+  EXPECT_EQ(f.Text(30, 1, 10), "NONAME.RMX");
+  EXPECT_EQ(f.Text(30, 78, 22), "ZT-5307(FOR TV-H385VS)");
+  EXPECT_EQ(f.Row(25), std::string(100, ' '));  // the old message line is gone
+  EXPECT_EQ(f.Ch(1, 2), kTopLeft);
+  EXPECT_EQ(f.Text(1, 3, 8), "TOP MENU");
+  EXPECT_EQ(f.Ch(8, 10), kBottomRight);
+  EXPECT_EQ(f.Text(4, 3, 7), " Load  ");
+  EXPECT_EQ(f.Attr(4, 3), 0x70);  // the key was acted on as well
+}
+
+TEST(ScreenSize, ATerminalSmallerThan80By25KeepsTheScreenAndItsContents) {
+  for (const auto& [columns, rows] : {std::pair{20, 5}, std::pair{79, 24}, std::pair{80, 5}, std::pair{1, 1}}) {
+    SCOPED_TRACE(std::to_string(columns) + "x" + std::to_string(rows));
+    Resizing f;
+    f.Keys({keys::kEsc});
+    f.Run();
+    const std::string before = ScreenDump(f.program.screen);
+    f.test.console.SetSize(columns, rows);
+    f.Keys({keys::kRight, keys::kLeft});
+    f.Run();
+    EXPECT_EQ(f.program.screen.Columns(), 80);
+    EXPECT_EQ(f.program.screen.Rows(), 25);
+    EXPECT_EQ(ScreenDump(f.program.screen), before);
+  }
+}
+
+TEST(ScreenSize, BackFromALargerTerminalTheMessageLineIsOnRow25Again) {
+  Resizing f;
+  f.test.console.SetSize(120, 40);
+  f.Keys({keys::kEsc});
+  f.Run();
+  EXPECT_EQ(f.Text(40, 1, 10), "NONAME.RMX");
+  f.test.console.SetSize(20, 5);
+  f.Keys({keys::kEsc});
+  f.Run();
+  EXPECT_EQ(f.program.screen.Columns(), 80);
+  EXPECT_EQ(f.program.screen.Rows(), 25);
+  EXPECT_EQ(f.Text(25, 1, 10), "NONAME.RMX");
+  EXPECT_EQ(f.Text(25, 58, 22), "ZT-5307(FOR TV-H385VS)");
+  EXPECT_EQ(f.Text(1, 2, 17), "[ ESC ]..Top Menu");
+}
+
+TEST(ScreenSize, AnErrorOnShowComesBackOnTheNewBottomRow) {
+  Resizing f;
+  f.program.settings.menu_path = "6100";
+  SetErrorStatus(f.program, 53);
+  f.Run();  // shows the error, then waits for a key
+  ASSERT_EQ(f.Text(25, 1, 21), "ERROR: File not found");
+  f.test.console.SetSize(90, 28);
+  f.Run();
+  EXPECT_EQ(f.Text(28, 1, 21), "ERROR: File not found");
+  EXPECT_EQ(f.Attr(28, 1), 0xF0);
+  f.Keys({keys::kRight});
+  f.Run();
+  EXPECT_EQ(f.Text(28, 1, 21), "NONAME.RMX           ");
+}
+
+}  // namespace
+}  // namespace zt

@@ -1,0 +1,153 @@
+#include "platform/terminal_console.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <regex>
+#include <string>
+
+namespace zt {
+namespace {
+
+// A pseudo-terminal of a given size: the console runs on its terminal end, the test reads
+// what it sends and types keys on the other end.
+struct Pty {
+  Pty(int columns, int rows) {
+    struct winsize size {};
+    size.ws_col = static_cast<unsigned short>(columns);
+    size.ws_row = static_cast<unsigned short>(rows);
+    EXPECT_EQ(openpty(&master, &terminal, nullptr, nullptr, &size), 0);
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+  }
+  ~Pty() {
+    close(master);
+    close(terminal);
+  }
+  // Everything sent so far.
+  std::string Sent() {
+    std::string out;
+    pollfd fd{master, POLLIN, 0};
+    char buffer[4096];
+    while (poll(&fd, 1, 50) > 0) {
+      const ssize_t n = read(master, buffer, sizeof buffer);
+      if (n <= 0) break;
+      out.append(buffer, static_cast<std::size_t>(n));
+    }
+    return out;
+  }
+  void Type(const std::string& bytes) {
+    ASSERT_EQ(write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+  void SetSize(int columns, int rows) {
+    struct winsize size {};
+    size.ws_col = static_cast<unsigned short>(columns);
+    size.ws_row = static_cast<unsigned short>(rows);
+    ioctl(terminal, TIOCSWINSZ, &size);
+  }
+  int master = -1;
+  int terminal = -1;
+};
+
+TerminalOptions On(const Pty& pty, const std::string& term) {
+  TerminalOptions options;
+  options.input_fd = pty.terminal;
+  options.output_fd = pty.terminal;
+  options.term = term;
+  return options;
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(TerminalConsole, CursorShapesOnATerminalThatTakesDecscusr) {
+  Pty pty(20, 5);
+  TerminalConsole console(On(pty, "xterm-256color"));
+  TextScreen screen;
+  screen.PrintAt(2, 3, "abc");
+  screen.Locate(2, 4);
+  screen.SetCursorShape(CursorShape::Block);
+  console.Present(screen);
+  std::string sent = pty.Sent();
+  EXPECT_TRUE(Contains(sent, "\x1b[1 q")) << sent;
+  EXPECT_TRUE(Contains(sent, "\x1b[?25h"));
+  screen.SetCursorShape(CursorShape::Underline);
+  console.Present(screen);
+  EXPECT_TRUE(Contains(pty.Sent(), "\x1b[3 q"));
+  screen.SetCursorShape(CursorShape::Hidden);
+  console.Present(screen);
+  sent = pty.Sent();
+  EXPECT_TRUE(Contains(sent, "\x1b[?25l")) << sent;
+  EXPECT_FALSE(Contains(sent, " q"));
+  // A cursor outside the terminal is not shown.
+  screen.Locate(10, 40);
+  screen.SetCursorShape(CursorShape::Block);
+  console.Present(screen);
+  EXPECT_FALSE(Contains(pty.Sent(), "\x1b[1 q"));
+  console.Close();
+  // The terminal's own shape comes back (DECSCUSR 0, or the description's Se).
+  sent = pty.Sent();
+  EXPECT_TRUE(std::regex_search(sent, std::regex("\x1b\\[[02] q"))) << ::testing::PrintToString(sent);
+}
+
+TEST(TerminalConsole, NoCursorStyleSequencesWhereTheTerminalHasNone) {
+  Pty pty(20, 5);
+  TerminalConsole console(On(pty, "vt100"));
+  TextScreen screen;
+  screen.Locate(1, 1);
+  screen.SetCursorShape(CursorShape::Underline);
+  console.Present(screen);
+  console.Close();
+  EXPECT_FALSE(Contains(pty.Sent(), " q"));
+}
+
+TEST(TerminalConsole, AResizeEndsTheKeyWaitAndIsMeasured) {
+  Pty pty(80, 25);
+  TerminalConsole console(On(pty, "xterm-256color"));
+  int columns = 0, rows = 0;
+  console.MeasureSize(columns, rows);
+  EXPECT_EQ(columns, 80);
+  EXPECT_EQ(rows, 25);
+  pty.SetSize(20, 5);
+  raise(SIGWINCH);
+  EXPECT_EQ(console.ReadKey(5000), "");
+  console.MeasureSize(columns, rows);
+  EXPECT_EQ(columns, 20);
+  EXPECT_EQ(rows, 5);
+  // Drawing an 80 x 25 screen on it is clipped, and the keys go on.
+  TextScreen screen;
+  screen.PrintAt(25, 70, "far away");
+  console.Present(screen);
+  EXPECT_FALSE(Contains(pty.Sent(), "far away"));
+  pty.Type("\x1b[A");
+  EXPECT_EQ(console.ReadKey(5000), keys::kUp);
+}
+
+TEST(TerminalConsole, EscAloneArrivesAndTheTerminalModesComeBack) {
+  Pty pty(40, 10);
+  struct termios before {};
+  ASSERT_EQ(tcgetattr(pty.terminal, &before), 0);
+  {
+    TerminalConsole console(On(pty, "xterm-256color"));
+    pty.Type("\x1b");
+    EXPECT_EQ(console.ReadKey(5000), keys::kEsc);
+    pty.Type("\x03");  // Ctrl-C is a key, not a signal
+    EXPECT_EQ(console.ReadKey(5000), keys::Ctrl('C'));
+    struct termios during {};
+    tcgetattr(pty.terminal, &during);
+    EXPECT_EQ(during.c_lflag & (ICANON | ECHO | ISIG), 0u);
+  }
+  struct termios after {};
+  ASSERT_EQ(tcgetattr(pty.terminal, &after), 0);
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+  EXPECT_EQ(after.c_iflag, before.c_iflag);
+  EXPECT_EQ(after.c_oflag, before.c_oflag);
+  EXPECT_EQ(after.c_cc[VMIN], before.c_cc[VMIN]);
+}
+
+}  // namespace
+}  // namespace zt
