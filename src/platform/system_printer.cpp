@@ -1,10 +1,221 @@
-// TEMPORARY stand-in; replaced by the real printer.
 #include "platform/system_printer.h"
 
-namespace zt {
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
-int SystemPrinter::Begin() { return 68; }
-int SystemPrinter::PrintLine(const std::string&) { return 68; }
-int SystemPrinter::End() { return 0; }
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+
+#include "control/error_state.h"
+
+extern char** environ;
+
+namespace zt {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+void SleepMs(int ms) {
+  timespec delay{0, static_cast<long>(ms) * 1'000'000L};
+  while (nanosleep(&delay, &delay) != 0 && errno == EINTR) {
+  }
+}
+
+int RemainingMs(Steady::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Steady::now()).count();
+  return left > 0 ? static_cast<int>(left) : 0;
+}
+
+// Opening the printer: whatever keeps the target from being opened means it is not there.
+int OpenError(int e) {
+  switch (e) {
+    case ETIMEDOUT:
+      return err::kDeviceTimeout;
+    case EIO:
+      return err::kDeviceIo;
+    default:
+      return err::kDeviceUnavailable;
+  }
+}
+
+// Writing to the printer. The printer drivers report paper out as ENOSPC and an off-line or
+// failing printer as EIO; on a plain file those mean a full disk or a disk error.
+int WriteError(int e, bool character_device) {
+  switch (e) {
+    case ENOSPC:
+      return character_device ? err::kOutOfPaper : err::kDeviceIo;
+    case EIO:
+      return character_device ? err::kDeviceFault : err::kDeviceIo;
+    case ETIMEDOUT:
+    case EAGAIN:
+      return err::kDeviceTimeout;
+    case EPIPE:
+    case ENXIO:
+    case ENODEV:
+      return err::kDeviceUnavailable;
+    default:
+      return err::kDeviceIo;
+  }
+}
+
+// Writes without letting a vanished reader (a spooler that quit) end the program by SIGPIPE.
+ssize_t WriteNoSigpipe(int fd, const char* data, std::size_t size) {
+  sigset_t pipe_set;
+  sigset_t old_set;
+  sigemptyset(&pipe_set);
+  sigaddset(&pipe_set, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipe_set, &old_set);
+  sigset_t pending;
+  sigpending(&pending);
+  const bool was_pending = sigismember(&pending, SIGPIPE) == 1;
+  const ssize_t written = ::write(fd, data, size);
+  const int saved_errno = errno;
+  if (written < 0 && saved_errno == EPIPE && !was_pending) {
+    const timespec zero{0, 0};
+    while (sigtimedwait(&pipe_set, nullptr, &zero) < 0 && errno == EINTR) {
+    }
+  }
+  pthread_sigmask(SIG_SETMASK, &old_set, nullptr);
+  errno = saved_errno;
+  return written;
+}
+
+std::vector<std::string> DefaultSpooler() { return {"lp"}; }
+
+}  // namespace
+
+SystemPrinter::SystemPrinter() : SystemPrinter("", DefaultSpooler()) {
+  const char* device = std::getenv("ZT5307_PRINTER");
+  if (device != nullptr) device_ = device;
+}
+
+SystemPrinter::SystemPrinter(std::string device, std::vector<std::string> spooler, int timeout_ms)
+    : device_(std::move(device)), spooler_(std::move(spooler)), timeout_ms_(timeout_ms) {}
+
+SystemPrinter::~SystemPrinter() {
+  End();
+  ReapStaleSpoolers();
+}
+
+int SystemPrinter::Begin() {
+  End();
+  ReapStaleSpoolers();
+  return device_.empty() ? BeginSpooler() : BeginDevice();
+}
+
+int SystemPrinter::BeginDevice() {
+  // Non-blocking, so that a FIFO without a reader or a printer that holds the line cannot hang
+  // the program; writes wait for the device with a time-out instead.
+  fd_ = ::open(device_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd_ < 0) return OpenError(errno);
+  struct stat info {};
+  character_device_ = ::fstat(fd_, &info) == 0 && S_ISCHR(info.st_mode);
+  return 0;
+}
+
+int SystemPrinter::BeginSpooler() {
+  if (spooler_.empty()) return err::kDeviceUnavailable;
+  int pipe_fds[2];
+  if (::pipe2(pipe_fds, O_CLOEXEC) != 0) return err::kDeviceUnavailable;
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipe_fds[0], 0);
+  // The spooler's messages ("request id is ...") must not land on the full-screen display.
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  std::vector<char*> argv;
+  for (std::string& arg : spooler_) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(pipe_fds[0]);
+  if (spawned != 0) {
+    ::close(pipe_fds[1]);
+    return err::kDeviceUnavailable;
+  }
+  child_ = pid;
+  fd_ = pipe_fds[1];
+  ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
+  character_device_ = false;
+  return 0;
+}
+
+int SystemPrinter::PrintLine(const std::string& line) {
+  if (fd_ < 0) return err::kDeviceUnavailable;
+  return Write(line + "\r\n");
+}
+
+int SystemPrinter::Write(const std::string& bytes) {
+  const auto deadline = Steady::now() + std::chrono::milliseconds(timeout_ms_);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = WriteNoSigpipe(fd_, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno != EAGAIN) return WriteError(errno, character_device_);
+    // The device takes no data now: wait for it, but not for ever.
+    const int left = RemainingMs(deadline);
+    if (left == 0) return err::kDeviceTimeout;
+    pollfd wait{fd_, POLLOUT, 0};
+    if (::poll(&wait, 1, left < 50 ? left : 50) > 0) SleepMs(5);  // drivers without poll say ready
+  }
+  return 0;
+}
+
+int SystemPrinter::WaitForSpooler() {
+  const auto deadline = Steady::now() + std::chrono::milliseconds(timeout_ms_);
+  for (;;) {
+    int status = 0;
+    const pid_t done = ::waitpid(child_, &status, WNOHANG);
+    if (done == child_) {
+      child_ = -1;
+      return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : err::kDeviceUnavailable;
+    }
+    if (done < 0 && errno != EINTR) {
+      child_ = -1;
+      return 0;  // somebody else reaped it; its data were delivered
+    }
+    if (RemainingMs(deadline) == 0) {
+      stale_.push_back(child_);
+      child_ = -1;
+      return err::kDeviceTimeout;
+    }
+    SleepMs(10);
+  }
+}
+
+int SystemPrinter::End() {
+  int error = 0;
+  if (fd_ >= 0) {
+    if (::close(fd_) != 0 && errno != EINTR) error = WriteError(errno, character_device_);
+    fd_ = -1;
+  }
+  if (child_ > 0) {
+    const int spooler_error = WaitForSpooler();
+    if (error == 0) error = spooler_error;
+  }
+  return error;
+}
+
+void SystemPrinter::ReapStaleSpoolers() {
+  std::vector<int> still_running;
+  for (int pid : stale_) {
+    int status = 0;
+    if (::waitpid(pid, &status, WNOHANG) == 0) still_running.push_back(pid);
+  }
+  stale_ = std::move(still_running);
+}
 
 }  // namespace zt

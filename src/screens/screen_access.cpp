@@ -1,30 +1,61 @@
-// TEMPORARY stand-in; the screens subsystem replaces it. Until then a screen shows its empty
-// work area and Esc opens the top menu.
 #include "screens/screen_access.h"
 
 #include "control/program.h"
-#include "control/error_reporting.h"
-#include "menus/get_key.h"
-#include "platform/console.h"
+#include "data/screen_templates.h"
+#include "files/sheet.h"
+#include "screens/form_editor.h"
+#include "screens/screen_painting.h"
+#include "screens/screen_templates.h"
 
 namespace zt {
+namespace {
+
+// The sheet holds the screen built last; a screen shown or edited without one is built first.
+Screen* ScreenWithSheet(Program& program, int code) {
+  Screen* screen = FindScreen(program, code);
+  if (screen != nullptr && program.screens.sheet_code != code) BuildSheet(program, *screen);
+  return screen;
+}
+
+}  // namespace
 
 bool IsScreenCode(int code) { return code >= 61 && code <= 66; }
 
-void LoadScreenTemplates(Program&) {}
+void LoadScreenTemplates(Program& program) {
+  auto& screens = program.screens.screens;
+  screens.clear();
+  for (const auto& entry : data::ScreenTemplateTexts()) {
+    screens.push_back(LoadScreen(entry.code, entry.items, program.settings.colour_display));
+  }
+  program.screens.sheet_code = 0;
+}
+
+Screen* FindScreen(Program& program, int code) {
+  // Start-up parses the templates; a program that skipped it must still never spin on a
+  // screen it cannot find.
+  if (program.screens.screens.empty()) LoadScreenTemplates(program);
+  for (Screen& screen : program.screens.screens) {
+    if (screen.code == code) return &screen;
+  }
+  return nullptr;
+}
 
 void EditScreen(Program& program, int code) {
-  const std::string key = GetKey(program);
-  ShowFileName(program);
-  if (key == keys::kEsc) program.settings.menu_path = std::to_string(code) + "00";
+  if (Screen* screen = ScreenWithSheet(program, code)) EditScreen(program, *screen);
 }
 
-void ShowScreen(Program& program, int) {
-  TextScreen& screen = program.screen;
-  screen.SetColours(7, 0);
-  for (int row = 4; row <= screen.Rows() - 1; ++row) screen.PrintAt(row, 1, std::string(static_cast<std::size_t>(screen.Columns()), ' '));
+void ShowScreen(Program& program, int code) {
+  Screen* screen = FindScreen(program, code);
+  if (screen == nullptr) return;
+  if (program.screens.sheet_code != code) {
+    BuildSheet(program, *screen);  // paints the form when it is done
+    return;
+  }
+  ShowScreen(program, screen->form);
 }
 
-void BuildSheet(Program& program, int code) { ShowScreen(program, code); }
+void BuildSheet(Program& program, int code) {
+  if (Screen* screen = FindScreen(program, code)) BuildSheet(program, *screen);
+}
 
 }  // namespace zt

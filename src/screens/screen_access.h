@@ -4,9 +4,13 @@
 namespace zt {
 
 struct Program;
+struct Screen;
 
 bool IsScreenCode(int code);
+// Parses the six built-in templates (after the colour test: without colours the frames are ASCII).
 void LoadScreenTemplates(Program& program);
+// The parsed screen of a code, or null when the code is no screen.
+Screen* FindScreen(Program& program, int code);
 // The form editor on that screen; returns with the path unchanged or with "00" appended.
 void EditScreen(Program& program, int code);
 // Paints the screen from its sheet.

@@ -1,12 +1,71 @@
-// Program-wide state of the screens (templates, sheet, editor memory).
+// Program-wide state of the screens: the six parsed templates, the sheet of the screen built
+// last, and the span the highlight toggled last.
 #pragma once
+
+#include <string>
+#include <vector>
 
 namespace zt {
 
+// One form as its template describes it. Top row, left column, cursor line and cursor field
+// are the screen's scroll and cursor state: the editor changes them and they last for the
+// whole run, so a screen opened again shows the same rows with the cursor on the same field.
+struct ScreenTemplate {
+  int top_row = 1;      // first data row shown in the body (1-based)
+  int left_column = 1;  // horizontal scroll origin; 1 = not scrolled
+  int heading_lines = 0;
+  int frozen_columns = 0;
+  int row_count = 0;
+  int field_count = 0;
+  int cursor_line = 0;   // sheet line of the cursor: heading lines + data row number
+  int cursor_field = 1;  // slot of the cursor, 1-based
+  std::string title_line;
+  std::string heading_line1;
+  std::string heading_line2;
+  std::string heading_line3;
+  std::string bottom_line;
+  std::string row_pattern;  // the field mask with its '#' runs blanked
+  int screen_column = 1;    // screen column of the form's left edge
+  int screen_row = 1;       // screen row of the title line
+  int window_width = 0;
+  int window_height = 0;  // lines from the title line to the last data row
+  bool operator==(const ScreenTemplate&) const = default;
+};
+
+// One field column of a form.
+struct FieldSlot {
+  int column = 0;  // template column of the field's first character
+  int width = 0;
+  int left_stop = 0;   // scroll stop of the slot's left edge
+  int right_stop = 0;  // exclusive right edge for scrolling
+  int field_id = 0;
+  bool operator==(const FieldSlot&) const = default;
+};
+
+struct Screen {
+  int code = 0;  // command code 61 to 66
+  ScreenTemplate form;
+  std::vector<FieldSlot> slots;         // slot s is slots[s - 1]
+  std::vector<std::string> row_labels;  // label r is row_labels[r - 1]
+};
+
+// A span of screen cells (rows and columns from 1).
+struct ScreenSpan {
+  int row = 0;
+  int column = 0;
+  int length = 0;
+};
+
 struct ScreenState {
+  ScreenState() : sheet(255) {}
   // OverwriteMode of the line editors: false is insert mode. Ins toggles it inside any
   // LineEdit and it keeps its value across calls, fields and screens.
   bool overwrite_mode = false;
+  std::vector<Screen> screens;  // in load order
+  // The text lines of the screen built last; line 0 stays empty.
+  std::vector<std::string> sheet;
+  int sheet_code = 0;    // the screen the sheet holds; 0 before the first build
+  ScreenSpan highlight;  // the span the highlight toggled last
 };
 
 }  // namespace zt

@@ -6,11 +6,15 @@
 #include "control/error_reporting.h"
 #include "control/program.h"
 #include "platform/test_platform.h"
+#include "screens/screen_access.h"
 
 namespace zt::testing {
 
 struct ProgramFixture {
-  ProgramFixture() : program(test.platform) { LoadErrorMessageTable(program); }
+  ProgramFixture() : program(test.platform) {
+    LoadErrorMessageTable(program);
+    LoadScreenTemplates(program);
+  }
   TestPlatform test;
   Program program;
 

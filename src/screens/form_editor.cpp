@@ -1,0 +1,186 @@
+#include "screens/form_editor.h"
+
+#include <algorithm>
+
+#include "control/error_reporting.h"
+#include "control/program.h"
+#include "control/text.h"
+#include "files/sheet.h"
+#include "menus/get_key.h"
+#include "platform/console.h"
+#include "screens/field_editing.h"
+#include "screens/screen_painting.h"
+
+namespace zt {
+namespace {
+
+enum class Repaint { None, CurrentLine, WholeForm };
+
+constexpr unsigned char kFiller = 205;  // the double line a field without storage shows
+
+struct Move {
+  int field = 0;
+  int line = 0;
+  int page = 0;
+};
+
+bool IsAnyOf(const std::string& key, std::initializer_list<std::string> keys) {
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+// The movement keys; false for every other key.
+bool MoveForKey(const Program& program, const ScreenTemplate& form, const std::string& key, Move& move) {
+  if (IsAnyOf(key, {keys::kLeft, keys::Ctrl('S'), keys::Ctrl('B')})) {
+    move.field = -1;
+  } else if (IsAnyOf(key, {keys::kRight, keys::Ctrl('D'), keys::Ctrl('F')})) {
+    move.field = 1;
+  } else if (IsAnyOf(key, {keys::kUp, keys::Ctrl('E'), keys::Ctrl('P')})) {
+    move.line = -1;
+  } else if (IsAnyOf(key, {keys::kDown, keys::Ctrl('X'), keys::Ctrl('N')})) {
+    move.line = 1;
+  } else if (IsAnyOf(key, {keys::kPgUp, keys::Ctrl('V')})) {
+    move.page = -PageSize(program, form);
+  } else if (key == keys::kPgDn) {
+    move.page = PageSize(program, form);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void Highlight(Program& program, const Screen& screen) {
+  const ScreenSpan span = CursorFieldSpan(screen);
+  ToggleHighlight(program, span.row, span.column, span.length);
+}
+
+// Refreshes the sheet after an edit: the edited field, and what else its value decides.
+Repaint RefreshAfterEdit(Program& program, const Screen& screen, int slot, int row_index) {
+  RefreshField(program, screen, slot, row_index);
+  const int field_id = screen.slots[static_cast<std::size_t>(slot - 1)].field_id;
+  switch (field_id) {
+    case 10:
+    case 11:
+    case 20:
+    case 21:
+    case 41:  // a frequency, mode or receive use decides what the rest of the row shows
+      for (int s = 1; s <= static_cast<int>(screen.slots.size()); ++s) RefreshField(program, screen, s, row_index);
+      return Repaint::CurrentLine;
+    case 30:
+    case 31:
+    case 32:
+    case 33:
+    case 50:
+    case 51:  // ranges and common settings can change any row
+      for (int s = 1; s <= static_cast<int>(screen.slots.size()); ++s) {
+        for (int r = 0; r < screen.form.row_count; ++r) RefreshField(program, screen, s, r);
+      }
+      return Repaint::WholeForm;
+    default:
+      return Repaint::CurrentLine;
+  }
+}
+
+// Edits the cursor field, starting with `key`; returns the repaint the edit needs.
+Repaint EditCursorField(Program& program, Screen& screen, const std::string& key) {
+  ScreenTemplate& form = screen.form;
+  if (screen.slots.empty()) return Repaint::None;
+  const FieldSlot& slot = screen.slots[static_cast<std::size_t>(form.cursor_field - 1)];
+  const std::string text = SheetField(program, form.cursor_line, slot);
+  if (text.empty() ||
+      std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) == kFiller; })) {
+    return Repaint::None;
+  }
+  const ScreenSpan span = CursorFieldSpan(screen);
+  UseCellColours(program, span.row, span.column);
+  program.screen.Locate(span.row, span.column);
+  const int row_index = form.cursor_line - form.heading_lines - 1;
+  EditField(program, slot.field_id, row_index, text, key);
+  const Repaint repaint = RefreshAfterEdit(program, screen, form.cursor_field, row_index);
+  program.screen.SetColours(7, 0);
+  return repaint;
+}
+
+}  // namespace
+
+int PageSize(const Program& program, const ScreenTemplate& form) {
+  // A screen too small for a whole page still pages by one row, never backwards.
+  return std::max(program.screen.Rows() - form.heading_lines - form.screen_row - 2, 1);
+}
+
+int VerticalScroll(const Program& program, const ScreenTemplate& form) {
+  const int y = form.cursor_line - form.top_row + form.screen_row;
+  const int first = form.screen_row + form.heading_lines;
+  const int last = std::min(form.screen_row + form.window_height - 1, program.screen.Rows() - 2);
+  if (last < y) return y - last;
+  if (first > y) return y - first;
+  return 0;
+}
+
+int HorizontalScroll(const Program& program, const ScreenTemplate& form, const std::vector<FieldSlot>& slots) {
+  if (form.cursor_field < 1 || form.cursor_field > static_cast<int>(slots.size())) return 0;
+  const FieldSlot& slot = slots[static_cast<std::size_t>(form.cursor_field - 1)];
+  const int a = slot.left_stop - form.left_column + form.screen_column;
+  const int b = slot.right_stop - form.left_column + form.screen_column;
+  const int e = form.screen_column + form.frozen_columns;
+  const int w = std::min(form.screen_column + form.window_width, program.screen.Columns() + 1);
+  int result = 0;
+  if (e > a) result = a - e + 1;
+  if (w < b) result = b - w;
+  return result;
+}
+
+void EditScreen(Program& program, Screen& screen) {
+  ScreenTemplate& form = screen.form;
+  TextScreen& text_screen = program.screen;
+  text_screen.SetColours(7, 0);
+  ShowScreen(program, form);
+  Repaint repaint = Repaint::CurrentLine;
+  const int field_count = std::max(form.field_count, 1);
+
+  for (;;) {
+    if (repaint == Repaint::CurrentLine) {
+      text_screen.SetColours(7, 0);
+      PrintFormLine(program, form, form.cursor_line, form.cursor_line - form.top_row + form.screen_row);
+      Highlight(program, screen);
+    } else if (repaint == Repaint::WholeForm) {
+      text_screen.SetColours(7, 0);
+      ShowScreen(program, form);
+      Highlight(program, screen);
+    }
+    repaint = Repaint::None;
+
+    const std::string key = GetKey(program);
+    ShowFileName(program);
+
+    Move move;
+    if (!MoveForKey(program, form, key, move)) {
+      if (key == keys::kEsc) {
+        program.settings.menu_path = TwoDigits(screen.code) + "00";
+        return;
+      }
+      if (key.size() != 1) return;  // the dispatcher shows the screen again and re-enters
+      repaint = EditCursorField(program, screen, key);
+      continue;
+    }
+
+    const int line = std::clamp(form.cursor_line + move.line + move.page, form.heading_lines + 1,
+                                form.heading_lines + std::max(form.row_count, 1));
+    const int field = std::clamp(form.cursor_field + move.field, 1, field_count);
+    if (line == form.cursor_line && field == form.cursor_field) continue;
+    form.cursor_line = line;
+    form.cursor_field = field;
+
+    const int left_column = form.left_column;
+    const int top_row = form.top_row;
+    form.left_column += HorizontalScroll(program, form, screen.slots);
+    form.top_row += VerticalScroll(program, form);
+    ToggleHighlight(program, 0, 0, 0);
+    if (form.left_column != left_column || form.top_row != top_row) {
+      repaint = Repaint::WholeForm;
+    } else {
+      Highlight(program, screen);
+    }
+  }
+}
+
+}  // namespace zt

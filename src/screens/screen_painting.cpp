@@ -1,0 +1,97 @@
+#include "screens/screen_painting.h"
+
+#include <algorithm>
+
+#include "control/error_reporting.h"
+#include "control/program.h"
+
+namespace zt {
+namespace {
+
+// BASIC's MID$: up to `count` characters from 1-based position `start`.
+std::string Mid(const std::string& text, int start, int count) {
+  if (count <= 0 || start < 1 || start > static_cast<int>(text.size())) return "";
+  return text.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(count));
+}
+
+const std::string& SheetLine(const Program& program, int line) {
+  static const std::string kEmpty;
+  const auto& sheet = program.screens.sheet;
+  if (line < 0 || line >= static_cast<int>(sheet.size())) return kEmpty;
+  return sheet[static_cast<std::size_t>(line)];
+}
+
+}  // namespace
+
+std::string FormLineText(const ScreenTemplate& form, const std::string& line, int fixed, int screen_columns) {
+  const int visible = std::max(screen_columns - form.screen_column + 1, 0);
+  std::string out = Mid(line, 1, fixed) + Mid(line, form.left_column + fixed, form.window_width - fixed);
+  out.resize(static_cast<std::size_t>(visible), ' ');
+  return out;
+}
+
+void PrintFormLine(Program& program, const ScreenTemplate& form, int line, int row) {
+  program.screen.PrintAt(row, form.screen_column,
+                         FormLineText(form, SheetLine(program, line), form.frozen_columns, program.screen.Columns()));
+}
+
+void ShowScreen(Program& program, const ScreenTemplate& form) {
+  TextScreen& screen = program.screen;
+  const int columns = screen.Columns();
+  const int rows = screen.Rows();
+  screen.SetColours(7, 0);
+
+  // The title never scrolls away: it stays fixed up to its closing bracket.
+  const std::string& title = SheetLine(program, 1);
+  const std::size_t bracket = title.find(']');
+  const int fixed = std::max(bracket == std::string::npos ? 0 : static_cast<int>(bracket) + 1, form.frozen_columns);
+  screen.PrintAt(form.screen_row, form.screen_column, FormLineText(form, title, fixed, columns));
+
+  for (int i = 2; i <= form.heading_lines; ++i) PrintFormLine(program, form, i, form.screen_row + i - 1);
+
+  for (int line = form.top_row + form.heading_lines; line <= form.top_row + form.window_height; ++line) {
+    const int row = line - form.top_row + form.screen_row;
+    if (row > rows - 1) break;
+    PrintFormLine(program, form, line, row);
+  }
+
+  const std::string blank(static_cast<std::size_t>(columns), ' ');
+  for (int row = form.screen_row + form.window_height + 1; row <= rows - 2; ++row) screen.PrintAt(row, 1, blank);
+}
+
+ScreenSpan CursorFieldSpan(const Screen& screen) {
+  const ScreenTemplate& form = screen.form;
+  const int s = std::clamp(form.cursor_field, 1, std::max(static_cast<int>(screen.slots.size()), 1));
+  if (screen.slots.empty()) return {};
+  const FieldSlot& slot = screen.slots[static_cast<std::size_t>(s - 1)];
+  return {form.cursor_line - form.top_row + form.screen_row, slot.column - form.left_column + form.screen_column,
+          slot.width};
+}
+
+void ToggleHighlight(Program& program, int row, int column, int length) {
+  ScreenSpan& last = program.screens.highlight;
+  if (length == 0) {
+    row = last.row;
+    column = last.column;
+    length = last.length;
+  }
+  last = {row, column, length};
+  if (length <= 0) return;
+
+  TextScreen& screen = program.screen;
+  const int saved_row = screen.CursorRow();
+  const int saved_column = screen.CursorColumn();
+  const CellColours colours = GetCellColours(program, row, column);
+  const std::string text = screen.TextAt(row, column, length);
+  screen.SetColours(colours.background, colours.foreground);
+  screen.PrintAt(row, column, text);
+  screen.SetColours(colours.foreground, colours.background);
+  screen.Locate(saved_row, saved_column);
+}
+
+void UseCellColours(Program& program, int row, int column) {
+  const CellColours colours = GetCellColours(program, row, column);
+  program.screen.SetColours(colours.foreground, colours.background);
+}
+
+}  // namespace zt

@@ -1,0 +1,27 @@
+// Painting a form from the sheet, and the highlight of the field under the cursor.
+#pragma once
+
+#include <string>
+
+#include "screens/screen_state.h"
+
+namespace zt {
+
+struct Program;
+
+// The text a form line shows on the screen: its first `fixed` characters, then the part of the
+// window scrolled by the left column, then spaces up to the right edge of the screen.
+std::string FormLineText(const ScreenTemplate& form, const std::string& line, int fixed, int screen_columns);
+// Prints sheet line `line` of the form at screen row `row` (heading and body lines).
+void PrintFormLine(Program& program, const ScreenTemplate& form, int line, int row);
+// Paints the visible part of the form from the sheet and clears the rows below it.
+void ShowScreen(Program& program, const ScreenTemplate& form);
+
+// Where the cursor field stands on the screen (row, column and width).
+ScreenSpan CursorFieldSpan(const Screen& screen);
+// Swaps the colours of a span; a length of 0 toggles the span toggled last.
+void ToggleHighlight(Program& program, int row, int column, int length);
+// Makes the colours of that cell the current drawing colours.
+void UseCellColours(Program& program, int row, int column);
+
+}  // namespace zt

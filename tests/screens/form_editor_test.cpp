@@ -1,0 +1,308 @@
+#include "screens/form_editor.h"
+
+#include <gtest/gtest.h>
+
+#include "radio/field_text.h"
+#include "screens/screen_fixture.h"
+#include "screens/screen_painting.h"
+
+namespace zt::testing {
+namespace {
+
+const std::string kFiller(1, '\xCD');
+
+// Columns 1 to 80 of a row with the highlight on columns first to last.
+std::string HighlightAt(int first, int last) {
+  std::string runs =
+      "1-" + std::to_string(first - 1) + ":07 " + std::to_string(first) + "-" + std::to_string(last) + ":70";
+  if (last < 80) runs += " " + std::to_string(last + 1) + "-80:07";
+  return runs;
+}
+
+TEST(FormEditor, CommonScreenWaitsWithTheFirstFieldHighlighted) {
+  ScreenFixture f(61);
+  f.Walk({});
+  EXPECT_EQ(f.Text(4, 2, 9), "\xC9[Common]");
+  EXPECT_EQ(f.Runs(7), HighlightAt(22, 31));
+  for (int row = 1; row <= 25; ++row) {
+    if (row != 7 && row != 25) {
+      EXPECT_EQ(f.Runs(row), "1-80:07") << row;
+    }
+  }
+  EXPECT_EQ(f.Text(1, 2, 17), "[ ESC ]..Top Menu");
+}
+
+TEST(FormEditor, UserChannelsPageByFifteenAndScrollOnTheSecondPage) {
+  ScreenFixture f(62);
+  f.Walk({keys::kPgDn, keys::kPgDn});
+  const auto& frames = f.console.frames;
+  ASSERT_GE(frames.size(), 3u);
+  const TextScreen& first = frames[frames.size() - 2];  // after the first PgDn
+  EXPECT_EQ(f.Form().top_row, 16);
+  // First page: channel 15 on screen row 23, nothing scrolled.
+  EXPECT_EQ(first.TextAt(23, 2, 7), "\xBA  15 \xBA");
+  EXPECT_EQ(first.TextAt(8, 2, 7), "\xBA   0 \xBA");
+  EXPECT_EQ(AttributeRuns(first, 23), HighlightAt(10, 17));
+  EXPECT_EQ(AttributeRuns(first, 8), "1-80:07");
+  // Second page: channel 30 on the same screen row, the body scrolled by 15 rows.
+  EXPECT_EQ(f.Text(23, 2, 7), "\xBA  30 \xBA");
+  EXPECT_EQ(f.Text(8, 2, 7), "\xBA  15 \xBA");
+  EXPECT_EQ(f.Runs(23), HighlightAt(10, 17));
+  EXPECT_EQ(f.Text(5, 2, 5), "\xBA CH ");  // headings stay
+}
+
+TEST(FormEditor, PageSizeFollowsTheHeadingLines) {
+  ScreenFixture f(61);
+  EXPECT_EQ(PageSize(f.program, f.Form()), 16);
+  f.Open(62);
+  EXPECT_EQ(PageSize(f.program, f.Form()), 15);
+  f.program.screen.Resize(80, 50);
+  EXPECT_EQ(PageSize(f.program, f.Form()), 40);
+  f.program.screen.Resize(80, 8);
+  EXPECT_EQ(PageSize(f.program, f.Form()), 1);  // a tiny screen still pages forwards
+}
+
+TEST(FormEditor, MovesStopAtTheEdgesOfTheTable) {
+  struct Case {
+    const char* name;
+    int code;
+    std::vector<std::string> to_edge;
+    std::string key;
+  };
+  const std::vector<Case> cases = {
+      {"Down on channel 160", 62, std::vector<std::string>(11, keys::kPgDn), keys::kDown},
+      {"Up on channel 0", 62, {}, keys::kUp},
+      {"PgUp on channel 0", 62, {}, keys::kPgUp},
+      {"Left on the first slot", 62, {}, keys::kLeft},
+      {"Right on the last slot", 62, {keys::kRight, keys::kRight, keys::kRight}, keys::kRight},
+      {"Ctrl-D on the last Common slot", 61, {keys::kRight}, keys::Ctrl('D')},
+  };
+  for (const Case& c : cases) {
+    ScreenFixture f(c.code);
+    f.Walk(c.to_edge);
+    const TextScreen before = f.program.screen;
+    const ScreenTemplate form = f.Form();
+    f.Walk({c.key});
+    EXPECT_EQ(f.Form(), form) << c.name;
+    EXPECT_TRUE(ChangedCells(before, f.program.screen).empty()) << c.name;
+  }
+}
+
+TEST(FormEditor, LastChannelIsReachableAndShownAboveTheMessageLine) {
+  ScreenFixture f(62);
+  f.Walk(std::vector<std::string>(11, keys::kPgDn));
+  EXPECT_EQ(f.Form().cursor_line, 4 + 161);
+  EXPECT_EQ(f.Text(23, 2, 7), "\xBA 160 \xBA");
+  EXPECT_EQ(f.Runs(23), HighlightAt(10, 17));
+  EXPECT_EQ(static_cast<unsigned char>(f.program.screen.CharAt(24, 2)), 0xC8);  // the bottom line
+}
+
+TEST(FormEditor, AllMovementKeysOfTheTable) {
+  struct Case {
+    std::string key;
+    int line_delta, field_delta;
+  };
+  const std::vector<Case> cases = {
+      {keys::kLeft, 0, -1},     {keys::Ctrl('S'), 0, -1},  {keys::Ctrl('B'), 0, -1}, {keys::kRight, 0, 1},
+      {keys::Ctrl('D'), 0, 1},  {keys::Ctrl('F'), 0, 1},   {keys::kUp, -1, 0},       {keys::Ctrl('E'), -1, 0},
+      {keys::Ctrl('P'), -1, 0}, {keys::kDown, 1, 0},       {keys::Ctrl('X'), 1, 0},  {keys::Ctrl('N'), 1, 0},
+      {keys::kPgUp, -15, 0},    {keys::Ctrl('V'), -15, 0}, {keys::kPgDn, 15, 0},
+  };
+  for (const Case& c : cases) {
+    ScreenFixture f(62);
+    f.Walk({keys::kPgDn, keys::kPgDn, keys::kRight});
+    const ScreenTemplate before = f.Form();
+    f.Walk({c.key});
+    EXPECT_EQ(f.Form().cursor_line, before.cursor_line + c.line_delta) << static_cast<int>(c.key.back());
+    EXPECT_EQ(f.Form().cursor_field, before.cursor_field + c.field_delta) << static_cast<int>(c.key.back());
+  }
+}
+
+TEST(FormEditor, CursorMoveChangesOnlyTheTwoHighlightedSpans) {
+  ScreenFixture f(62);
+  f.Walk({keys::kRight, keys::kDown});
+  const auto& frames = f.console.frames;
+  ASSERT_GE(frames.size(), 3u);
+  const TextScreen& start = frames[frames.size() - 3];
+  const TextScreen& right = frames[frames.size() - 2];
+  const TextScreen& down = frames.back();
+  std::vector<std::string> expected;
+  for (int column = 10; column <= 17; ++column) expected.push_back("8:" + std::to_string(column));
+  for (int column = 20; column <= 27; ++column) expected.push_back("8:" + std::to_string(column));
+  EXPECT_EQ(ChangedCells(start, right), expected);
+  EXPECT_EQ(ChangedCells(right, down).size(), 16u);
+  EXPECT_EQ(AttributeRuns(down, 9), HighlightAt(20, 27));
+}
+
+TEST(FormEditor, InfoScreenIgnoresEveryMovement) {
+  ScreenFixture f(66);
+  f.Walk({});
+  const TextScreen before = f.program.screen;
+  f.Walk({keys::kLeft, keys::kRight, keys::kUp, keys::kDown, keys::kPgUp, keys::kPgDn, keys::Ctrl('N')});
+  EXPECT_TRUE(ChangedCells(before, f.program.screen).empty());
+  EXPECT_EQ(f.Runs(6), HighlightAt(4, 35));
+}
+
+TEST(FormEditor, EscOpensTheTopMenuOverTheScreen) {
+  ScreenFixture f(65);
+  f.program.settings.menu_path = "65";
+  f.Run({keys::kDown, keys::kEsc});
+  EXPECT_EQ(f.program.settings.menu_path, "6500");
+  f.program.settings.menu_path = "1265";  // whatever the path held, Esc leaves the screen code and 00
+  f.test.console.Type(keys::kEsc);
+  EditScreen(f.program, 65);
+  EXPECT_EQ(f.program.settings.menu_path, "6500");
+}
+
+TEST(FormEditor, TwoCharacterKeysLeaveAndComeBackOnTheSameField) {
+  for (const std::string& key :
+       {keys::F(1), keys::kHome, keys::kDel, keys::kEnd, keys::kIns, keys::kShiftTab, keys::kCtrlLeft, keys::F(10)}) {
+    ScreenFixture f(62);
+    f.Run({keys::kDown, keys::kRight, key});
+    EXPECT_EQ(f.program.settings.menu_path, "62");
+    ShowScreen(f.program, 62);  // the dispatcher's redraw, then the editor again
+    f.Walk({});
+    EXPECT_EQ(f.Runs(9), HighlightAt(20, 27)) << static_cast<int>(key.back());
+    EXPECT_EQ(f.Runs(8), "1-80:07");
+  }
+}
+
+TEST(FormEditor, ReopenedScreenKeepsItsTopRowAndCursorField) {
+  ScreenFixture f(62);
+  f.Run({keys::kPgDn, keys::kPgDn, keys::kRight, keys::kEsc});
+  f.Open(61);
+  f.Run({keys::kDown, keys::kEsc});
+  f.Open(62);
+  f.Walk({});
+  EXPECT_EQ(f.Form().top_row, 16);
+  EXPECT_EQ(f.Text(23, 2, 7), "\xBA  30 \xBA");
+  EXPECT_EQ(f.Runs(23), HighlightAt(20, 27));
+  f.Open(61);
+  f.Walk({});
+  EXPECT_EQ(f.Runs(8), HighlightAt(22, 31));
+}
+
+TEST(FormEditor, KeyOnAFieldWithoutStorageDoesNothing) {
+  ScreenFixture f(62);
+  ScreenTemplate& form = f.Form();
+  std::string& line = f.program.screens.sheet[static_cast<std::size_t>(form.cursor_line)];
+  line.replace(8, 8, std::string(8, '\xCD'));
+  ShowScreen(f.program, 62);
+  const std::string sheet_line = line;
+  f.Run({"1", keys::F(1)});
+  EXPECT_EQ(f.SheetLine(form.cursor_line), sheet_line);
+  EXPECT_EQ(f.program.settings.menu_path, "62");
+}
+
+// Marks every field of the sheet, edits one, and tells which marks were replaced by the
+// field's text from the memory image.
+TEST(FormEditor, EditRefreshesWhatTheEditedFieldCanChange) {
+  enum Scope { Field, Row, All };
+  struct Case {
+    int code;
+    std::vector<std::string> to_field;
+    Scope scope;
+  };
+  const std::vector<Case> cases = {
+      {62, {keys::kDown}, Row},                                              // 10 Rx frequency
+      {62, {keys::kDown, keys::kRight}, Field},                              // 13 Tx frequency
+      {62, {keys::kDown, keys::kRight, keys::kRight}, Row},                  // 11 mode
+      {62, {keys::kDown, keys::kRight, keys::kRight, keys::kRight}, Field},  // 12 comment
+      {63, {keys::kDown, keys::kRight}, Row},                                // 21 mode
+      {63, {keys::kDown, keys::kRight, keys::kRight}, Field},                // 22 comment
+      {64, {keys::kRight, keys::kRight}, All},                               // 32 Tx lower edge
+      {65, {keys::kDown, keys::kRight}, Row},                                // 41 Rx enable
+      {65, {keys::kDown, keys::kRight, keys::kRight}, Field},                // 42 Tx enable
+      {61, {keys::kDown}, All},                                              // 50 common setting
+      {66, {}, Field},                                                       // 60 information text
+  };
+  for (const Case& c : cases) {
+    ScreenFixture f(c.code);
+    Screen& screen = f.Get(c.code);
+    f.Walk(c.to_field);
+    auto& sheet = f.program.screens.sheet;
+    for (int r = 1; r <= screen.form.row_count; ++r) {
+      for (const FieldSlot& slot : screen.slots) {
+        sheet[static_cast<std::size_t>(screen.form.heading_lines + r)].replace(
+            static_cast<std::size_t>(slot.column - 1), 1, "@");
+      }
+    }
+    ShowScreen(f.program, screen.form);
+    const int cursor_row = screen.form.cursor_line - screen.form.heading_lines;
+    const int cursor_slot = screen.form.cursor_field;
+    // Esc ends a started entry unstored; F1 then leaves the editor.
+    f.test.console.Type("1");
+    f.test.console.Type(keys::kEsc);
+    f.test.console.Type(keys::F(1));
+    try {
+      EditScreen(f.program, c.code);
+    } catch (const KeysExhausted&) {
+    }
+    for (int r = 1; r <= screen.form.row_count; ++r) {
+      for (int s = 1; s <= static_cast<int>(screen.slots.size()); ++s) {
+        const FieldSlot& slot = screen.slots[static_cast<std::size_t>(s - 1)];
+        const bool refreshed = c.scope == All || (r == cursor_row && (c.scope == Row || s == cursor_slot));
+        const std::string now =
+            f.SheetLine(screen.form.heading_lines + r).substr(static_cast<std::size_t>(slot.column - 1), 1);
+        if (refreshed) {
+          const std::string text = FieldTextOn(f.program, c.code, slot.field_id, r - 1, slot.width);
+          // An empty text leaves the sheet as it was.
+          EXPECT_EQ(now, text.empty() ? "@" : text.substr(0, 1)) << c.code << " row " << r << " slot " << s;
+        } else {
+          EXPECT_EQ(now, "@") << c.code << " row " << r << " slot " << s;
+        }
+      }
+    }
+    // A refresh of every row repaints the whole form; otherwise only the cursor line.
+    const int other_row = cursor_row == 1 ? 2 : 1;
+    if (screen.form.row_count > 1) {
+      const int y = screen.form.screen_row + screen.form.heading_lines + other_row - 1;
+      const int x = screen.slots[0].column + 1;
+      EXPECT_EQ(f.Text(y, x, 1),
+                c.scope == All
+                    ? FieldTextOn(f.program, c.code, screen.slots[0].field_id, other_row - 1, screen.slots[0].width).substr(0, 1)
+                    : "@")
+          << c.code;
+    }
+  }
+}
+
+TEST(FormEditor, ScrollsSidewaysOnANarrowScreen) {
+  ScreenFixture f(62);
+  f.program.screen.Resize(40, 25);
+  ShowScreen(f.program, 62);
+  f.Walk({keys::kRight, keys::kRight, keys::kRight});
+  EXPECT_EQ(f.Form().left_column, 5);
+  EXPECT_EQ(f.Runs(8), "1-31:07 32-38:70 39-40:07");
+  EXPECT_EQ(f.Text(8, 2, 1), "\xBA");  // the frozen column stays
+  f.Walk({keys::kLeft, keys::kLeft, keys::kLeft});
+  EXPECT_EQ(f.Form().left_column, 1);
+  EXPECT_EQ(f.Runs(8), "1-9:07 10-17:70 18-40:07");
+}
+
+TEST(FormEditor, ScrollAmounts) {
+  ScreenFixture f(62);
+  ScreenTemplate form = f.Form();
+  const std::vector<FieldSlot>& slots = f.Get(62).slots;
+  struct Case {
+    int columns, rows, top_row, left_column, cursor_line, cursor_field, vertical, horizontal;
+  };
+  const std::vector<Case> cases = {
+      {80, 25, 1, 1, 5, 1, 0, 0},    {80, 25, 1, 1, 19, 1, 0, 0},  {80, 25, 1, 1, 20, 1, 0, 0},
+      {80, 25, 1, 1, 21, 1, 1, 0},   {80, 25, 1, 1, 35, 1, 15, 0}, {80, 25, 16, 1, 19, 1, -1, 0},
+      {80, 25, 16, 1, 5, 1, -15, 0}, {40, 25, 1, 1, 5, 4, 0, 4},   {40, 25, 1, 5, 5, 1, 0, -4},
+      {40, 25, 1, 5, 5, 2, 0, 0},    {80, 50, 1, 1, 45, 1, 0, 0},  {80, 50, 1, 1, 46, 1, 1, 0},
+  };
+  for (const Case& c : cases) {
+    f.program.screen.Resize(c.columns, c.rows);
+    form.top_row = c.top_row;
+    form.left_column = c.left_column;
+    form.cursor_line = c.cursor_line;
+    form.cursor_field = c.cursor_field;
+    EXPECT_EQ(VerticalScroll(f.program, form), c.vertical) << c.cursor_line << " top " << c.top_row;
+    EXPECT_EQ(HorizontalScroll(f.program, form, slots), c.horizontal) << c.cursor_field << " left " << c.left_column;
+  }
+}
+
+}  // namespace
+}  // namespace zt::testing
