@@ -174,7 +174,7 @@ TEST(Dispatcher, ScreenMenuReplacesThePathWithTheChosenScreen) {
   EXPECT_EQ(f.Path(), "62");
   EXPECT_EQ(CurrentItem(f.program, 20), 2);
   EXPECT_EQ(f.Text(2, 1, 42), std::string(42, ' '));  // the menus are gone
-  EXPECT_EQ(f.Text(4, 2, 10), "\xC9[User ch]");  // the new screen in their place
+  EXPECT_EQ(f.Text(4, 2, 10), "\xC9[User ch]");       // the new screen in their place
   EXPECT_EQ(f.Text(10, 2, 7), "\xBA   2 \xBA");
   f.Keys({keys::kEsc, "S", keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kDown});
   f.Run();

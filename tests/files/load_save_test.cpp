@@ -11,6 +11,7 @@
 #include "files/temp_tree.h"
 #include "menus/menus.h"
 #include "radio/image_check.h"
+#include "screens/screen_access.h"
 #include "support/program_fixture.h"
 
 namespace zt {
@@ -152,6 +153,9 @@ TEST_F(FileCommands, FailedLoadsShowTheirErrorAndKeepTheFileName) {
 }
 
 TEST_F(FileCommands, LoadCancelledLeavesEverythingAsItWas) {
+  // Showing a screen reads its fields, and reading repairs what the zero-filled memory holds.
+  BuildSheet(f.program, 61);
+  const Bytes before = f.program.image.Raw();
   // The list: other.rmx, ship1.rmx, .., data, elsewhere, [-C-].
   Keys({keys::kEsc, "F", "L", keys::kEnter, keys::kDown, keys::kDown, keys::kDown, keys::kEnter, keys::kEsc,
         keys::kEsc});
@@ -159,7 +163,7 @@ TEST_F(FileCommands, LoadCancelledLeavesEverythingAsItWas) {
   EXPECT_EQ(f.program.settings.menu_path, "61");
   EXPECT_EQ(FileName(), "NONAME.RMX");
   EXPECT_EQ(MessageLine(), "NONAME.RMX");
-  EXPECT_EQ(f.program.image.Raw(), Bytes(4032, 0));
+  EXPECT_EQ(f.program.image.Raw(), before);
   EXPECT_EQ(TempTree::Cwd(), tree.Path("data")) << "the list was left in data";
 }
 

@@ -258,10 +258,10 @@ TEST(FormEditor, EditRefreshesWhatTheEditedFieldCanChange) {
     if (screen.form.row_count > 1) {
       const int y = screen.form.screen_row + screen.form.heading_lines + other_row - 1;
       const int x = screen.slots[0].column + 1;
-      EXPECT_EQ(f.Text(y, x, 1),
-                c.scope == All
-                    ? FieldTextOn(f.program, c.code, screen.slots[0].field_id, other_row - 1, screen.slots[0].width).substr(0, 1)
-                    : "@")
+      EXPECT_EQ(f.Text(y, x, 1), c.scope == All ? FieldTextOn(f.program, c.code, screen.slots[0].field_id,
+                                                              other_row - 1, screen.slots[0].width)
+                                                      .substr(0, 1)
+                                                : "@")
           << c.code;
     }
   }

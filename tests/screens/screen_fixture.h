@@ -1,5 +1,6 @@
 // A program with the six screens loaded, a legal memory like the default image, and one
-// screen built and shown, as start-up leaves it, on a console that keeps a copy of the screen at every moment the program waits for a key.
+// screen built and shown, as start-up leaves it, on a console that keeps a copy of the screen at every moment the
+// program waits for a key.
 #pragma once
 
 #include <string>

@@ -51,8 +51,7 @@ void FillSampleImage(Program& program) {
   const char* comments[6] = {"DISTRES", "DS 4M", "DS 6M", "DS 8M", "DS 12M", "DS 16M"};
   for (int ch = 0; ch <= 160; ++ch) {
     const bool used = ch < 6;
-    PutChannel(m, UserChannelAddress(ch), used ? distress[ch] : -1, used ? distress[ch] : -1,
-               used ? comments[ch] : "");
+    PutChannel(m, UserChannelAddress(ch), used ? distress[ch] : -1, used ? distress[ch] : -1, used ? comments[ch] : "");
   }
   const std::vector<std::vector<int>> itu = {
       {4146, 4149, 4417},
@@ -67,7 +66,8 @@ void FillSampleImage(Program& program) {
   for (int b = 0; b < 8; ++b) {
     for (int k = 0; k < 9; ++k) {
       const std::size_t n = static_cast<std::size_t>(k);
-      const std::int64_t hz = n < itu[static_cast<std::size_t>(b)].size() ? itu[static_cast<std::size_t>(b)][n] * 1000LL : -1;
+      const std::int64_t hz =
+          n < itu[static_cast<std::size_t>(b)].size() ? itu[static_cast<std::size_t>(b)][n] * 1000LL : -1;
       PutChannel(m, ItuChannelAddress(9 * b + k), hz, -1, "");
     }
   }
