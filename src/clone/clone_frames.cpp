@@ -18,10 +18,18 @@ Bytes RequestFrame(std::uint8_t command, const std::string& model_code, const st
   return out;
 }
 
-Bytes DataFrame(std::uint8_t destination, std::uint8_t source, int address, const Bytes& data) {
-  Bytes payload{static_cast<std::uint8_t>((address >> 8) & 0xFF), static_cast<std::uint8_t>(address & 0xFF),
-                static_cast<std::uint8_t>(data.size() & 0xFF)};
+Bytes BlockPayload(int address, const Bytes& data) {
+  Bytes payload;
+  payload.reserve(data.size() + 4);
+  payload.push_back(static_cast<std::uint8_t>((address >> 8) & 0xFF));
+  payload.push_back(static_cast<std::uint8_t>(address & 0xFF));
+  payload.push_back(static_cast<std::uint8_t>(data.size() & 0xFF));
   payload.insert(payload.end(), data.begin(), data.end());
+  return payload;
+}
+
+Bytes DataFrame(std::uint8_t destination, std::uint8_t source, int address, const Bytes& data) {
+  Bytes payload = BlockPayload(address, data);
   payload.push_back(CloneChecksum(payload));
   Bytes out{frame::kPreamble, frame::kPreamble, destination, source, frame::kDataFrame};
   for (char c : BytesToHex(payload)) out.push_back(static_cast<std::uint8_t>(c));

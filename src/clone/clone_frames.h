@@ -28,6 +28,8 @@ std::uint8_t CloneChecksum(const Bytes& payload);
 
 // Read or write request of the computer: the model code and revision as four raw bytes.
 Bytes RequestFrame(std::uint8_t command, const std::string& model_code, const std::string& model_revision);
+// Address high byte, address low byte, length and the block's bytes: what the checksum covers.
+Bytes BlockPayload(int address, const Bytes& data);
 // One block as a data frame, its payload in upper-case hexadecimal text.
 Bytes DataFrame(std::uint8_t destination, std::uint8_t source, int address, const Bytes& data);
 Bytes EndFrame(std::uint8_t destination, std::uint8_t source);

@@ -233,9 +233,7 @@ void SimulatedRadio::AnswerRead() {
     Bytes out = DataFrame(frame::kPcAddress, frame::kRadioAddress, address, data);
     if (k == faults_.bad_checksum_block) {
       // The checksum is the last two hexadecimal digits before FD.
-      Bytes payload{static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address & 0xFF),
-                    static_cast<std::uint8_t>(data.size())};
-      payload.insert(payload.end(), data.begin(), data.end());
+      const Bytes payload = BlockPayload(address, data);
       const std::string sum = BytesToHex({static_cast<std::uint8_t>(CloneChecksum(payload) + 1)});
       out[out.size() - 3] = static_cast<std::uint8_t>(sum[0]);
       out[out.size() - 2] = static_cast<std::uint8_t>(sum[1]);
