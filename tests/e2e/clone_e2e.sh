@@ -1,0 +1,98 @@
+# Cloning with the simulated radio on pseudo-terminals: a read, a write of what was read to a
+# second radio, Esc during a read, a read that never ends, and a port that cannot be opened.
+source "$(dirname "$0")/lib.sh"
+zt_init "$@"
+
+SIM=$ZT_BUILD/tools/radiosim/zt5307-radiosim
+[ -x "$SIM" ] || zt_fail "the radio simulator is not built: $SIM"
+MEMORY=$(dirname "$0")/data/radio_memory.rmx
+SIM_PIDS=()
+
+clone_cleanup() {
+  local pid
+  for pid in "${SIM_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
+  for pid in "${SIM_PIDS[@]}"; do wait "$pid" 2>/dev/null; done
+  zt_cleanup
+}
+trap clone_cleanup EXIT
+
+# sim NAME [OPTION]...: starts a simulated radio; its device path lands in $ZT_TMP/NAME.dev and
+# its report in $ZT_TMP/NAME.log.
+sim() {
+  local name=$1
+  shift
+  "$SIM" "$@" >"$ZT_TMP/$name.dev" 2>"$ZT_TMP/$name.log" &
+  SIM_PIDS+=($!)
+  local waited=0
+  until [ -s "$ZT_TMP/$name.dev" ]; do
+    sleep 0.02
+    waited=$((waited + 1))
+    [ $waited -lt 250 ] || zt_fail "simulator $name did not start: $(cat "$ZT_TMP/$name.log")"
+  done
+}
+device() { head -n 1 "$ZT_TMP/$1.dev"; }
+
+# wait_log NAME TEXT: until the simulator has reported the text.
+wait_log() {
+  local start=$SECONDS
+  until grep -qF -- "$2" "$ZT_TMP/$1.log"; do
+    [ $((SECONDS - start)) -lt "$ZT_TIMEOUT" ] || zt_fail "simulator $1 did not report '$2': $(cat "$ZT_TMP/$1.log")"
+    sleep 0.03
+  done
+}
+
+# Esc, C and an item of the Clone menu.
+clone_menu() { zt_press Escape c "$@"; }
+
+bar() { printf '%s%s%s' "$1" "$(printf "%${2}s" '' | tr ' ' o)" "$(printf "%$((31 - $2))s" '' | tr ' ' .)"; }
+
+# --- A read from the radio on COM1, then a write of that memory to the radio on COM2.
+cp "$MEMORY" "$ZT_TMP/first.rmx"
+sim first "$ZT_TMP/first.rmx"
+sim second "$ZT_TMP/second.rmx"
+zt_start -e "ZT5307_COM1=$(device first)" -e "ZT5307_COM2=$(device second)"
+zt_wait_text "NONAME.RMX"
+
+clone_menu t
+wait_log first "read answered: 126 blocks"
+zt_wait_text_at 25 1 "NONAME.RMX    "
+zt_expect_text 1 2 "[ ESC ]..Top Menu"  # back in the editor of the screen
+
+clone_menu r 2 p
+wait_log second "write stored: 126 blocks"
+wait_log second "memory saved"
+zt_wait_text_at 25 1 "NONAME.RMX    "
+cmp -s "$MEMORY" "$ZT_TMP/second.rmx" || zt_fail "the second radio does not hold the memory read from the first"
+zt_press C-c
+zt_expect_exit 0
+
+# --- Esc during a read at the real line speed; a radio that never sends its end frame; a
+# port that cannot be opened.
+sim slow --paced "$ZT_TMP/first.rmx"
+sim endless --no-end-frame "$ZT_TMP/first.rmx"
+zt_start -e "ZT5307_COM1=$(device slow)" -e "ZT5307_COM2=$(device endless)"
+zt_wait_text "NONAME.RMX"
+
+clone_menu t
+zt_wait_text_at 25 1 "$(bar "Receiving " 2)"
+zt_send Escape
+zt_wait_text_at 25 1 "ERROR: Clone terminated"
+zt_expect_colours 25 1 0 15
+
+clone_menu r 2 t  # the Escape that opens the menu also clears the error shown
+wait_log endless "read answered without end frame"
+zt_wait_text_at 25 1 "$(bar "Receiving " 31)"  # all blocks in, the end frame awaited
+start=$(date +%s%N)
+zt_wait_text_at 25 1 "ERROR: CLONE error"
+waited_ms=$((($(date +%s%N) - start) / 1000000))
+[ "$waited_ms" -ge 1000 ] || zt_fail "the read without end frame failed after only ${waited_ms} ms"
+zt_press C-c
+zt_expect_exit 0
+
+zt_start -e "ZT5307_COM1=$ZT_TMP/no-such-device"
+zt_wait_text "NONAME.RMX"
+clone_menu t
+zt_wait_text_at 25 1 "ERROR: CLONE error" 1
+zt_press C-c
+zt_expect_exit 0
+zt_pass
