@@ -93,8 +93,9 @@ void PacedLine::Queue(const std::vector<std::uint8_t>& bytes, std::int64_t now_n
   if (pending_at_ >= pending_.size()) {
     pending_.clear();
     pending_at_ = 0;
-    // The line is idle: the first byte has gone out one byte time from now.
-    if (bits_per_second_ > 0) next_due_ns_ = std::max(now_ns, next_due_ns_) + ByteNs();
+    // The line is idle: the first byte has gone out one byte time from now, or from when the
+    // last byte before it has gone out (next_due_ns_ is one byte time after that).
+    if (bits_per_second_ > 0) next_due_ns_ = std::max(now_ns + ByteNs(), next_due_ns_);
   }
   pending_.insert(pending_.end(), bytes.begin(), bytes.end());
 }
