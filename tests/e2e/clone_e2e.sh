@@ -57,6 +57,9 @@ clone_menu t
 wait_log first "read answered: 126 blocks"
 zt_wait_text_at 25 1 "NONAME.RMX    "
 zt_expect_text 1 2 "[ ESC ]..Top Menu"  # back in the editor of the screen
+# The radio's own user channel 2, which the default image does not have.
+zt_press Escape s u
+zt_wait_text_at 10 2 "║   2 ║  8291.0 │  8291.0 │ USB │ SHIP 8M ║"
 
 clone_menu r 2 p
 wait_log second "write stored: 126 blocks"
