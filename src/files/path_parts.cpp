@@ -1,7 +1,5 @@
 #include "files/path_parts.h"
 
-#include <cctype>
-
 #include "control/text.h"
 
 namespace zt {
@@ -42,19 +40,6 @@ std::string RemoveSpaces(const std::string& text) {
     if (c != ' ') out.push_back(c);
   }
   return out;
-}
-
-bool ToSystemPath(const std::string& path, std::string& system_path) {
-  std::string rest = path;
-  if (rest.size() >= 2 && rest[1] == ':' && std::isalpha(static_cast<unsigned char>(rest[0]))) {
-    if (std::toupper(static_cast<unsigned char>(rest[0])) != 'C') return false;
-    rest.erase(0, 2);
-  }
-  for (char& c : rest) {
-    if (c == '\\') c = '/';
-  }
-  system_path = rest;
-  return true;
 }
 
 }  // namespace zt

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/dos_paths.h"
+
 namespace zt {
 
 // An empty path, or one ending in ":" or a separator, gets the file part "*.*". The directory
@@ -13,11 +15,5 @@ void SplitPath(const std::string& path, std::string& drive, std::string& directo
 // file part. The directory comes without a trailing separator, as GetCurrentDir gives it.
 std::string JoinPath(const std::string& drive, const std::string& directory, const std::string& file_part);
 std::string RemoveSpaces(const std::string& text);
-
-inline bool IsPathSeparator(char c) { return c == '/' || c == '\\'; }
-
-// Turns a path the user typed into one for this system: separators become "/" and a drive "C:"
-// is dropped ("C:DATA" is relative, "C:/DATA" absolute). False for any other drive letter.
-bool ToSystemPath(const std::string& path, std::string& system_path);
 
 }  // namespace zt

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "files/path_parts.h"
 #include "platform/directory_search.h"
+#include "platform/dos_paths.h"
 #include "platform/os_errors.h"
 #include "platform/platform.h"
 
