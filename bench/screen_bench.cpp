@@ -1,0 +1,180 @@
+// What the form editor costs on a terminal: bytes sent per cursor move, per page scroll and
+// per edit of a field, as the real ncurses terminal code writes them (into a file whose
+// growth is counted), together with the processor time of each key.
+#include <benchmark/benchmark.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "clone/clone_file.h"
+#include "control/error_reporting.h"
+#include "control/program.h"
+#include "menus/menus.h"
+#include "platform/terminal_console.h"
+#include "platform/test_platform.h"
+#include "radio/image_check.h"
+#include "screens/screen_access.h"
+#include "screens/screen_state.h"
+
+namespace {
+
+const std::string kDefaultImage = ZT5307_SOURCE_DIR "/share/385VS#01.INI";
+
+// The real terminal output on an 80 x 25 xterm, keys from a script.
+class CountedTerminal final : public zt::Console {
+ public:
+  CountedTerminal() : sink_(std::tmpfile()) {
+    if (sink_ == nullptr || pipe(keyboard_) != 0) throw std::runtime_error("no output file or keyboard pipe");
+    zt::TerminalOptions options;
+    options.input_fd = keyboard_[0];
+    options.output_fd = fileno(sink_);
+    options.term = "xterm-256color";
+    options.handle_signals = false;
+    options.columns = 80;
+    options.rows = 25;
+    terminal_ = std::make_unique<zt::TerminalConsole>(options);
+  }
+  ~CountedTerminal() override {
+    terminal_->Close();
+    close(keyboard_[0]);
+    close(keyboard_[1]);
+    std::fclose(sink_);
+  }
+  CountedTerminal(const CountedTerminal&) = delete;
+  CountedTerminal& operator=(const CountedTerminal&) = delete;
+
+  // Bytes the terminal has received so far.
+  long Sent() const {
+    struct stat info {};
+    return fstat(fileno(sink_), &info) == 0 ? static_cast<long>(info.st_size) : 0;
+  }
+  void Type(const std::string& key) { keys_.push_back(key); }
+
+  void Present(const zt::TextScreen& screen) override { terminal_->Present(screen); }
+  std::string ReadKey(int) override {
+    if (keys_.empty()) throw zt::KeysExhausted();
+    std::string key = keys_.front();
+    keys_.pop_front();
+    return key;
+  }
+  void DiscardTypeAhead() override {}
+  void MeasureSize(int& columns, int& rows) override {
+    columns = 80;
+    rows = 25;
+  }
+  bool HasColours() const override { return true; }
+  void PrintLine(const std::string&) override {}
+  void Suspend() override {}
+  void Resume() override {}
+
+ private:
+  std::FILE* sink_;
+  int keyboard_[2] = {-1, -1};
+  std::unique_ptr<zt::TerminalConsole> terminal_;
+  std::deque<std::string> keys_;
+};
+
+// The program on the default image with one screen shown, as the user finds it.
+struct Editor {
+  explicit Editor(int screen_code) : code(screen_code) {
+    zt::LoadErrorMessageTable(program);
+    zt::LoadMenus(program);
+    zt::LoadScreenTemplates(program);
+    program.image.LoadMemoryMap(program.map);
+    if (zt::LoadCloneFile(program, kDefaultImage, "2132", "0001") != 0) throw std::runtime_error("no default image");
+    zt::CheckImage(program);
+    program.settings.menu_path = std::to_string(code);
+    zt::BuildSheet(program, code);
+    zt::ShowScreen(program, code);
+    zt::ShowFileName(program);
+    console.Present(program.screen);
+  }
+
+  // The editor works off the keys and stops at the next key wait; the bytes it sent.
+  long Keys(const std::vector<std::string>& keys) {
+    const long before = console.Sent();
+    for (const std::string& key : keys) console.Type(key);
+    try {
+      zt::EditScreen(program, code);
+    } catch (const zt::KeysExhausted&) {
+    }
+    return console.Sent() - before;
+  }
+  zt::ScreenTemplate& Form() { return zt::FindScreen(program, code)->form; }
+
+  int code;
+  zt::FakeClock clock;
+  CountedTerminal console;
+  zt::FakeSerialPorts serial;
+  zt::MemoryPrinter printer;
+  zt::RecordingShell shell;
+  zt::Platform platform{console, clock, serial, printer, shell, {}, "", ""};
+  zt::Program program{platform};
+};
+
+const std::string kUp = zt::keys::kUp, kDown = zt::keys::kDown, kPgDn = zt::keys::kPgDn;
+
+void Report(benchmark::State& state, const char* name, long bytes) {
+  state.counters[name] = benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
+}
+
+// Down and Up in turn between channels 0 and 1 of the User ch screen: nothing scrolls.
+void BM_CursorMove(benchmark::State& state) {
+  Editor editor(62);
+  long bytes = 0;
+  bool down = true;
+  for (auto _ : state) {
+    bytes += editor.Keys({down ? kDown : kUp});
+    down = !down;
+  }
+  Report(state, "bytes_per_move", bytes);
+}
+BENCHMARK(BM_CursorMove);
+
+// PgDn from the last row of the window: every press scrolls the User ch table by 15 rows.
+void BM_PageScroll(benchmark::State& state) {
+  Editor editor(62);
+  long bytes = 0;
+  auto back_to_channel_15 = [&] {
+    zt::ScreenTemplate& form = editor.Form();
+    form.top_row = 1;
+    form.cursor_line = form.heading_lines + 1;
+    editor.Keys({kPgDn});
+  };
+  back_to_channel_15();
+  for (auto _ : state) {
+    zt::ScreenTemplate& form = editor.Form();
+    if (form.cursor_line - form.heading_lines - 1 + 15 > 160) {
+      state.PauseTiming();
+      back_to_channel_15();
+      state.ResumeTiming();
+    }
+    bytes += editor.Keys({kPgDn});
+  }
+  Report(state, "bytes_per_page_scroll", bytes);
+}
+BENCHMARK(BM_PageScroll);
+
+// A new comment typed into channel 1 and taken with Enter: the line editor's echo and the
+// repaint of the channel's line.
+void BM_EditComment(benchmark::State& state) {
+  Editor editor(62);
+  editor.Keys({kDown, zt::keys::kRight, zt::keys::kRight, zt::keys::kRight});
+  long bytes = 0;
+  bool first = true;
+  for (auto _ : state) {
+    bytes += editor.Keys({first ? "A" : "B", zt::keys::kEnter});
+    first = !first;
+  }
+  Report(state, "bytes_per_edit", bytes);
+}
+BENCHMARK(BM_EditComment);
+
+}  // namespace
+
+BENCHMARK_MAIN();
