@@ -13,6 +13,7 @@
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/directory_search.h"
+#include "screens/screen_painting.h"
 
 namespace zt {
 
@@ -84,19 +85,6 @@ std::string TimeText(const DirectoryEntry& e) {
 const std::string kBlank8(8, ' ');
 const std::string kDirInfo = "  <DIR> ";
 
-// Swaps the colours of a span, as the form editor's highlight does.
-void Highlight(Program& program, int row, int column, int length) {
-  TextScreen& screen = program.screen;
-  const int saved_row = screen.CursorRow();
-  const int saved_column = screen.CursorColumn();
-  const CellColours colours = GetCellColours(program, row, column);
-  const std::string shown = screen.TextAt(row, column, length);
-  screen.SetColours(colours.background, colours.foreground);
-  screen.PrintAt(row, column, shown);
-  screen.SetColours(colours.foreground, colours.background);
-  screen.Locate(saved_row, saved_column);
-}
-
 }  // namespace
 
 int ReadDirectory(Program& program, std::vector<DirEntry>& entries, const std::string& file_part,
@@ -166,7 +154,7 @@ std::string ChooseFromList(Program& program, int& selection, const std::string& 
           index <= count ? PadTo(lines[static_cast<std::size_t>(index - 1)], longest) : std::string(longest, ' ');
       screen.PrintAt(top + 1 + r, left + 1, text);
     }
-    if (count > 0) Highlight(program, top + selection - first + 1, left + 1, width);
+    if (count > 0) ToggleHighlight(program, top + selection - first + 1, left + 1, width);
 
     const std::string key = GetKey(program);
     if (key == kEnter || key == kEsc) {
