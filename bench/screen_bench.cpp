@@ -17,6 +17,7 @@
 #include "menus/menus.h"
 #include "platform/terminal_console.h"
 #include "platform/test_platform.h"
+#include "radio/field_directory.h"
 #include "radio/image_check.h"
 #include "screens/screen_access.h"
 #include "screens/screen_state.h"
@@ -136,9 +137,26 @@ void BM_CursorMove(benchmark::State& state) {
 }
 BENCHMARK(BM_CursorMove);
 
+// Every user channel in use, each with its own frequency and comment: a scroll then changes
+// every cell of the body.
+void FillEveryChannel(Editor& editor) {
+  for (int ch = 0; ch <= 160; ++ch) {
+    zt::ChannelRecord record;
+    record.rx = zt::EncodeBcd(2'000'000 + 100'000LL * ch, 8);
+    record.mode = static_cast<std::uint8_t>(ch % 7);
+    record.comment = ("CH " + std::to_string(ch) + "    ").substr(0, 7);
+    record.tx = record.rx;
+    record.Write(editor.program.image, zt::UserChannelAddress(ch));
+  }
+  zt::BuildSheet(editor.program, editor.code);
+  editor.console.Present(editor.program.screen);
+}
+
 // PgDn from the last row of the window: every press scrolls the User ch table by 15 rows.
+// Argument 0: the default image (channels 6 to 160 empty); 1: every channel in use.
 void BM_PageScroll(benchmark::State& state) {
   Editor editor(62);
+  if (state.range(0) == 1) FillEveryChannel(editor);
   long bytes = 0;
   auto back_to_channel_15 = [&] {
     zt::ScreenTemplate& form = editor.Form();
@@ -158,7 +176,7 @@ void BM_PageScroll(benchmark::State& state) {
   }
   Report(state, "bytes_per_page_scroll", bytes);
 }
-BENCHMARK(BM_PageScroll);
+BENCHMARK(BM_PageScroll)->Arg(0)->Arg(1);
 
 // A new comment typed into channel 1 and taken with Enter: the line editor's echo and the
 // repaint of the channel's line.

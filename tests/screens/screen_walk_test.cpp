@@ -238,8 +238,9 @@ TEST_F(ScreenWalk, ReopenedScreensKeepTheirRowsAndCursor) {
   EXPECT_EQ(Runs(8), "1-25:07 26-35:70 36-80:07");
 }
 
-// Esc opens the TOP MENU over the screen, which is shown from its sheet, not rebuilt.
-TEST_F(ScreenWalk, EscOpensTheTopMenuOverTheScreen) {
+// Esc opens the TOP MENU over the screen, which is shown from its sheet; so is the screen
+// chosen again in the Screen menu. A Load, even a cancelled one, rebuilds the sheet.
+TEST_F(ScreenWalk, ScreensAreShownFromTheirSheetUntilNewDataMayHaveCome) {
   Keys({keys::kEsc, "S", "I", keys::kDown});
   Run();
   f.program.screens.sheet[4 + 1].replace(10, 6, "SHEET!");  // a mark only a rebuild would remove
@@ -252,6 +253,16 @@ TEST_F(ScreenWalk, EscOpensTheTopMenuOverTheScreen) {
   Run();
   EXPECT_EQ(Path(), "63");
   EXPECT_EQ(Row(2), "\n");
+  EXPECT_EQ(Runs(9), "1-10:07 11-18:70 19-80:07");
+  Keys({keys::kEsc, "S", "I"});
+  Run();
+  EXPECT_EQ(Path(), "63");
+  EXPECT_EQ(Row(8).substr(0, 20), " |  4-1 |  SHEET! | ");
+  EXPECT_EQ(Runs(9), "1-10:07 11-18:70 19-80:07");
+  Keys({keys::kEsc, "F", "L", keys::kEsc});
+  Run();
+  EXPECT_EQ(Path(), "63");
+  EXPECT_EQ(Row(8), " |  4-1 |  4146.0 | USB |         |\n");
   EXPECT_EQ(Runs(9), "1-10:07 11-18:70 19-80:07");
 }
 
