@@ -1,6 +1,6 @@
 # The six screens on a real terminal: the Common screen at start-up, each screen through the
 # Screen menu, paging through the user channels, and Print > Current into a file named by
-# ZT5307_PRINTER (and into one that cannot be written).
+# ZT5307_PRINTER (and into one that cannot be written); ASCII frames without colours.
 source "$(dirname "$0")/lib.sh"
 zt_init "$@"
 
@@ -88,4 +88,15 @@ zt_expect_text 4 2 "╔[Common]"
 zt_press C-c
 zt_expect_exit 0
 zt_expect_terminal_restored
+
+# Without colours the frames are ASCII and the highlighted field is shown in reverse.
+zt_start -s 80x25 -e NO_COLOR=1
+zt_wait_text "+[Common]"
+zt_settle
+zt_expect_text 4 2 "+[Common]---------+------------++-----------------+------------+"
+zt_expect_text 7 2 "| Tx meter        |  RF        || Indication type |  FREQUENCY |"
+case $(zt_cell 7 22) in *reverse=1*) ;; *) zt_fail "the first field is not highlighted: $(zt_cell 7 22)" ;; esac
+case $(zt_cell 8 22) in *reverse=0*) ;; *) zt_fail "the second row is highlighted: $(zt_cell 8 22)" ;; esac
+zt_press C-c
+zt_expect_exit 0
 zt_pass
