@@ -14,6 +14,14 @@ void MeasuredScreenSize(Console& console, int& columns, int& rows) {
   rows = std::max(measured_rows, kMinimumRows);
 }
 
+void ProbeScreenSize(Program& program) {
+  int columns = 0;
+  int rows = 0;
+  MeasuredScreenSize(program.platform.console, columns, rows);
+  program.screen.SetColours(7, 0);
+  program.screen.Resize(columns, rows);
+}
+
 bool FollowTerminalSize(Program& program) {
   int columns = 0;
   int rows = 0;

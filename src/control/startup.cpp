@@ -6,6 +6,7 @@
 #include "control/error_reporting.h"
 #include "control/program.h"
 #include "control/program_exit.h"
+#include "control/screen_size.h"
 #include "control/text.h"
 #include "files/drives.h"
 #include "menus/boxes.h"
@@ -45,14 +46,6 @@ void PrintBanner(Program& program) {
   Console& console = program.platform.console;
   console.PrintLine(ProductTitle() + "  memory editor and cloning program");
   console.PrintLine(std::string("Version ") + ZT5307_VERSION);
-}
-
-void ProbeScreenSize(Program& program) {
-  int columns = program.screen.Columns();
-  int rows = program.screen.Rows();
-  program.platform.console.MeasureSize(columns, rows);
-  program.screen.SetColours(7, 0);
-  program.screen.Resize(columns, rows);
 }
 
 int TestColourDisplay(Program& program) {

@@ -4,6 +4,7 @@
 
 #include "control/error_reporting.h"
 #include "control/program.h"
+#include "control/screen_size.h"
 #include "files/drives.h"
 
 namespace zt {
@@ -46,11 +47,7 @@ void DosShell(Program& program) {
 
   if (SelectDrive(program, own_drive) == 0 && own_known) ChangeDir(program, own_directory);
 
-  int columns = program.screen.Columns();
-  int rows = program.screen.Rows();
-  platform.console.MeasureSize(columns, rows);
-  program.screen.SetColours(7, 0);
-  program.screen.Resize(columns, rows);
+  ProbeScreenSize(program);
   SetErrorStatus(program, status);
 }
 

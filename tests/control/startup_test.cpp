@@ -113,6 +113,24 @@ TEST_F(StartUpTest, StartsOnTheDefaultImageWithTheBannerAndTheCommonScreen) {
   EXPECT_EQ(testing::AttributeRuns(f.program.screen, 25), "1-80:07");
 }
 
+TEST_F(StartUpTest, TheScreenIsTheTerminalsSizeButNeverBelow80By25) {
+  struct Case {
+    int terminal_columns, terminal_rows;
+    int columns, rows;
+  };
+  const Case cases[] = {{60, 20, 80, 25}, {100, 20, 100, 25}, {70, 40, 80, 40}, {120, 40, 120, 40}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.terminal_columns) + "x" + std::to_string(c.terminal_rows));
+    testing::ProgramFixture fresh;
+    fresh.test.platform.program_path = tree.Path("bin/zt5307");
+    fresh.test.console.SetSize(c.terminal_columns, c.terminal_rows);
+    StartUp(fresh.program, {});
+    EXPECT_EQ(fresh.program.screen.Columns(), c.columns);
+    EXPECT_EQ(fresh.program.screen.Rows(), c.rows);
+    EXPECT_EQ(fresh.Text(c.rows, c.columns - 22, 22), "ZT-5307(FOR TV-H385VS)");
+  }
+}
+
 TEST_F(StartUpTest, TheNumberSwitchChoosesAnotherDefaultImage) {
   std::string other = default_image;
   other.replace(other.find("E00020") + 6, 4, "5A5A");

@@ -73,12 +73,19 @@ TEST_F(DosShellTest, AMissingShellDirectoryStartsTheShellWhereTheProgramStands) 
 }
 
 TEST_F(DosShellTest, MeasuresTheScreenAgainAndLeavesItCleared) {
-  f.program.screen.PrintAt(5, 5, "old text");
-  f.test.shell.during = [&] { f.test.console.SetSize(100, 40); };
-  DosShell(f.program);
-  EXPECT_EQ(f.program.screen.Columns(), 100);
-  EXPECT_EQ(f.program.screen.Rows(), 40);
-  EXPECT_EQ(testing::ScreenDump(f.program.screen), std::string(40, '\n'));
+  struct Case {
+    int terminal_columns, terminal_rows;
+    int columns, rows;
+  };
+  for (const Case& c : {Case{100, 40, 100, 40}, Case{60, 20, 80, 25}}) {
+    SCOPED_TRACE(std::to_string(c.terminal_columns) + "x" + std::to_string(c.terminal_rows));
+    f.program.screen.PrintAt(5, 5, "old text");
+    f.test.shell.during = [&] { f.test.console.SetSize(c.terminal_columns, c.terminal_rows); };
+    DosShell(f.program);
+    EXPECT_EQ(f.program.screen.Columns(), c.columns);
+    EXPECT_EQ(f.program.screen.Rows(), c.rows);
+    EXPECT_EQ(testing::ScreenDump(f.program.screen), std::string(static_cast<std::size_t>(c.rows), '\n'));
+  }
 }
 
 TEST_F(DosShellTest, AnInterpreterThatCannotStartIsReported) {
