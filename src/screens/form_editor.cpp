@@ -65,6 +65,9 @@ Repaint RefreshAfterEdit(Program& program, const Screen& screen, int slot, int r
     case 41:  // a frequency, mode or receive use decides what the rest of the row shows
       for (int s = 1; s <= static_cast<int>(screen.slots.size()); ++s) RefreshField(program, screen, s, row_index);
       return Repaint::CurrentLine;
+    case 40:  // an indication decides which of the other modes' indications are duplicates
+      for (int r = 0; r < screen.form.row_count; ++r) RefreshField(program, screen, slot, r);
+      return Repaint::WholeForm;
     case 30:
     case 31:
     case 32:

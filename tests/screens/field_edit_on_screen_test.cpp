@@ -9,7 +9,9 @@
 
 #include "control/dispatcher.h"
 #include "menus/menus.h"
+#include "radio/field_directory.h"
 #include "radio/field_text.h"
+#include "radio/range_tables.h"
 #include "screens/screen_fixture.h"
 
 namespace zt::testing {
@@ -88,6 +90,20 @@ TEST(EditOnScreen, DisablingReceptionShowsTheTransmitEnableCleared) {
   f.Walk({k::kDown, k::kDown, k::kRight, " "});
   EXPECT_EQ(f.Text(row, 18, 7), "DISABLE");
   EXPECT_EQ(f.Text(row, 28, 7), "DISABLE");
+}
+
+TEST(EditOnScreen, IndicationEditShowsTheOtherModesDuplicateMarksAnew) {
+  ScreenFixture f(65);
+  f.program.settings.expert_mode = true;
+  f.program.image.WriteBytes(0xEF56, TextToBytes("USB"));  // H3E repeats the indication of J3E
+  RebuildModeTables(f.program);
+  f.Open(65);
+  const int j3e = 8, h3e = 8 + 2;  // screen rows; the indications start at column 12
+  ASSERT_EQ(f.Text(h3e, 12, 3), "#2?");
+  f.Walk({"x", "y", "z", k::kEnter});
+  EXPECT_EQ(f.Text(j3e, 12, 3), "XYZ");
+  EXPECT_EQ(f.Text(h3e, 12, 3), "USB") << "no longer a duplicate";
+  EXPECT_EQ(f.Runs(j3e).substr(0, 16), "1-11:07 12-14:70") << "the cursor field stays highlighted";
 }
 
 TEST(EditOnScreen, BlankedTransmitRangeErasesTheLaterOnesOnTheScreen) {

@@ -197,7 +197,7 @@ TEST(FormEditor, KeyOnAFieldWithoutStorageDoesNothing) {
 // Marks every field of the sheet, edits one, and tells which marks were replaced by the
 // field's text from the memory image.
 TEST(FormEditor, EditRefreshesWhatTheEditedFieldCanChange) {
-  enum Scope { Field, Row, All };
+  enum Scope { Field, Row, Column, All };
   struct Case {
     int code;
     std::vector<std::string> to_field;
@@ -211,6 +211,7 @@ TEST(FormEditor, EditRefreshesWhatTheEditedFieldCanChange) {
       {63, {keys::kDown, keys::kRight}, Row},                                // 21 mode
       {63, {keys::kDown, keys::kRight, keys::kRight}, Field},                // 22 comment
       {64, {keys::kRight, keys::kRight}, All},                               // 32 Tx lower edge
+      {65, {keys::kDown}, Column},                                           // 40 indication
       {65, {keys::kDown, keys::kRight}, Row},                                // 41 Rx enable
       {65, {keys::kDown, keys::kRight, keys::kRight}, Field},                // 42 Tx enable
       {61, {keys::kDown}, All},                                              // 50 common setting
@@ -241,7 +242,8 @@ TEST(FormEditor, EditRefreshesWhatTheEditedFieldCanChange) {
     for (int r = 1; r <= screen.form.row_count; ++r) {
       for (int s = 1; s <= static_cast<int>(screen.slots.size()); ++s) {
         const FieldSlot& slot = screen.slots[static_cast<std::size_t>(s - 1)];
-        const bool refreshed = c.scope == All || (r == cursor_row && (c.scope == Row || s == cursor_slot));
+        const bool refreshed = c.scope == All || (c.scope == Column && s == cursor_slot) ||
+                               (r == cursor_row && (c.scope == Row || s == cursor_slot));
         const std::string now =
             f.SheetLine(screen.form.heading_lines + r).substr(static_cast<std::size_t>(slot.column - 1), 1);
         if (refreshed) {
@@ -253,15 +255,17 @@ TEST(FormEditor, EditRefreshesWhatTheEditedFieldCanChange) {
         }
       }
     }
-    // A refresh of every row repaints the whole form; otherwise only the cursor line.
+    // A refresh of every row repaints the whole form; otherwise only the cursor line. (The
+    // first slot is the one a column refresh renews.)
     const int other_row = cursor_row == 1 ? 2 : 1;
     if (screen.form.row_count > 1) {
       const int y = screen.form.screen_row + screen.form.heading_lines + other_row - 1;
       const int x = screen.slots[0].column + 1;
-      EXPECT_EQ(f.Text(y, x, 1), c.scope == All ? FieldTextOn(f.program, c.code, screen.slots[0].field_id,
-                                                              other_row - 1, screen.slots[0].width)
-                                                      .substr(0, 1)
-                                                : "@")
+      EXPECT_EQ(f.Text(y, x, 1),
+                c.scope == All || c.scope == Column
+                    ? FieldTextOn(f.program, c.code, screen.slots[0].field_id, other_row - 1, screen.slots[0].width)
+                          .substr(0, 1)
+                    : "@")
           << c.code;
     }
   }
