@@ -135,6 +135,9 @@ int HorizontalScroll(const Program& program, const ScreenTemplate& form, const s
 void EditScreen(Program& program, Screen& screen) {
   ScreenTemplate& form = screen.form;
   TextScreen& text_screen = program.screen;
+  // The screen may have become smaller since the cursor was last placed: keep it in the window.
+  form.top_row += VerticalScroll(program, form);
+  form.left_column += HorizontalScroll(program, form, screen.slots);
   text_screen.SetColours(7, 0);
   ShowScreen(program, form);
   Repaint repaint = Repaint::CurrentLine;

@@ -182,6 +182,22 @@ TEST(FormEditor, ReopenedScreenKeepsItsTopRowAndCursorField) {
   EXPECT_EQ(f.Runs(8), HighlightAt(22, 31));
 }
 
+// A screen that became shorter while the cursor stood low on it: the editor brings the cursor
+// back into the window before it waits, so the field a key would edit is the one shown.
+TEST(FormEditor, ScreenMadeShorterKeepsTheCursorInTheWindow) {
+  ScreenFixture f(62);
+  f.program.screen.Resize(80, 30);
+  ShowScreen(f.program, 62);
+  f.Walk({keys::kPgDn});
+  ASSERT_EQ(f.Runs(28), HighlightAt(10, 17));  // channel 20, on the last row the cursor may use
+  f.program.screen.Resize(80, 25);
+  ShowScreen(f.program, 62);
+  f.Walk({});
+  EXPECT_EQ(f.Form().top_row, 6);
+  EXPECT_EQ(f.Text(23, 2, 7), "\xBA  20 \xBA");
+  EXPECT_EQ(f.Runs(23), HighlightAt(10, 17));
+}
+
 TEST(FormEditor, KeyOnAFieldWithoutStorageDoesNothing) {
   ScreenFixture f(62);
   ScreenTemplate& form = f.Form();
