@@ -400,13 +400,14 @@ std::string TerminalConsole::ReadKey(int timeout_ms) {
     int wait = -1;
     if (timeout_ms >= 0) wait = static_cast<int>(std::max<std::int64_t>(0, start + timeout_ms - now));
     if (d.decoder.Pending()) {
-      // The rest of an escape sequence gets its moment even in a non-blocking read.
+      // The rest of an escape sequence gets its moment, but never beyond the caller's
+      // timeout: a non-blocking read returns at once and a later read decides on the Esc.
       const int escape_left = static_cast<int>(std::max<std::int64_t>(0, d.last_byte_ms + kEscapeWaitMs - now));
       if (escape_left == 0) {
         if (auto key = d.decoder.Next(true)) return *key;
         continue;
       }
-      wait = escape_left;
+      wait = wait < 0 ? escape_left : std::min(wait, escape_left);
     }
     pollfd fds[2] = {{d.options.input_fd, POLLIN, 0}, {terminal_signals::ResizeFd(), POLLIN, 0}};
     const nfds_t count = d.options.handle_signals && fds[1].fd >= 0 ? 2 : 1;
@@ -431,7 +432,7 @@ std::string TerminalConsole::ReadKey(int timeout_ms) {
       if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
       throw TerminalClosed();
     }
-    if (ready == 0 && !d.decoder.Pending() && timeout_ms >= 0 && MonotonicMs() >= start + timeout_ms) return "";
+    if (ready == 0 && timeout_ms >= 0 && MonotonicMs() >= start + timeout_ms) return "";
   }
 }
 

@@ -45,6 +45,8 @@ class TerminalConsole final : public Console {
 
   void Present(const TextScreen& screen) override;
   // A resize of the terminal ends the wait with "" (MeasureSize then tells the new size).
+  // A lone Esc becomes the Esc key once the rest of an escape sequence has not followed for
+  // a moment; a timeout that ends before then returns "", and a later call returns the Esc.
   // Throws TerminalClosed when the input has ended.
   std::string ReadKey(int timeout_ms) override;
   void DiscardTypeAhead() override;
@@ -53,8 +55,8 @@ class TerminalConsole final : public Console {
   void PrintLine(const std::string& line) override;
   void Suspend() override;
   void Resume() override;
-  // Readable when bytes arrive; a key may also wait already decoded, so a wait on it should
-  // follow a ReadKey(0) that found nothing.
+  // Readable when bytes arrive; a key may also wait already decoded, or a lone Esc for its
+  // moment to pass, so a wait on it should follow a ReadKey(0) that found nothing and be short.
   int InputFd() const override;
 
   // Gives the terminal back for good (the destructor does it too) and prints held lines.

@@ -149,5 +149,22 @@ TEST(TerminalConsole, EscAloneArrivesAndTheTerminalModesComeBack) {
   EXPECT_EQ(after.c_cc[VMIN], before.c_cc[VMIN]);
 }
 
+// A loop that polls the keyboard between other work (the clone loop answering echoes) must not
+// be held up while a lone Esc waits for the rest of a sequence; the Esc still comes, later.
+TEST(TerminalConsole, ANonBlockingReadDoesNotWaitForTheRestOfAnEscapeSequence) {
+  Pty pty(40, 10);
+  TerminalConsole console(On(pty, "xterm-256color"));
+  int columns = 0, rows = 0;
+  console.MeasureSize(columns, rows);  // raw mode on, so the Esc is readable alone
+  pty.Type("\x1b");
+  pollfd fd{pty.terminal, POLLIN, 0};
+  ASSERT_EQ(poll(&fd, 1, 5000), 1);
+  EXPECT_EQ(console.ReadKey(0), "");
+  EXPECT_EQ(console.ReadKey(5000), keys::kEsc);
+  pty.Type("\x1b[A");
+  ASSERT_EQ(poll(&fd, 1, 5000), 1);
+  EXPECT_EQ(console.ReadKey(0), keys::kUp);
+}
+
 }  // namespace
 }  // namespace zt
