@@ -37,7 +37,6 @@ void DosShell(Program& program) {
   program.screen.Clear();
   platform.console.Present(program.screen);
   platform.console.Suspend();
-  platform.console.PrintLine("Type exit to return to " + ProductTitle() + ".");
   const int status = platform.shell.Run(Interpreter(platform), start);
   platform.console.Resume();
 

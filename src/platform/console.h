@@ -51,7 +51,8 @@ class Console {
   // Writes one line of plain text at the terminal's cursor, outside the full-screen mode: the
   // start-up messages that come before the screen is taken over or after it is given back.
   virtual void PrintLine(const std::string& line) = 0;
-  // Hands the terminal to another program and takes it back afterwards.
+  // Hands the terminal to another program on a cleared screen and takes it back afterwards,
+  // clearing it again.
   virtual void Suspend() = 0;
   virtual void Resume() = 0;
   // A descriptor that becomes readable when a key arrives, for waits on several sources;

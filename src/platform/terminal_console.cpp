@@ -59,6 +59,18 @@ std::string Capability(const char* name) {
   return value;
 }
 
+// Clears the whole terminal outside the full-screen mode, by the description's own sequence
+// (without its "$<n>" padding delays, which only slow terminals need).
+void ClearTerminal(int fd) {
+  std::string sequence = Capability("clear");
+  for (std::size_t at = sequence.find("$<"); at != std::string::npos; at = sequence.find("$<", at)) {
+    const std::size_t end = sequence.find('>', at);
+    if (end == std::string::npos) break;
+    sequence.erase(at, end + 1 - at);
+  }
+  WriteAll(fd, sequence);
+}
+
 // Keys whose sequences the terminal's description names (read at run time, so terminals
 // with their own conventions are understood).
 struct KeyCapability {
@@ -475,11 +487,16 @@ void TerminalConsole::PrintLine(const std::string& line) {
 }
 
 void TerminalConsole::Suspend() {
-  if (impl_->mode == Impl::Mode::Screen) impl_->End(Impl::Mode::HandedOver);
+  if (impl_->mode != Impl::Mode::Screen) return;
+  impl_->End(Impl::Mode::HandedOver);
+  // The other program starts on a clear screen, not on what the terminal showed before.
+  ClearTerminal(impl_->options.output_fd);
 }
 
 void TerminalConsole::Resume() {
-  if (impl_->mode == Impl::Mode::HandedOver) impl_->Start();
+  if (impl_->mode != Impl::Mode::HandedOver) return;
+  ClearTerminal(impl_->options.output_fd);
+  impl_->Start();
 }
 
 int TerminalConsole::InputFd() const { return impl_->options.input_fd; }

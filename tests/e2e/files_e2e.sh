@@ -50,6 +50,8 @@ zt_expect_text 3 12 "      "
 # Dos: the scripted interpreter starts here, shows itself, moves away and exits.
 zt_press Escape F D
 zt_wait_text "scripted shell in $ZT_WORK"
+# It starts on a cleared screen: its own first line is the top row.
+zt_expect_text 1 1 "scripted shell in $ZT_WORK"
 zt_press Enter
 zt_wait_text "ZT-5307(FOR TV-H385VS)"
 zt_wait_gone "scripted shell"
