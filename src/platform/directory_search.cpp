@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <ctime>
@@ -97,10 +96,6 @@ int SearchDirectory(const std::string& directory, std::vector<DirectoryEntry>& e
     entries.push_back(std::move(entry));
   }
   closedir(dir);
-  std::sort(entries.begin(), entries.end(), [](const DirectoryEntry& a, const DirectoryEntry& b) {
-    const std::string ua = UpperText(a.name), ub = UpperText(b.name);
-    return ua != ub ? ua < ub : a.name < b.name;
-  });
   return status;
 }
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <initializer_list>
 
+#include "control/text.h"
 #include "files/drives.h"
 #include "files/temp_tree.h"
 #include "support/program_fixture.h"
@@ -36,6 +38,16 @@ struct BrowserTest : ::testing::Test {
   void Keys(std::initializer_list<std::string> keys) {
     for (const std::string& key : keys) f.test.console.Type(key);
   }
+  void Downs(int count) {
+    for (int i = 0; i < count; ++i) f.test.console.Type(keys::kDown);
+  }
+  // The lines of the two .rmx files of the top directory, in the order the search finds them.
+  std::vector<std::string> RmxLines() const {
+    std::vector<std::string> lines;
+    for (const std::string& name : tree.InListingOrder({"ship1.rmx", "SHIP2.RMX"}))
+      lines.push_back(name == "ship1.rmx" ? "ship1   .rmx 24-03-09 07:05:04" : "SHIP2   .RMX 99-12-31 23:59:58");
+    return lines;
+  }
   std::vector<std::string> Lines(const std::string& file_part) {
     std::vector<DirEntry> entries;
     std::string directory;
@@ -53,16 +65,40 @@ struct BrowserTest : ::testing::Test {
 };
 
 TEST_F(BrowserTest, ListsMatchingFilesParentSubdirectoriesAndDrivesIn8Point3Layout) {
-  EXPECT_EQ(Lines("*.rmx"), (std::vector<std::string>{
-                                "ship1   .rmx 24-03-09 07:05:04",
-                                "SHIP2   .RMX 99-12-31 23:59:58",
-                                "..             <DIR>          ",
-                                "data           <DIR>  04:05:06",
-                                "[-C-]                         ",
-                            }));
+  std::vector<std::string> expected = RmxLines();
+  for (const char* line :
+       {"..             <DIR>          ", "data           <DIR>  04:05:06", "[-C-]                         "})
+    expected.push_back(line);
+  EXPECT_EQ(Lines("*.rmx"), expected);
   EXPECT_EQ(Lines("SHIP?.*").size(), 5u);
   EXPECT_EQ(Lines("*.TXT").front().substr(0, 13), "notes   .txt ");
   EXPECT_EQ(Lines("nothing.*").front().substr(0, 2), "..");
+}
+
+// No sorting: files, then subdirectories, each in the order the directory search finds them.
+TEST_F(BrowserTest, FilesAndSubdirectoriesComeInSearchOrder) {
+  const std::vector<std::string> files = {"h.rmx", "G.RMX", "f.rmx", "e.rmx", "D.RMX", "c.rmx", "b.rmx", "A.RMX"};
+  const std::vector<std::string> directories = {"zeta", "Yota", "xi", "Wau", "vau", "Upsilon", "tau", "Sigma"};
+  tree.MakeDir("order");
+  for (const std::string& name : files) tree.Write("order/" + name);
+  for (const std::string& name : directories) tree.MakeDir("order/" + name);
+  tree.Enter("order");
+  const std::vector<std::string> found_files = tree.InListingOrder(files, "order");
+  const std::vector<std::string> found_directories = tree.InListingOrder(directories, "order");
+  std::vector<std::string> sorted_files = found_files, sorted_directories = found_directories;
+  std::sort(sorted_files.begin(), sorted_files.end());
+  std::sort(sorted_directories.begin(), sorted_directories.end());
+  if (found_files == sorted_files && found_directories == sorted_directories)
+    GTEST_SKIP() << "this file system lists names sorted: the order shows nothing";
+
+  std::vector<std::string> expected;
+  for (const std::string& name : found_files) expected.push_back(PadTo(name.substr(0, 1), 8) + name.substr(1));
+  expected.push_back("..");
+  for (const std::string& name : found_directories) expected.push_back(name);
+  expected.push_back("[-C-]");
+  std::vector<std::string> names;
+  for (const std::string& line : Lines("*.RMX")) names.push_back(TrimRight(line.substr(0, 13)));
+  EXPECT_EQ(names, expected);
 }
 
 TEST_F(BrowserTest, TheRootHasNoParentEntry) {
@@ -72,13 +108,18 @@ TEST_F(BrowserTest, TheRootHasNoParentEntry) {
 
 TEST_F(BrowserTest, AtMostAHundredEntriesFilesFirst) {
   tree.MakeDir("many");
-  for (int i = 0; i < 120; ++i) tree.Write("many/f" + std::to_string(1000 + i) + ".rmx");
+  std::vector<std::string> names;
+  for (int i = 0; i < 120; ++i) names.push_back("f" + std::to_string(1000 + i) + ".rmx");
+  for (const std::string& name : names) tree.Write("many/" + name);
   tree.MakeDir("many/sub");
   tree.Enter("many");
-  const std::vector<std::string> lines = Lines("*.RMX");
-  ASSERT_EQ(lines.size(), 100u);
-  EXPECT_EQ(lines.front().substr(0, 13), "f1000   .rmx ");
-  EXPECT_EQ(lines.back().substr(0, 13), "f1099   .rmx ");
+  std::vector<DirEntry> entries;
+  ASSERT_EQ(ReadDirectory(f.program, entries, "*.RMX", tree.Path("many")), 100);
+  std::vector<std::string> listed;
+  for (const DirEntry& e : entries) listed.push_back(e.full_name);
+  std::vector<std::string> expected = tree.InListingOrder(names, "many");
+  expected.resize(100);
+  EXPECT_EQ(listed, expected) << "the first hundred files found; no \"..\", subdirectory or drive";
 }
 
 // Names beyond 8.3 keep the columns: the name takes at most 12 cells, "~" marks a cut, and a
@@ -164,21 +205,24 @@ TEST_F(BrowserTest, ShortListsPadTheirWindowWithBlankRows) {
 TEST_F(BrowserTest, FileListWalksDirectoriesAndPicksTheWholeName) {
   tree.Write("data/a-long-file-name.rmx");
   f.program.screen.Locate(5, 13);
-  // Lines: ship1, SHIP2, .., data, [-C-]; in data: a-long..., far, .., [-C-].
-  Keys({keys::kDown, keys::kDown, keys::kDown, keys::kEnter, keys::kEnter});
+  // Lines: the two .rmx files, .., data, [-C-]; in data: its two .rmx files, .., [-C-].
+  Keys({keys::kDown, keys::kDown, keys::kDown, keys::kEnter});
+  const int rank = tree.ListingRank("a-long-file-name.rmx", {"a-long-file-name.rmx", "far.rmx"}, "data");
+  Downs(rank);
+  Keys({keys::kEnter});
   std::string drive, directory, file_part = "*.RMX";
   EXPECT_EQ(FileList(f.program, drive, directory, file_part), 0);
   EXPECT_EQ(drive, "C");
   EXPECT_EQ(directory, tree.Path("data"));
   EXPECT_EQ(file_part, "a-long-file-name.rmx");
   EXPECT_EQ(TempTree::Cwd(), tree.Path("data"));
-  EXPECT_EQ(f.Text(6, 14, 13), "a-long-~.rmx ");
+  EXPECT_EQ(f.Text(6 + rank, 14, 13), "a-long-~.rmx ");
 
   Keys({keys::kDown, keys::kDown, keys::kEnter, keys::kEnter});
   file_part = "*.RMX";
   EXPECT_EQ(FileList(f.program, drive, directory, file_part), 0);
   EXPECT_EQ(directory, tree.Root());
-  EXPECT_EQ(file_part, "ship1.rmx");
+  EXPECT_EQ(file_part, tree.InListingOrder({"ship1.rmx", "SHIP2.RMX"}).front());
 
   Keys({keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kEnter, keys::kEsc});
   EXPECT_EQ(FileList(f.program, drive, directory, file_part), -1) << "the drive entry lists the drive again";
@@ -190,10 +234,9 @@ TEST_F(BrowserTest, TheListWindowInTheDialog) {
   std::string drive, directory, file_part = "*.RMX";
   EXPECT_EQ(FileList(f.program, drive, directory, file_part), -1);
   const std::string title = ("C:" + tree.Root() + "/*.RMX").substr(0, 28);
-  EXPECT_EQ(Window(), "+[" + title + "]" + std::string(28 - title.size(), '-') +
-                          "+\n"
-                          "|ship1   .rmx 24-03-09 07:05:04|\n"
-                          "|SHIP2   .RMX 99-12-31 23:59:58|\n"
+  const std::vector<std::string> files = RmxLines();
+  EXPECT_EQ(Window(), "+[" + title + "]" + std::string(28 - title.size(), '-') + "+\n|" + files[0] + "|\n|" + files[1] +
+                          "|\n"
                           "|..             <DIR>          |\n"
                           "|data           <DIR>  04:05:06|\n"
                           "|[-C-]                         |\n"
@@ -210,14 +253,16 @@ TEST_F(BrowserTest, TheListWindowInTheDialog) {
 
 TEST_F(BrowserTest, BrowseReturnsThePickOrThePatternWhereTheUserLeft) {
   Keys({keys::kEnter});
-  EXPECT_EQ(BrowseForFile(f.program, "C:*.RMX"), "C:" + tree.Path("ship1.rmx"));
+  EXPECT_EQ(BrowseForFile(f.program, "C:*.RMX"), "C:" + tree.Path(tree.InListingOrder({"ship1.rmx", "SHIP2.RMX"})[0]));
 
   Keys({keys::kDown, keys::kDown, keys::kDown, keys::kEnter, keys::kEsc});
   EXPECT_EQ(BrowseForFile(f.program, tree.Root() + "\\*.RMX"), "C:" + tree.Path("data/*.RMX"));
   EXPECT_EQ(TempTree::Cwd(), tree.Path("data")) << "the directory stays where the user left the list";
 
   Keys({keys::kEnter});
-  EXPECT_EQ(BrowseForFile(f.program, "..\\*.*"), "C:" + tree.Path("notes.txt")) << "relative to where it stands";
+  EXPECT_EQ(BrowseForFile(f.program, "..\\*.*"),
+            "C:" + tree.Path(tree.InListingOrder({"notes.txt", "ship1.rmx", "SHIP2.RMX"})[0]))
+      << "relative to where it stands";
 }
 
 TEST_F(BrowserTest, BrowseFailuresShowAtOnceAndRestoreTheDirectory) {
@@ -245,10 +290,14 @@ TEST_F(BrowserTest, AnUnreadableDirectoryShowsItsErrorAndTheListComesBackOnTheLa
   chmod(tree.Root().c_str(), 0755);
   chmod(tree.Path("closed").c_str(), 0311);  // may be entered, not read
   chmod(tree.Path("shut").c_str(), 0);       // may not even be entered
-  // Lines: ship1, SHIP2, .., closed, data, shut, [-C-].
+  // Lines: the two .rmx files, .., then closed, data and shut as the search finds them, [-C-].
+  const std::vector<std::string> directories = {"closed", "data", "shut"};
+  const std::string first_file = RmxLines().front().substr(0, 12);
+  const int to_closed = 3 + tree.ListingRank("closed", directories);
+  const int to_shut = 3 + tree.ListingRank("shut", directories);
   EXPECT_TRUE(AsOrdinaryUser([&] {
-    for (int downs : {3, 5}) {
-      for (int i = 0; i < downs; ++i) f.test.console.Type(keys::kDown);
+    for (int downs : {to_closed, to_shut}) {
+      Downs(downs);
       f.test.console.Type(keys::kEnter);
       f.program.screen.PrintAt(25, 1, std::string(40, ' '));
       f.program.screen.Locate(5, 13);
@@ -257,7 +306,7 @@ TEST_F(BrowserTest, AnUnreadableDirectoryShowsItsErrorAndTheListComesBackOnTheLa
       EXPECT_THROW(FileList(f.program, drive, directory, file_part), KeysExhausted);
       EXPECT_EQ(f.Text(25, 1, 23), "ERROR: Permisson denied");
       EXPECT_EQ(TempTree::Cwd(), tree.Root());
-      EXPECT_EQ(f.Text(6, 14, 12), "ship1   .rmx") << "the last good list again";
+      EXPECT_EQ(f.Text(6, 14, 12), first_file) << "the last good list again";
     }
   }));
 }

@@ -51,6 +51,9 @@ struct FileCommands : ::testing::Test {
   void Keys(std::initializer_list<std::string> keys) {
     for (const std::string& key : keys) f.test.console.Type(key);
   }
+  void Downs(int count) {
+    for (int i = 0; i < count; ++i) f.test.console.Type(keys::kDown);
+  }
   // The main loop until the key script is used up: the screen is then as the user sees it
   // while the program waits for the next key.
   void Run() {
@@ -102,15 +105,20 @@ TEST_F(FileCommands, LoadThroughTheListPutsTheWholePathInTheFieldThenLoadsIt) {
   Keys({keys::kEnter});
   Run();
   EXPECT_EQ(f.Text(5, 14, 30), "[" + PadTo("C:" + tree.Root() + "/*.RMX", 28) + "]") << ScreenDump(f.program.screen);
-  EXPECT_EQ(f.Text(6, 14, 12), "other   .rmx");
-  EXPECT_EQ(f.Text(7, 14, 12), "ship1   .rmx");
+  const int rank = tree.ListingRank("ship1.rmx", {"other.rmx", "ship1.rmx"});
+  EXPECT_EQ(f.Text(6 + rank, 14, 12), "ship1   .rmx");
+  EXPECT_EQ(f.Text(7 - rank, 14, 12), "other   .rmx");
 
   const std::string path = "C:" + tree.Path("ship1.rmx");
-  Keys({keys::kEnter, keys::kDown, keys::kEnter});
+  Keys({keys::kEnter});
+  Downs(rank);
+  Keys({keys::kEnter});
   Run();
   EXPECT_EQ(f.Text(3, 18, 36), path.size() > 36 ? path.substr(path.size() - 36) : PadTo(path, 36));
 
-  Keys({keys::kEnter, keys::kDown, keys::kEnter, keys::kEnter});
+  Keys({keys::kEnter});
+  Downs(rank);
+  Keys({keys::kEnter, keys::kEnter});
   Run();
   EXPECT_EQ(f.program.settings.menu_path, "61");
   EXPECT_EQ(f.program.image.Raw(), ship1);
@@ -156,9 +164,10 @@ TEST_F(FileCommands, LoadCancelledLeavesEverythingAsItWas) {
   // Showing a screen reads its fields, and reading repairs what the zero-filled memory holds.
   BuildSheet(f.program, 61);
   const Bytes before = f.program.image.Raw();
-  // The list: other.rmx, ship1.rmx, .., data, elsewhere, [-C-].
-  Keys({keys::kEsc, "F", "L", keys::kEnter, keys::kDown, keys::kDown, keys::kDown, keys::kEnter, keys::kEsc,
-        keys::kEsc});
+  // The list: the two .rmx files, .., data and elsewhere as the search finds them, [-C-].
+  Keys({keys::kEsc, "F", "L", keys::kEnter});
+  Downs(3 + tree.ListingRank("data", {"data", "elsewhere"}));
+  Keys({keys::kEnter, keys::kEsc, keys::kEsc});
   Run();
   EXPECT_EQ(f.program.settings.menu_path, "61");
   EXPECT_EQ(FileName(), "NONAME.RMX");

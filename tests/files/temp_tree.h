@@ -65,6 +65,23 @@ class TempTree {
     std::sort(names.begin(), names.end());
     return names;
   }
+  // `names` of a directory of the tree in the order the system lists that directory: the order
+  // of a directory search, which is not sorted. Names not in the directory are left out.
+  std::vector<std::string> InListingOrder(const std::vector<std::string>& names,
+                                          const std::string& relative = "") const {
+    std::vector<std::string> ordered;
+    for (const auto& entry : std::filesystem::directory_iterator(relative.empty() ? root_ : Path(relative))) {
+      const std::string name = entry.path().filename().string();
+      if (std::find(names.begin(), names.end(), name) != names.end()) ordered.push_back(name);
+    }
+    return ordered;
+  }
+  // Where `name` stands among `names` in that order, from 0.
+  int ListingRank(const std::string& name, const std::vector<std::string>& names,
+                  const std::string& relative = "") const {
+    const std::vector<std::string> ordered = InListingOrder(names, relative);
+    return static_cast<int>(std::find(ordered.begin(), ordered.end(), name) - ordered.begin());
+  }
   bool Exists(const std::string& relative) const { return std::filesystem::exists(Path(relative)); }
   // Sets the modification time to a local date and time.
   void SetTime(const std::string& relative, int year, int month, int day, int hour, int minute, int second) const {

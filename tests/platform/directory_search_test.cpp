@@ -44,29 +44,33 @@ TEST(MatchesPattern, StarAndQuestionMarkIgnoringCase) {
   }
 }
 
-TEST(SearchDirectory, ListsFilesAndDirectoriesByNameWithLocalTimes) {
+TEST(SearchDirectory, ListsFilesAndDirectoriesUnsortedWithLocalTimes) {
   TempTree tree;
-  tree.Write("b.rmx");
-  tree.Write("A.RMX");
-  tree.MakeDir("data");
-  tree.Write("c.txt");
-  tree.SetTime("A.RMX", 2024, 3, 9, 7, 5, 4);
+  const std::vector<std::string> names = {"h.rmx", "G.RMX", "f.rmx", "data", "E.TXT", "d.rmx", "c.rmx", "B.RMX"};
+  for (const std::string& name : names) {
+    if (name == "data") {
+      tree.MakeDir(name);
+    } else {
+      tree.Write(name);
+    }
+  }
+  tree.SetTime("G.RMX", 2024, 3, 9, 7, 5, 4);
   tree.SetTime("data", 1999, 12, 31, 23, 59, 58);
   std::vector<DirectoryEntry> entries;
   ASSERT_EQ(SearchDirectory(tree.Root(), entries), 0);
-  ASSERT_EQ(entries.size(), 4u);
-  EXPECT_EQ(entries[0].name, "A.RMX");
-  EXPECT_EQ(entries[1].name, "b.rmx");
-  EXPECT_EQ(entries[2].name, "c.txt");
-  EXPECT_EQ(entries[3].name, "data");
-  EXPECT_FALSE(entries[0].is_directory);
-  EXPECT_TRUE(entries[3].is_directory);
-  const DirectoryEntry& a = entries[0];
-  EXPECT_EQ((std::vector<int>{a.year, a.month, a.day, a.hour, a.minute, a.second}),
-            (std::vector<int>{2024, 3, 9, 7, 5, 4}));
-  const DirectoryEntry& d = entries[3];
-  EXPECT_EQ((std::vector<int>{d.year, d.month, d.day, d.hour, d.minute, d.second}),
-            (std::vector<int>{1999, 12, 31, 23, 59, 58}));
+  std::vector<std::string> listed;
+  for (const DirectoryEntry& e : entries) {
+    listed.push_back(e.name);
+    EXPECT_EQ(e.is_directory, e.name == "data") << e.name;
+    const std::vector<int> when{e.year, e.month, e.day, e.hour, e.minute, e.second};
+    if (e.name == "G.RMX") {
+      EXPECT_EQ(when, (std::vector<int>{2024, 3, 9, 7, 5, 4}));
+    }
+    if (e.name == "data") {
+      EXPECT_EQ(when, (std::vector<int>{1999, 12, 31, 23, 59, 58}));
+    }
+  }
+  EXPECT_EQ(listed, tree.InListingOrder(names)) << "as the system lists the directory, not sorted";
 }
 
 TEST(SearchDirectory, LinksCountAsTheirTargetsAndOtherKindsAreLeftOut) {
@@ -81,7 +85,10 @@ TEST(SearchDirectory, LinksCountAsTheirTargetsAndOtherKindsAreLeftOut) {
   ASSERT_EQ(SearchDirectory(tree.Root(), entries), 0);
   std::string listed;
   for (const auto& e : entries) listed += e.name + (e.is_directory ? "/ " : " ");
-  EXPECT_EQ(listed, "link.rmx linkdir/ real.rmx sub/ ");
+  std::string expected;
+  for (const std::string& name : tree.InListingOrder({"link.rmx", "linkdir", "real.rmx", "sub"}))
+    expected += name + (name == "linkdir" || name == "sub" ? "/ " : " ");
+  EXPECT_EQ(listed, expected);
 }
 
 TEST(SearchDirectory, ReportsMissingAndForbiddenDirectories) {
