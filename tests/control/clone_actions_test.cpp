@@ -68,6 +68,32 @@ TEST_F(CloneActions, ReadReplacesTheImageWithTheRadiosMemory) {
   EXPECT_EQ(image.Raw(), memory);
 }
 
+// The screen under the menus is built anew from what arrived, also after a failed read.
+TEST_F(CloneActions, ReadShowsTheRadiosMemoryOnTheScreenUnderTheMenus) {
+  const auto screen_holds = [this](const std::string& text) {
+    for (int row = 1; row <= 24; ++row) {
+      if (fixture.Row(row).find(text) != std::string::npos) return true;
+    }
+    return false;
+  };
+  OnScreen(66);
+  Settle();
+  ASSERT_TRUE(screen_holds("TV-H385VS DEFAULT MEMORY"));
+  for (const bool end_frame : {true, false}) {
+    const std::string text = end_frame ? "FROM THE RADIO" : "PART OF IT ONLY";
+    SCOPED_TRACE(text);
+    Bytes memory = image.Raw();
+    const Bytes info = TextToBytes(text + std::string(32 - text.size(), ' '));
+    std::copy(info.begin(), info.end(), memory.begin());
+    radio.SetMemory(memory);
+    radio.SetFaults({.no_end_frame = !end_frame});
+    Pick("T");
+    EXPECT_EQ(program.settings.menu_path, "66");
+    EXPECT_TRUE(screen_holds(text));
+    Settle();
+  }
+}
+
 struct FailedRead {
   const char* name;
   RadioFaults faults;
