@@ -121,9 +121,8 @@ TEST(CloneTransfer, WriteSendsEveryFrameByteForByteEachAfterThePreviousEcho) {
   }
   EXPECT_EQ(f.line.delivered, echoed);  // the end frame's echo was read too
 
-  EXPECT_EQ(f.line.sent[1].note, Bar("Sending ", 0));
-  EXPECT_EQ(f.line.sent[4].note, Bar("Sending ", 1));
-  EXPECT_EQ(f.line.sent[126].note, Bar("Sending ", 31));
+  // Block k goes out under "Sending " with k / 4 "o": 31 dots first, 31 "o" last.
+  for (int k = 1; k <= kBlocks; ++k) EXPECT_EQ(f.line.sent[k].note, Bar("Sending ", k / 4)) << "block " << k;
   EXPECT_EQ(f.radio.WritesStored(), 1);
   EXPECT_EQ(f.radio.Memory(), f.original);
   EXPECT_EQ(f.program.image.Raw(), f.original);  // a write leaves the image alone
@@ -148,6 +147,33 @@ TEST(CloneTransfer, ReadReplacesTheImage) {
   ASSERT_EQ(f.line.sent.size(), 1u);
   EXPECT_EQ(f.line.sent[0].bytes, (Bytes{0xFE, 0xFE, 0xEE, 0xEF, 0xE2, 0x21, 0x32, 0x00, 0x01, 0xFD}));
   EXPECT_EQ(f.program.screen.TextAt(25, 1, 41), Bar("Receiving ", 31));
+}
+
+// Each block stored is followed by "Receiving " with (k + 1) / 4 "o"; nothing is shown before.
+TEST(CloneTransfer, ReadShowsTheProgressOfEachBlockStored) {
+  CloneFixture f;
+  std::vector<std::pair<int, std::string>> shown;  // blocks stored, message line
+  f.line.on_read = [&]() {
+    const std::string text = TrimRight(f.program.screen.TextAt(25, 1, 41));
+    if (!shown.empty() && shown.back().second == text) return;
+    int stored = 0;
+    while (stored < kBlocks && BlockOf(f.program.image.Raw(), stored + 1) == BlockOf(f.radio_memory, stored + 1))
+      ++stored;
+    shown.emplace_back(stored, text);
+  };
+  EXPECT_EQ(f.Run(kCloneRead), 0);
+  std::vector<int> bars;
+  for (const auto& [stored, text] : shown) {
+    if (stored == 0) {
+      EXPECT_EQ(text.find("Receiving"), std::string::npos) << text;
+      continue;
+    }
+    EXPECT_EQ(text, Bar("Receiving ", (stored + 1) / 4)) << "after block " << stored;
+    bars.push_back((stored + 1) / 4);
+  }
+  std::vector<int> every_bar(32);
+  for (int i = 0; i < 32; ++i) every_bar[static_cast<std::size_t>(i)] = i;
+  EXPECT_EQ(bars, every_bar);
 }
 
 TEST(CloneTransfer, ReadOnPortTwoOpensCom2) {
@@ -251,6 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RadioFaultCase{"LineDeadAfterBlock50", kCloneRead, {.silent_after_block = 50}, 77, 50},
                       RadioFaultCase{"ChangedEchoOfTheWriteRequest", kCloneWrite, {.bad_echo_frame = 0}, 77, 0},
                       RadioFaultCase{"ChangedEchoOfBlock5", kCloneWrite, {.bad_echo_frame = 5}, 77, 0},
+                      RadioFaultCase{"ChangedEchoOfBlock126", kCloneWrite, {.bad_echo_frame = 126}, 77, 0},
                       RadioFaultCase{"ChangedEchoOfTheEndFrame", kCloneWrite, {.bad_echo_frame = 127}, 77, 0, true},
                       RadioFaultCase{"NoiseBeforeTheEchoOfBlock3", kCloneWrite, {.noise_before_frame = 3}, 0, 0, true},
                       RadioFaultCase{"NoEchoAfterBlock20", kCloneWrite, {.silent_after_block = 20}, 77, 0},
@@ -305,6 +332,7 @@ struct ScriptCase {
   Bytes after_request;  // on the line after the request's echo
   int result;
   int blocks_from_radio;
+  bool echo = true;  // the line echoes the request; otherwise after_request stands for the echo
 };
 
 class ScriptedLineTest : public ::testing::TestWithParam<ScriptCase> {};
@@ -316,6 +344,7 @@ TEST_P(ScriptedLineTest, EndsAsExpected) {
   const Bytes original = Pattern(7, 3);
   f.program.image.WriteBytes(kBase, original);
   ScriptedPeer peer;
+  peer.echo = c.echo;
   peer.after_frame = {{}, c.after_request};
   FakeLine line(peer, f.test.clock);
   line.Attach(f.test.serial);
@@ -329,6 +358,7 @@ TEST_P(ScriptedLineTest, EndsAsExpected) {
 
 Bytes RadioBlock(int k) { return ExpectedDataFrame(0xEF, 0xEE, kBase + 32 * (k - 1), BlockOf(Pattern(13, 5), k)); }
 const Bytes kRadioEnd{0xFE, 0xFE, 0xEF, 0xEE, 0xE5, 0xFD};
+const Bytes kReadRequest{0xFE, 0xFE, 0xEE, 0xEF, 0xE2, 0x21, 0x32, 0x00, 0x01, 0xFD};
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, ScriptedLineTest,
@@ -352,15 +382,49 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptCase{"EndFrameFromTheRadioDuringAWrite", kCloneWrite, kRadioEnd, 77, 0}),
     [](const ::testing::TestParamInfo<ScriptCase>& param_info) { return std::string(param_info.param.name); });
 
+// Which rule a frame falls under, and where it is cut before its echo is compared.
+INSTANTIATE_TEST_SUITE_P(
+    Dispatch, ScriptedLineTest,
+    ::testing::Values(
+        // The request's echo pattern ranks above the radio's end frame, wherever it stands.
+        ScriptCase{"EarlierRuleWinsOverEarlierPosition", kCloneRead,
+                   Concat({{0xFE, 0xFE, 0xEF, 0xEE, 0xE5, 0xFE, 0xEE, 0xEF, 0xE2, 0x21, 0x32, 0x00, 0x01, 0xFD},
+                           RadioBlock(1),
+                           kRadioEnd}),
+                   0, 1},
+        ScriptCase{"EchoWithOnePreamble", kCloneRead,
+                   Concat({{0xFE, 0xEE, 0xEF, 0xE2, 0x21, 0x32, 0x00, 0x01, 0xFD}, RadioBlock(1), kRadioEnd}), 0, 1,
+                   false},
+        ScriptCase{
+            "EchoWithNoiseBetweenThePreambles", kCloneRead,
+            Concat({{0xFE, 0x00, 0xFE, 0xEE, 0xEF, 0xE2, 0x21, 0x32, 0x00, 0x01, 0xFD}, RadioBlock(1), kRadioEnd}), 0,
+            1, false},
+        ScriptCase{
+            "EchoWithAnExtraByte", kCloneRead,
+            Concat({{0xFE, 0xFE, 0xEE, 0xEF, 0xE2, 0x21, 0x32, 0x00, 0x01, 0x00, 0xFD}, RadioBlock(1), kRadioEnd}), 77,
+            0, false},
+        ScriptCase{"EchoOfAWriteRequestDuringARead", kCloneRead,
+                   Concat({{0xFE, 0xFE, 0xEE, 0xEF, 0xE3, 0x21, 0x32, 0x00, 0x01, 0xFD}, RadioBlock(1), kRadioEnd}), 77,
+                   0, false},
+        ScriptCase{"NoEchoAtAllTimesOut", kCloneRead, {}, 77, 0, false},
+        ScriptCase{"EchoOfTheRequestTwice", kCloneRead, Concat({kReadRequest, RadioBlock(1), kRadioEnd}), 0, 1},
+        ScriptCase{"EndFrameWithNoiseBetweenThePreambles", kCloneRead,
+                   Concat({RadioBlock(1), {0xFE, 0x00, 0xFE, 0xEF, 0xEE, 0xE5, 0xFD}}), 0, 1}),
+    [](const ::testing::TestParamInfo<ScriptCase>& param_info) { return std::string(param_info.param.name); });
+
 // A port that hands out prepared chunks, one per read, once the program has sent something.
+// Bytes already waiting when the port opens come with the first read.
 class ChunkPort final : public SerialPort {
  public:
-  explicit ChunkPort(std::deque<Bytes> chunks) : chunks_(std::move(chunks)) {}
+  explicit ChunkPort(std::deque<Bytes> chunks, Bytes waiting = {})
+      : chunks_(std::move(chunks)), waiting_(std::move(waiting)) {}
   int Write(const std::vector<std::uint8_t>&) override {
     sent_ = true;
     return 0;
   }
   int ReadAvailable(std::vector<std::uint8_t>& out) override {
+    out.insert(out.end(), waiting_.begin(), waiting_.end());
+    waiting_.clear();
     if (sent_ && !chunks_.empty()) {
       out.insert(out.end(), chunks_.front().begin(), chunks_.front().end());
       chunks_.pop_front();
@@ -370,6 +434,7 @@ class ChunkPort final : public SerialPort {
 
  private:
   std::deque<Bytes> chunks_;
+  Bytes waiting_;
   bool sent_ = false;
 };
 
@@ -383,6 +448,35 @@ TEST(CloneTransfer, AFrameThatGrowsWithoutEndStillFailsWhenItEnds) {
     return std::make_unique<ChunkPort>(std::deque<Bytes>{request, flood, Concat({{0xFD}, kRadioEnd})});
   };
   EXPECT_EQ(CloneTransfer(f.program, kCloneRead, "2132", "0001", 4800, 1), 77);
+}
+
+// An end frame left on the line from before would end the read at once, with nothing read.
+TEST(CloneTransfer, BytesWaitingBeforeTheRequestAreDiscarded) {
+  ProgramFixture f;
+  f.program.image.LoadMemoryMap(f.program.map);
+  f.test.serial.factories["COM1"] = [&]() -> std::unique_ptr<SerialPort> {
+    return std::make_unique<ChunkPort>(std::deque<Bytes>{Concat({kReadRequest, RadioBlock(1), kRadioEnd})}, kRadioEnd);
+  };
+  EXPECT_EQ(CloneTransfer(f.program, kCloneRead, "2132", "0001", 4800, 1), 0);
+  EXPECT_EQ(BlockOf(f.program.image.Raw(), 1), BlockOf(Pattern(13, 5), 1));
+}
+
+// Bytes that keep coming without completing a frame do not hold off the time-out.
+TEST(CloneTransfer, TimeOutCountsFromTheLastCompleteFrameNotTheLastByte) {
+  ProgramFixture f;
+  f.program.image.LoadMemoryMap(f.program.map);
+  ScriptedPeer peer;
+  Bytes endless{0xFE, 0xFE, 0xEF, 0xEE, 0xE4};
+  endless.insert(endless.end(), 5000, '0');  // ten seconds of text at 4800 bits per second
+  peer.after_frame = {{}, endless};
+  FakeLine line(peer, f.test.clock, 4800);
+  line.Attach(f.test.serial);
+  const std::int64_t started = f.test.clock.NowMs();
+  EXPECT_EQ(CloneTransfer(f.program, kCloneRead, "2132", "0001", 4800, 1), 77);
+  const std::int64_t echo_done = started + 20 + 10 * 10 * 1000 / 4800;  // Delay, then the echo
+  EXPECT_GT(f.test.clock.NowMs() - echo_done, 2000);
+  EXPECT_LE(f.test.clock.NowMs() - echo_done, 2100);
+  EXPECT_LT(line.delivered, kReadRequest.size() + endless.size());
 }
 
 Bytes WithByte(Bytes frame, std::size_t at, std::uint8_t value) {
