@@ -12,12 +12,12 @@ namespace {
 
 constexpr int kIndicationWidth = data::kIndicationLength;
 
-// The mode whose entry of the joined indication list is exactly `indication`; 0 for none.
+// The mode whose entry of the joined indication list is exactly `indication`; -1 for none.
 int ModeOfIndication(const std::string& list_all, const std::string& indication) {
   for (std::size_t m = 0; (m + 1) * kIndicationWidth <= list_all.size(); ++m) {
     if (list_all.compare(m * kIndicationWidth, kIndicationWidth, indication) == 0) return static_cast<int>(m);
   }
-  return 0;
+  return -1;
 }
 
 bool IsModeRow(int row) { return row >= 0 && row < data::kModeCount; }
@@ -35,7 +35,10 @@ void EditModeChoice(FieldEdit& edit) {
   const std::string ending = OptionEdit(program, options, std::string(kIndicationAlphabet), value, edit.key, true);
   if (!ConfirmsChoice(ending)) return;
   ReplaceChars(value, kIndicationAlphabet, " ", Replace::kNonMembers);
+  // Enter on a field that shows a marked mode ("#2?", "???") ends the choice with that text,
+  // which names no mode: the channel keeps its mode rather than silently becoming mode 0.
   const int mode = ModeOfIndication(radio.indication_list_all, value);
+  if (mode < 0) return;
   program.image.WriteByte(edit.where.address, static_cast<std::uint8_t>(mode));
 }
 

@@ -68,6 +68,22 @@ TEST(ModeChoice, ModeWithAnInvalidIndicationIsFoundByItsOwnEntry) {
   EXPECT_EQ(f.program.image.ReadByte(kChannel5Mode), 5);
 }
 
+TEST(ModeChoice, EnterOnAMarkedModeKeepsTheChannelsMode) {
+  struct Case {
+    const char* what;
+    std::uint8_t mode;
+  };
+  for (const Case& c : {Case{"a repeated indication, shown as #2?", 2}, Case{"no such mode, shown as ???", 7}}) {
+    SCOPED_TRACE(c.what);
+    EditingFixture f;
+    f.program.image.WriteBytes(0xEF56, TextToBytes("USB"));  // mode 2 repeats mode 0
+    f.Rebuild();
+    f.SetUserChannel(5, 16'420'000, 16'420'000, c.mode, "       ");
+    f.Edit(11, 5, k::kEnter, {});
+    EXPECT_EQ(f.program.image.ReadByte(kChannel5Mode), c.mode);
+  }
+}
+
 TEST(Indication, RestrictedWithoutExpertMode) {
   EditingFixture f;
   f.program.settings.menu_path = "65";
