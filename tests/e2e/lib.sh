@@ -302,3 +302,22 @@ zt_expect_terminal_restored() {
   cmp -s "$ZT_RUN/stty.before" "$ZT_RUN/stty.after" ||
     zt_fail "terminal modes changed: before $(cat "$ZT_RUN/stty.before"), after $(cat "$ZT_RUN/stty.after")"
 }
+
+# zt_expect_frame TOP LEFT BOTTOM RIGHT [TITLE] [ascii]: a frame of line characters (or of
+# "+", "-" and "|" with ascii) with those corners; a title stands over the top edge at LEFT + 1.
+zt_expect_frame() {
+  local top=$1 left=$2 bottom=$3 right=$4 title=${5:-} style=${6:-line}
+  local tl=┌ tr=┐ bl=└ br=┘ h=─ v=│ inside row line
+  if [ "$style" = ascii ]; then tl=+ tr=+ bl=+ br=+ h=- v='|'; fi
+  inside=$((right - left - 1))
+  line=$(printf "%${inside}s" '' | sed "s/ /$h/g")
+  zt_expect_text "$top" "$left" "$tl$title${line:${#title}}$tr"
+  for ((row = top + 1; row < bottom; row++)); do
+    zt_expect_text "$row" "$left" "$v"
+    zt_expect_text "$row" "$right" "$v"
+  done
+  zt_expect_text "$bottom" "$left" "$bl$line$br"
+}
+
+# zt_cursor_visible: 1 while the terminal shows the text cursor, 0 while it is hidden.
+zt_cursor_visible() { zt_tmux display -p -t "$ZT_SESSION" '#{cursor_flag}'; }
