@@ -23,11 +23,12 @@ pid=$(zt_pid)
 
 # On a screen: the corner of the screen at 20 x 5, the whole of it again at 80 x 25.
 zt_resized 20 5
-zt_expect_text 1 1 " [ ESC ]..Top Menu  "
+zt_wait_text_at 1 1 " [ ESC ]..Top Menu  "
 zt_expect_colours 1 2 7 0
 zt_press Home
 zt_expect_text 1 2 "[ ESC ]..Top Menu"
 zt_resized 80 25
+zt_wait_text_at 25 58 "ZT-5307(FOR TV-H385VS)"
 zt_expect_text 1 2 "[ ESC ]..Top Menu"
 zt_expect_whole_80x25
 zt_press End
@@ -36,7 +37,7 @@ zt_expect_whole_80x25
 # In a pull-down: the keys go on working in the small terminal.
 zt_press Escape S
 zt_resized 20 5
-zt_expect_text 1 2 "┌TOP MENU─────────"
+zt_wait_text_at 1 2 "┌TOP MENU─────────"
 zt_expect_text 2 14 " Scree"
 zt_expect_colours 2 14 0 7
 zt_expect_text 3 12 "┌────────"
@@ -48,9 +49,10 @@ zt_expect_colours 4 13 7 0
 zt_expect_text 5 13 " User   "
 zt_expect_colours 5 13 0 7
 zt_resized 40 12
-zt_expect_text 10 12 "└────────────┘"
+zt_wait_text_at 10 12 "└────────────┘"
 zt_expect_text 9 13 " Info.      "
 zt_resized 80 25
+zt_wait_text_at 25 58 "ZT-5307(FOR TV-H385VS)"
 zt_expect_frame 3 12 10 25
 zt_expect_text 5 13 " User    ch "
 zt_expect_colours 5 13 0 7
@@ -66,7 +68,7 @@ for size in "20 5" "33 7" "21 6" "79 24" "20 5" "132 43" "25 5"; do
 done
 zt_resized 100 30
 zt_press Down
-zt_expect_text 30 1 "NONAME.RMX"
+zt_wait_text_at 30 1 "NONAME.RMX"
 zt_expect_text 30 78 "ZT-5307(FOR TV-H385VS)"
 zt_expect_text 7 34 " Port #2 "
 zt_expect_colours 7 34 0 7
@@ -76,6 +78,7 @@ zt_expect_text 1 2 "┌TOP MENU"
 # Back to 80 x 25: the message line returns to row 25 at the next key.
 zt_resized 80 25
 zt_press Up
+zt_wait_text_at 25 1 "NONAME.RMX"
 zt_expect_whole_80x25
 zt_expect_text 6 34 " Port #1 "
 zt_expect_colours 6 34 0 7
