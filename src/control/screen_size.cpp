@@ -22,14 +22,16 @@ void ProbeScreenSize(Program& program) {
   program.screen.Resize(columns, rows);
 }
 
-bool FollowTerminalSize(Program& program) {
+bool ScreenSizeChanged(Program& program) {
   int columns = 0;
   int rows = 0;
   MeasuredScreenSize(program.platform.console, columns, rows);
-  TextScreen& screen = program.screen;
-  if (columns == screen.Columns() && rows == screen.Rows()) return false;
-  screen.SetColours(7, 0);
-  screen.Resize(columns, rows);
+  return columns != program.screen.Columns() || rows != program.screen.Rows();
+}
+
+bool FollowTerminalSize(Program& program) {
+  if (!ScreenSizeChanged(program)) return false;
+  ProbeScreenSize(program);
   return true;
 }
 

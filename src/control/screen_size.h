@@ -18,6 +18,9 @@ void MeasuredScreenSize(Console& console, int& columns, int& rows);
 // Measures the screen and resets it to that size: cleared, in 7 on 0.
 void ProbeScreenSize(Program& program);
 
+// True when the measured size differs from the text screen's.
+bool ScreenSizeChanged(Program& program);
+
 // Brings the text screen to the measured size when it differs (leaving it cleared in 7 on 0);
 // true when the size changed and everything on it must be drawn again.
 bool FollowTerminalSize(Program& program);

@@ -15,9 +15,10 @@ std::string TestConsole::ReadKey(int timeout_ms) {
     return key;
   }
   if (!script_.empty()) {
-    std::string key = script_.front();
+    const Scripted next = script_.front();
     script_.pop_front();
-    return key;
+    if (next.columns > 0) SetSize(next.columns, next.rows);
+    return next.key;
   }
   if (timeout_ms < 0) throw KeysExhausted();
   clock_.SleepMs(timeout_ms);

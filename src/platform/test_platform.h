@@ -34,14 +34,19 @@ class TestConsole final : public Console {
   explicit TestConsole(FakeClock& clock) : clock_(clock) {}
 
   // Keys pressed while the program waits, in order.
-  void Type(const std::string& key) { script_.push_back(key); }
+  void Type(const std::string& key) { script_.push_back({key}); }
+  // The terminal takes a new size while the program waits (the wait ends without a key).
+  void TypeResize(int columns, int rows) { script_.push_back({"", columns, rows}); }
   // Each character of the text as one key.
   void TypeText(const std::string& text);
   // Keys typed before the program asks: thrown away by DiscardTypeAhead.
   void TypeAhead(const std::string& key) { type_ahead_.push_back(key); }
   std::size_t KeysLeft() const { return script_.size(); }
 
-  void SetSize(int columns, int rows) { columns_ = columns; rows_ = rows; }
+  void SetSize(int columns, int rows) {
+    columns_ = columns;
+    rows_ = rows;
+  }
   void SetColours(bool on) { colours_ = on; }
   // Called whenever a timed key read finds no key (lets a test act "meanwhile").
   std::function<void()> on_idle;
@@ -49,7 +54,10 @@ class TestConsole final : public Console {
   void Present(const TextScreen& screen) override;
   std::string ReadKey(int timeout_ms) override;
   void DiscardTypeAhead() override { type_ahead_.clear(); }
-  void MeasureSize(int& columns, int& rows) override { columns = columns_; rows = rows_; }
+  void MeasureSize(int& columns, int& rows) override {
+    columns = columns_;
+    rows = rows_;
+  }
   bool HasColours() const override { return colours_; }
   void PrintLine(const std::string& line) override { printed_lines.push_back(line); }
   void Suspend() override { ++suspends_; }
@@ -62,7 +70,12 @@ class TestConsole final : public Console {
 
  private:
   FakeClock& clock_;
-  std::deque<std::string> script_;
+  struct Scripted {
+    std::string key;
+    int columns = 0;  // above 0: a resize, not a key
+    int rows = 0;
+  };
+  std::deque<Scripted> script_;
   std::deque<std::string> type_ahead_;
   int columns_ = 80;
   int rows_ = 25;
@@ -89,7 +102,9 @@ class MemoryPrinter final : public Printer {
 class RecordingShell final : public CommandShell {
  public:
   int Run(const std::string& program, const std::string& directory) override;
-  struct Call { std::string program, directory; };
+  struct Call {
+    std::string program, directory;
+  };
   std::vector<Call> calls;
   // Runs while the "shell" is active (for example to change the current directory).
   std::function<void()> during;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "control/dispatcher.h"
+#include "control/startup.h"
+#include "control/text.h"
 #include "menus/menus.h"
 #include "support/program_fixture.h"
 
@@ -97,6 +99,58 @@ TEST(ScreenSize, AnErrorOnShowComesBackOnTheNewBottomRow) {
   f.Keys({keys::kRight});
   f.Run();
   EXPECT_EQ(f.Text(28, 1, 21), "NONAME.RMX           ");
+}
+
+// The whole program from start-up on the default image, in the form editor of a screen.
+struct ResizingOnAScreen : ProgramFixture {
+  ResizingOnAScreen() {
+    test.platform.program_path = ZT5307_SOURCE_DIR "/share/zt5307";
+    StartUp(program, {});
+  }
+  void Run() {
+    try {
+      for (;;) Dispatch(program);
+    } catch (const KeysExhausted&) {
+    }
+  }
+  // The screen's rows above the message line, as text and attributes.
+  std::string Form() const {
+    std::string out;
+    for (int row = 1; row < program.screen.Rows(); ++row) {
+      out += TrimRight(Row(row)) + "|" + testing::AttributeRuns(program.screen, row) + "\n";
+    }
+    return out;
+  }
+};
+
+TEST(ScreenSize, TheFormEditorHandsAGrownScreenToTheDispatcherAtOnce) {
+  ResizingOnAScreen f;
+  for (const std::string& key : {keys::kEsc, std::string("S"), std::string("U"), keys::kDown, keys::kDown}) {
+    f.test.console.Type(key);
+  }
+  f.Run();
+  ASSERT_EQ(f.program.settings.menu_path, "62");
+  const std::string before = f.Form();
+
+  f.test.console.TypeResize(100, 30);  // no key after it
+  f.Run();
+  SCOPED_TRACE(ScreenDump(f.program.screen));
+  EXPECT_EQ(f.program.screen.Rows(), 30);
+  EXPECT_EQ(f.Text(30, 1, 10), "NONAME.RMX");
+  EXPECT_EQ(f.Text(30, 78, 22), "ZT-5307(FOR TV-H385VS)");
+  EXPECT_EQ(f.program.settings.menu_path, "62");
+
+  // Smaller than 80 x 25 the screen keeps its size; the editor goes on where it was.
+  f.test.console.TypeResize(20, 5);
+  f.test.console.Type(keys::kUp);
+  f.test.console.Type(keys::kUp);
+  f.Run();
+  EXPECT_EQ(f.program.screen.Rows(), 25);
+  f.test.console.Type(keys::kDown);
+  f.test.console.Type(keys::kDown);
+  f.Run();
+  EXPECT_EQ(f.Form(), before);
+  EXPECT_EQ(f.Text(25, 1, 10), "NONAME.RMX");
 }
 
 }  // namespace

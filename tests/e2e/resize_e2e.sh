@@ -1,7 +1,7 @@
 # Resizing the terminal, down to 20 x 5 and back, on a screen, in menus and in the port
 # choice: the program keeps running, shows the top-left part of its screen while the
 # terminal is smaller than 80 x 25, is whole again as soon as there is room, and uses a larger
-# terminal's size from the next key on.
+# terminal's size.
 source "$(dirname "$0")/lib.sh"
 zt_init "$@"
 
@@ -32,6 +32,16 @@ zt_wait_text_at 25 58 "ZT-5307(FOR TV-H385VS)"
 zt_expect_text 1 2 "[ ESC ]..Top Menu"
 zt_expect_whole_80x25
 zt_press End
+zt_expect_whole_80x25
+
+# A larger terminal on a screen: everything at its size at once, the message line on its last
+# row; back at 80 x 25 the same.
+zt_resized 120 40
+zt_wait_text_at 40 1 "NONAME.RMX"
+zt_expect_text 40 98 "ZT-5307(FOR TV-H385VS)"
+zt_expect_text 1 2 "[ ESC ]..Top Menu"
+zt_resized 80 25
+zt_wait_text_at 25 1 "NONAME.RMX"
 zt_expect_whole_80x25
 
 # In a pull-down: the keys go on working in the small terminal.
