@@ -5,6 +5,9 @@
 source "$(dirname "$0")/lib.sh"
 zt_init "$@"
 
+# A resize: the terminal's own picture comes first (for a smaller one, tmux keeps the rows at
+# the cursor), the program's redraw follows, so every check after it waits for a text only
+# the redraw can show.
 zt_resized() {
   zt_resize "$1" "$2"
   zt_settle
@@ -41,7 +44,7 @@ zt_wait_text_at 40 1 "NONAME.RMX"
 zt_expect_text 40 98 "ZT-5307(FOR TV-H385VS)"
 zt_expect_text 1 2 "[ ESC ]..Top Menu"
 zt_resized 80 25
-zt_wait_text_at 25 1 "NONAME.RMX"
+zt_wait_text_at 25 58 "ZT-5307(FOR TV-H385VS)"
 zt_expect_whole_80x25
 
 # In a pull-down: the keys go on working in the small terminal.
@@ -69,26 +72,27 @@ zt_expect_colours 5 13 0 7
 zt_expect_text 1 42 "┐"
 zt_expect_whole_80x25
 
-# Several sizes one after another in the port choice, then a larger terminal: the next key
-# draws everything at its size, the message line on its last row.
+# Several sizes one after another in the port choice, then a larger terminal: everything is
+# drawn at its size, the message line on its last row.
 zt_press Escape C R
 zt_expect_frame 5 33 8 43
 for size in "20 5" "33 7" "21 6" "79 24" "20 5" "132 43" "25 5"; do
   zt_resized $size
 done
 zt_resized 100 30
-zt_press Down
 zt_wait_text_at 30 1 "NONAME.RMX"
 zt_expect_text 30 78 "ZT-5307(FOR TV-H385VS)"
+zt_press Down
 zt_expect_text 7 34 " Port #2 "
 zt_expect_colours 7 34 0 7
 zt_expect_frame 5 33 8 43
 zt_expect_text 1 2 "┌TOP MENU"
+zt_expect_text 30 1 "NONAME.RMX"
 
-# Back to 80 x 25: the message line returns to row 25 at the next key.
+# Back to 80 x 25: the message line returns to row 25.
 zt_resized 80 25
+zt_wait_text_at 25 58 "ZT-5307(FOR TV-H385VS)"
 zt_press Up
-zt_wait_text_at 25 1 "NONAME.RMX"
 zt_expect_whole_80x25
 zt_expect_text 6 34 " Port #1 "
 zt_expect_colours 6 34 0 7
