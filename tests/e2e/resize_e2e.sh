@@ -104,4 +104,17 @@ zt_expect_text 1 2 "[ ESC ]..Top Menu"
 zt_press C-c
 zt_expect_exit 0
 zt_expect_terminal_restored
+
+# Started in a 20 x 5 terminal: the corner of an 80 x 25 screen, whole once the terminal is.
+zt_start -s 20x5
+zt_wait_text_at 1 1 " [ ESC ]..Top Menu  "
+zt_press Escape Right Down
+zt_expect_text 3 12 "┌────────"
+zt_resized 80 25
+zt_wait_text_at 25 58 "ZT-5307(FOR TV-H385VS)"
+zt_expect_frame 3 12 10 25
+zt_expect_text 4 13 " Common     "
+zt_press C-c
+zt_expect_exit 0
+zt_expect_terminal_restored
 zt_pass
