@@ -1,7 +1,8 @@
-// The size of the text screen follows the terminal, but never drops below 80 x 25: the
-// forms, the menus and the message line are laid out for at least that, and a smaller
-// terminal shows the screen's top-left part (the renderer clips), as a display whose
-// positions beyond its edge cannot be read.
+// The size of the text screen follows the terminal, but never drops below 80 x 20: the forms,
+// the menus and the status line are laid out for 80 columns, and 20 rows still hold the
+// tallest window (the file list, rows 2 to 18) above the message line. A common 80 x 24
+// terminal so keeps its message line in sight; a smaller terminal shows the screen's top-left
+// part (the renderer clips), as a display whose positions beyond its edge cannot be read.
 #pragma once
 
 namespace zt {
@@ -10,7 +11,7 @@ struct Program;
 class Console;
 
 inline constexpr int kMinimumColumns = 80;
-inline constexpr int kMinimumRows = 25;
+inline constexpr int kMinimumRows = 20;
 
 // The screen size for the terminal's present size.
 void MeasuredScreenSize(Console& console, int& columns, int& rows);

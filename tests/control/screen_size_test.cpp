@@ -54,10 +54,11 @@ TEST(ScreenSize, AGrownTerminalGetsTheWholeScreenRedrawnAtTheNextStep) {
   EXPECT_EQ(f.Attr(4, 3), 0x70);  // the key was acted on as well
 }
 
-TEST(ScreenSize, ATerminalSmallerThan80By25KeepsTheScreenAndItsContents) {
-  for (const auto& [columns, rows] : {std::pair{20, 5}, std::pair{79, 24}, std::pair{80, 5}, std::pair{1, 1}}) {
+TEST(ScreenSize, ATerminalSmallerThan80By20KeepsTheScreenAndItsContents) {
+  for (const auto& [columns, rows] : {std::pair{20, 5}, std::pair{79, 19}, std::pair{80, 5}, std::pair{1, 1}}) {
     SCOPED_TRACE(std::to_string(columns) + "x" + std::to_string(rows));
     Resizing f;
+    f.test.console.SetSize(80, 20);
     f.Keys({keys::kEsc});
     f.Run();
     const std::string before = ScreenDump(f.program.screen);
@@ -65,25 +66,28 @@ TEST(ScreenSize, ATerminalSmallerThan80By25KeepsTheScreenAndItsContents) {
     f.Keys({keys::kRight, keys::kLeft});
     f.Run();
     EXPECT_EQ(f.program.screen.Columns(), 80);
-    EXPECT_EQ(f.program.screen.Rows(), 25);
+    EXPECT_EQ(f.program.screen.Rows(), 20);
     EXPECT_EQ(ScreenDump(f.program.screen), before);
   }
 }
 
-TEST(ScreenSize, BackFromALargerTerminalTheMessageLineIsOnRow25Again) {
-  Resizing f;
-  f.test.console.SetSize(120, 40);
-  f.Keys({keys::kEsc});
-  f.Run();
-  EXPECT_EQ(f.Text(40, 1, 10), "NONAME.RMX");
-  f.test.console.SetSize(20, 5);
-  f.Keys({keys::kEsc});
-  f.Run();
-  EXPECT_EQ(f.program.screen.Columns(), 80);
-  EXPECT_EQ(f.program.screen.Rows(), 25);
-  EXPECT_EQ(f.Text(25, 1, 10), "NONAME.RMX");
-  EXPECT_EQ(f.Text(25, 58, 22), "ZT-5307(FOR TV-H385VS)");
-  EXPECT_EQ(f.Text(1, 2, 17), "[ ESC ]..Top Menu");
+TEST(ScreenSize, TheMessageLineIsOnTheTerminalsLastRowDownTo20Rows) {
+  for (const auto& [rows, message_row] : {std::pair{24, 24}, std::pair{20, 20}, std::pair{5, 20}, std::pair{40, 40}}) {
+    SCOPED_TRACE(std::to_string(rows) + " rows");
+    Resizing f;
+    f.test.console.SetSize(120, 40);
+    f.Keys({keys::kEsc});
+    f.Run();
+    EXPECT_EQ(f.Text(40, 1, 10), "NONAME.RMX");
+    f.test.console.SetSize(80, rows);
+    f.Keys({keys::kEsc});
+    f.Run();
+    EXPECT_EQ(f.program.screen.Columns(), 80);
+    EXPECT_EQ(f.program.screen.Rows(), message_row);
+    EXPECT_EQ(f.Text(message_row, 1, 10), "NONAME.RMX");
+    EXPECT_EQ(f.Text(message_row, 58, 22), "ZT-5307(FOR TV-H385VS)");
+    EXPECT_EQ(f.Text(1, 2, 17), "[ ESC ]..Top Menu");
+  }
 }
 
 TEST(ScreenSize, AnErrorOnShowComesBackOnTheNewBottomRow) {
@@ -140,12 +144,15 @@ TEST(ScreenSize, TheFormEditorHandsAGrownScreenToTheDispatcherAtOnce) {
   EXPECT_EQ(f.Text(30, 78, 22), "ZT-5307(FOR TV-H385VS)");
   EXPECT_EQ(f.program.settings.menu_path, "62");
 
-  // Smaller than 80 x 25 the screen keeps its size; the editor goes on where it was.
+  // A tiny terminal gets the smallest screen, 80 x 20; the editor goes on where it was, and
+  // back at 80 x 25 the form is as it was.
   f.test.console.TypeResize(20, 5);
   f.test.console.Type(keys::kUp);
   f.test.console.Type(keys::kUp);
   f.Run();
-  EXPECT_EQ(f.program.screen.Rows(), 25);
+  EXPECT_EQ(f.program.screen.Rows(), 20);
+  EXPECT_EQ(f.Text(20, 1, 10), "NONAME.RMX");
+  f.test.console.TypeResize(80, 25);
   f.test.console.Type(keys::kDown);
   f.test.console.Type(keys::kDown);
   f.Run();

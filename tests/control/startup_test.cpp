@@ -113,12 +113,12 @@ TEST_F(StartUpTest, StartsOnTheDefaultImageWithTheBannerAndTheCommonScreen) {
   EXPECT_EQ(testing::AttributeRuns(f.program.screen, 25), "1-80:07");
 }
 
-TEST_F(StartUpTest, TheScreenIsTheTerminalsSizeButNeverBelow80By25) {
+TEST_F(StartUpTest, TheScreenIsTheTerminalsSizeButNeverBelow80By20) {
   struct Case {
     int terminal_columns, terminal_rows;
     int columns, rows;
   };
-  const Case cases[] = {{60, 20, 80, 25}, {100, 20, 100, 25}, {70, 40, 80, 40}, {120, 40, 120, 40}};
+  const Case cases[] = {{60, 12, 80, 20}, {100, 20, 100, 20}, {80, 24, 80, 24}, {70, 40, 80, 40}, {120, 40, 120, 40}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.terminal_columns) + "x" + std::to_string(c.terminal_rows));
     testing::ProgramFixture fresh;

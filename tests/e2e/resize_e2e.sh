@@ -1,7 +1,7 @@
 # Resizing the terminal, down to 20 x 5 and back, on a screen, in menus and in the port
 # choice: the program keeps running, shows the top-left part of its screen while the
-# terminal is smaller than 80 x 25, is whole again as soon as there is room, and uses a larger
-# terminal's size.
+# terminal is smaller than 80 x 20, is whole again as soon as there is room, and uses any
+# larger terminal's size (an 80 x 24 terminal has its message line on row 24).
 source "$(dirname "$0")/lib.sh"
 zt_init "$@"
 
@@ -36,6 +36,11 @@ zt_expect_text 1 2 "[ ESC ]..Top Menu"
 zt_expect_whole_80x25
 zt_press End
 zt_expect_whole_80x25
+zt_resized 80 24
+zt_wait_text_at 24 58 "ZT-5307(FOR TV-H385VS)"
+zt_expect_text 24 1 "NONAME.RMX"
+zt_resized 80 25
+zt_wait_text_at 25 58 "ZT-5307(FOR TV-H385VS)"
 
 # A larger terminal on a screen: everything at its size at once, the message line on its last
 # row; back at 80 x 25 the same.
@@ -105,7 +110,7 @@ zt_press C-c
 zt_expect_exit 0
 zt_expect_terminal_restored
 
-# Started in a 20 x 5 terminal: the corner of an 80 x 25 screen, whole once the terminal is.
+# Started in a 20 x 5 terminal: the corner of an 80 x 20 screen, whole once the terminal is.
 zt_start -s 20x5
 zt_wait_text_at 1 1 " [ ESC ]..Top Menu  "
 zt_press Escape Right Down

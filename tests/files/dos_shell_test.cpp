@@ -77,7 +77,7 @@ TEST_F(DosShellTest, MeasuresTheScreenAgainAndLeavesItCleared) {
     int terminal_columns, terminal_rows;
     int columns, rows;
   };
-  for (const Case& c : {Case{100, 40, 100, 40}, Case{60, 20, 80, 25}}) {
+  for (const Case& c : {Case{100, 40, 100, 40}, Case{60, 12, 80, 20}}) {
     SCOPED_TRACE(std::to_string(c.terminal_columns) + "x" + std::to_string(c.terminal_rows));
     f.program.screen.PrintAt(5, 5, "old text");
     f.test.shell.during = [&] { f.test.console.SetSize(c.terminal_columns, c.terminal_rows); };
