@@ -26,12 +26,7 @@ struct CloneActions : RadioTest {
     for (int step = 0; step < 4; ++step) Dispatch(program);
   }
   // The main loop until the keys are used up: shows what the message line shows next.
-  void Settle() {
-    try {
-      for (;;) Dispatch(program);
-    } catch (const KeysExhausted&) {
-    }
-  }
+  void Settle() { fixture.RunUntilKeysUsed(); }
   std::string MessageLine() const { return fixture.Text(25, 1, 40); }
 
   SimulatedRadio radio;

@@ -26,16 +26,8 @@ struct Walk : ProgramFixture {
     LoadMenus(program);
     program.settings.menu_path = "61";
   }
-  void Keys(std::initializer_list<std::string> keys) {
-    for (const std::string& key : keys) test.console.Type(key);
-  }
   // The main loop, until the key script is used up.
-  void Run() {
-    try {
-      for (;;) Dispatch(program);
-    } catch (const KeysExhausted&) {
-    }
-  }
+  void Run() { RunUntilKeysUsed(); }
   void Steps(int count) {
     for (int i = 0; i < count; ++i) Dispatch(program);
   }

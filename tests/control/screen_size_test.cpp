@@ -21,15 +21,7 @@ struct Resizing : ProgramFixture {
     LoadMenus(program);
     program.settings.menu_path = "61";
   }
-  void Keys(std::initializer_list<std::string> keys) {
-    for (const std::string& key : keys) test.console.Type(key);
-  }
-  void Run() {
-    try {
-      for (;;) Dispatch(program);
-    } catch (const KeysExhausted&) {
-    }
-  }
+  void Run() { RunUntilKeysUsed(); }
   std::uint8_t Ch(int row, int column) const { return program.screen.CharAt(row, column); }
 };
 
@@ -111,12 +103,7 @@ struct ResizingOnAScreen : ProgramFixture {
     test.platform.program_path = ZT5307_SOURCE_DIR "/share/zt5307";
     StartUp(program, {});
   }
-  void Run() {
-    try {
-      for (;;) Dispatch(program);
-    } catch (const KeysExhausted&) {
-    }
-  }
+  void Run() { RunUntilKeysUsed(); }
   // The screen's rows above the message line, as text and attributes.
   std::string Form() const {
     std::string out;

@@ -56,12 +56,7 @@ struct FileCommands : ::testing::Test {
   }
   // The main loop until the key script is used up: the screen is then as the user sees it
   // while the program waits for the next key.
-  void Run() {
-    try {
-      for (;;) Dispatch(f.program);
-    } catch (const KeysExhausted&) {
-    }
-  }
+  void Run() { f.RunUntilKeysUsed(); }
   const std::string& FileName() const { return f.program.settings.current_file_name; }
   std::string MessageLine() const { return TrimRight(f.Text(25, 1, 57)); }
 };

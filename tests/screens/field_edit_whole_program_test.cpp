@@ -57,10 +57,7 @@ struct WholeProgram {
   // The main loop until the script is used up.
   void Run(const std::string& script) {
     for (const std::string& key : KeysOf(script)) f.test.console.Type(key);
-    try {
-      for (;;) Dispatch(f.program);
-    } catch (const KeysExhausted&) {
-    }
+    f.RunUntilKeysUsed();
   }
   std::string Text(int row, int column, std::size_t length) const {
     return f.program.screen.TextAt(row, column, static_cast<int>(length));

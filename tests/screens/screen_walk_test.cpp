@@ -23,12 +23,7 @@ struct ScreenWalk : ::testing::Test {
     for (const std::string& key : keys) f.test.console.Type(key);
   }
   // The main loop until the key script is used up: the screen as the user sees it then.
-  void Run() {
-    try {
-      for (;;) Dispatch(f.program);
-    } catch (const KeysExhausted&) {
-    }
-  }
+  void Run() { f.RunUntilKeysUsed(); }
   // Rows of the screen with ASCII frames, trailing blanks removed.
   std::string Rows(int first, int last) const {
     std::istringstream dump(BoxToAscii(ScreenDump(f.program.screen)));

@@ -2,9 +2,17 @@
 
 #include <cstdio>
 
+#include "control/dispatcher.h"
 #include "control/text.h"
 
 namespace zt::testing {
+
+void ProgramFixture::RunUntilKeysUsed() {
+  try {
+    for (;;) Dispatch(program);
+  } catch (const KeysExhausted&) {
+  }
+}
 
 std::string ScreenDump(const TextScreen& screen) {
   std::string out;
@@ -18,7 +26,8 @@ std::string AttributeRuns(const TextScreen& screen, int row) {
   for (int column = 2; column <= screen.Columns() + 1; ++column) {
     if (column <= screen.Columns() && screen.AttrAt(row, column) == screen.AttrAt(row, start)) continue;
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%s%d-%d:%02X", out.empty() ? "" : " ", start, column - 1, screen.AttrAt(row, start));
+    std::snprintf(buffer, sizeof buffer, "%s%d-%d:%02X", out.empty() ? "" : " ", start, column - 1,
+                  screen.AttrAt(row, start));
     out += buffer;
     start = column;
   }

@@ -1,6 +1,7 @@
 // A fresh program on the headless test platform, with helpers to read the screen.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "control/error_reporting.h"
@@ -21,6 +22,14 @@ struct ProgramFixture {
   std::string Row(int row) const { return program.screen.RowText(row); }
   std::string Text(int row, int column, int length) const { return program.screen.TextAt(row, column, length); }
   int Attr(int row, int column) const { return program.screen.AttrAt(row, column); }
+
+  // Keys the user presses while the program waits, in order.
+  void Keys(std::initializer_list<std::string> keys) {
+    for (const std::string& key : keys) test.console.Type(key);
+  }
+  // The main loop until the key script is used up: the screen is then as the user sees it
+  // while the program waits for the next key.
+  void RunUntilKeysUsed();
 };
 
 // The screen as text, one line per row with trailing blanks removed, for readable failures.
