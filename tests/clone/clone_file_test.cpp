@@ -210,14 +210,18 @@ TEST_F(CloneFile, SaveOnAFullDiskLeavesThePreviousFileIntact) {
 }
 
 TEST_F(CloneFile, SaveRefusedByPermissionsLeavesTheFileAsItWas) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  // A read-only file in a directory open to all, and a directory that takes no new files.
+  chmod(dir.Root().c_str(), 0777);
   dir.Write("LOCKED.RMX", "keep");
   chmod(dir.Path("LOCKED.RMX").c_str(), 0444);
-  EXPECT_EQ(Save("LOCKED.RMX"), 70);
-  EXPECT_EQ(dir.Read("LOCKED.RMX"), "keep");
   dir.MakeDir("RO");
   chmod(dir.Path("RO").c_str(), 0555);
-  EXPECT_EQ(Save("RO/NEW.RMX"), 70);
+  EXPECT_TRUE(testing::AsOrdinaryUser([&] {
+    EXPECT_EQ(Save("LOCKED.RMX"), 70);
+    EXPECT_EQ(dir.Read("LOCKED.RMX"), "keep");
+    EXPECT_EQ(Save("RO/NEW.RMX"), 70);
+  }));
+  EXPECT_EQ(dir.Names(), std::vector<std::string>({"LOCKED.RMX", "RO"})) << "no temporary file left";
   chmod(dir.Path("RO").c_str(), 0755);
 }
 
