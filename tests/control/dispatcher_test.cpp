@@ -10,6 +10,7 @@
 #include "control/program_exit.h"
 #include "menus/menus.h"
 #include "platform/file_system.h"
+#include "radio/image_check.h"
 #include "support/program_fixture.h"
 
 namespace zt {
@@ -17,6 +18,7 @@ namespace {
 
 using testing::AttributeRuns;
 using testing::ProgramFixture;
+using testing::ScreenDump;
 
 constexpr std::uint8_t kTopLeft = 218, kBottomRight = 217;
 
@@ -310,6 +312,41 @@ TEST(Dispatcher, ASheetIsRebuiltOnlyForAScreenThatWasNotOpen) {
   EXPECT_FALSE(ScreenWasOpen("166100", "66"));  // only across the codes 16 and 61
   EXPECT_FALSE(ScreenWasOpen("161000", "61"));
   EXPECT_FALSE(ScreenWasOpen("616", "16"));
+}
+
+// Which steps rebuild the sheet of the screen underneath: a marker put into the built sheet
+// survives on the screen only while the sheet is shown as it is.
+TEST(Dispatcher, TheSheetIsRebuiltOnlyWhenANewScreenOpensOrNewDataMayHaveArrived) {
+  const struct {
+    const char* name;
+    std::vector<std::string> keys;
+    bool rebuilt;
+  } cases[] = {
+      {"TOP MENU opened and closed", {keys::kEsc, keys::kEsc}, false},
+      {"the screen already shown", {keys::kEsc, "S", "C"}, false},
+      {"another screen and back", {keys::kEsc, "S", "U", keys::kEsc, "S", "C"}, true},
+      {"Load cancelled", {keys::kEsc, "F", "L", keys::kEsc}, true},
+      {"Save cancelled", {keys::kEsc, "F", "S", keys::kEsc}, false},
+      {"Dos", {keys::kEsc, "F", "D"}, false},
+      {"PC -> TR refused", {keys::kEsc, "C", "P"}, false},
+      {"PC <- TR", {keys::kEsc, "C", "T"}, true},
+      {"Print Current", {keys::kEsc, "P", "C", keys::kEsc, keys::kEsc}, false},
+      {"port chosen", {keys::kEsc, "C", "R", "2", keys::kEsc, keys::kEsc}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Walk f;
+    CheckImage(f.program);  // later checks then find nothing to repair
+    BuildSheet(f.program, 61);
+    std::string& title = f.program.screens.sheet[1];
+    ASSERT_GE(title.size(), 20u);
+    title.replace(12, 6, "MARKER");
+    for (const std::string& key : c.keys) f.test.console.Type(key);
+    f.Run();
+    ASSERT_EQ(f.Path(), "61");
+    EXPECT_EQ(ScreenDump(f.program.screen).find("MARKER") == std::string::npos, c.rebuilt)
+        << ScreenDump(f.program.screen);
+  }
 }
 
 struct QuitFixture : Walk {
