@@ -45,7 +45,7 @@ TEST_F(SelectorTest, AsksInAOneLineWindowWithTheSpecificationInTheField) {
   std::string spec = "  C:*.RMX ";
   Keys({keys::kEsc});
   EXPECT_EQ(FileSelector(f.program, spec), 1);
-  EXPECT_EQ(spec, "  C:*.RMX ") << "Esc leaves the specification as it was";
+  EXPECT_EQ(spec, "  C:*.RMX ") << "Esc leaves the name as it was";
   EXPECT_EQ(Rows(1, 5),
             "\n"
             "         +---------------------------------------------+\n"
