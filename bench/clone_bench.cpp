@@ -14,8 +14,8 @@
 
 #include "clone/clone_transfer.h"
 #include "clone/simulated_radio.h"
-#include "control/error_reporting.h"
-#include "control/program.h"
+#include "menus/message_line.h"
+#include "core/program.h"
 #include "platform/cpu_time.h"
 #include "platform/paced_line.h"
 #include "platform/posix_serial.h"
@@ -75,7 +75,7 @@ void CloneOverPacedLine(benchmark::State& state, int mode) {
   zt::Platform platform{console, clock, ports, printer, shell, {{"ZT5307_COM1", radio.device()}}, "", ""};
   ports = zt::PosixSerialPorts(&platform);
   zt::Program program(platform);
-  zt::LoadErrorMessageTable(program);
+  zt::LoadErrorMessageTable(program.errors);
   program.image.LoadMemoryMap(program.map);
 
   double wall_s = 0, cpu_s = 0, limit_s = 0;

@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "control/startup.h"
+#include "app/startup.h"
 #include "platform/test_platform.h"
 
 namespace {

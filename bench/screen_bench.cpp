@@ -12,15 +12,16 @@
 #include <vector>
 
 #include "clone/clone_file.h"
-#include "control/error_reporting.h"
-#include "control/program.h"
+#include "menus/message_line.h"
+#include "core/program.h"
 #include "menus/menus.h"
 #include "platform/terminal_console.h"
 #include "platform/test_platform.h"
 #include "radio/field_directory.h"
 #include "radio/image_check.h"
 #include "screens/screen_access.h"
-#include "screens/screen_state.h"
+#include "core/screen_state.h"
+#include "platform/console.h"
 
 namespace {
 
@@ -83,13 +84,13 @@ class CountedTerminal final : public zt::Console {
 // The program on the default image with one screen shown, as the user finds it.
 struct Editor {
   explicit Editor(int screen_code) : code(screen_code) {
-    zt::LoadErrorMessageTable(program);
+    zt::LoadErrorMessageTable(program.errors);
     zt::LoadMenus(program);
     zt::LoadScreenTemplates(program);
     program.image.LoadMemoryMap(program.map);
     if (zt::LoadCloneFile(program, kDefaultImage, "2132", "0001") != 0) throw std::runtime_error("no default image");
     zt::CheckImage(program);
-    program.settings.menu_path = std::to_string(code);
+    program.menus.path = std::to_string(code);
     zt::BuildSheet(program, code);
     zt::ShowScreen(program, code);
     zt::ShowFileName(program);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "control/program_exit.h"
-#include "control/startup.h"
+#include "core/program_exit.h"
+#include "app/startup.h"
 #include "platform/real_platform.h"
 
 int main(int argc, char** argv) {

@@ -2,26 +2,14 @@
 
 #include <cstdio>
 
-#include "control/error_reporting.h"
-#include "control/error_state.h"
-#include "control/program.h"
-#include "control/text.h"
+#include "clone/clone_context.h"
+#include "core/error_numbers.h"
+#include "core/text.h"
 #include "platform/open_file.h"
 
 namespace zt {
 
 namespace {
-
-int Finish(Program& program, int status) {
-  SetErrorStatus(program, status);
-  return status;
-}
-
-// Shows a progress text at once, not only at the next wait for a key.
-void ShowProgress(Program& program, const std::string& text) {
-  ShowMessage(program, text);
-  program.platform.console.Present(program.screen);
-}
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -61,16 +49,15 @@ std::string HexDigits(int value, int digits) {
 
 }  // namespace
 
-int LoadCloneFile(Program& program, const std::string& path, const std::string& model_code,
+int LoadCloneFile(const CloneContext& clone, const std::string& path, const std::string& model_code,
                   const std::string& model_revision) {
-  ClearErrorStatus(program);
   OpenFile file;
-  int status = OpenFileByMode(program.platform, path, "I", file);
-  if (status != 0) return Finish(program, status);
-  ShowProgress(program, "Loading ...");
+  int status = OpenFileByMode(clone.platform, path, "I", file);
+  if (status != 0) return status;
+  clone.Report("Loading ...");
 
   const std::string header = model_code + model_revision;
-  const auto& blocks = program.map.blocks;
+  const auto& blocks = clone.map.blocks;
   bool header_expected = true;
   std::size_t next_block = 0;
   std::string line;
@@ -92,25 +79,24 @@ int LoadCloneFile(Program& program, const std::string& path, const std::string& 
       status = err::kIllegalFormat;
       break;
     }
-    program.image.WriteBytes(blocks[next_block].address, data);
+    clone.image.WriteBytes(blocks[next_block].address, data);
     ++next_block;
   }
   file.Close();
-  return Finish(program, status);
+  return status;
 }
 
-int SaveCloneFile(Program& program, const std::string& path, const std::string& model_code,
+int SaveCloneFile(const CloneContext& clone, const std::string& path, const std::string& model_code,
                   const std::string& model_revision) {
-  ClearErrorStatus(program);
-  ShowProgress(program, "Saving ...");
+  clone.Report("Saving ...");
   OpenFile file;
-  int status = OpenFileByMode(program.platform, path, "O", file);
-  if (status != 0) return Finish(program, status);
+  int status = OpenFileByMode(clone.platform, path, "O", file);
+  if (status != 0) return status;
 
   status = file.WriteLine(model_code + model_revision);
-  for (const CloneBlock& block : program.map.blocks) {
+  for (const CloneBlock& block : clone.map.blocks) {
     if (status != 0) break;
-    const Bytes bytes = program.image.ReadBytes(block.address, block.length);
+    const Bytes bytes = clone.image.ReadBytes(block.address, block.length);
     status = file.WriteLine(HexDigits(block.address, 4) + HexDigits(block.length, 2) + BytesToHex(bytes));
   }
   if (status != 0) {
@@ -118,7 +104,7 @@ int SaveCloneFile(Program& program, const std::string& path, const std::string& 
   } else {
     status = file.Close();
   }
-  return Finish(program, status);
+  return status;
 }
 
 }  // namespace zt

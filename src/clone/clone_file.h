@@ -6,18 +6,18 @@
 
 namespace zt {
 
-struct Program;
+struct CloneContext;
 
 // Reads a clone file into the memory image, block by block as its lines are accepted; shows
 // "Loading ..." once the file is open. 0, 78 for a file that is not a clone file of this model,
-// or the error number of a failed open; the result is also left in the error status.
-int LoadCloneFile(Program& program, const std::string& path, const std::string& model_code,
+// or the error number of a failed open.
+int LoadCloneFile(const CloneContext& clone, const std::string& path, const std::string& model_code,
                   const std::string& model_revision);
 
 // Writes the whole memory image as a clone file, showing "Saving ..." first. The file it
 // replaces stays intact unless every line was written. 0 or the error number of the failure
-// (61 for a full disk); the result is also left in the error status.
-int SaveCloneFile(Program& program, const std::string& path, const std::string& model_code,
+// (61 for a full disk).
+int SaveCloneFile(const CloneContext& clone, const std::string& path, const std::string& model_code,
                   const std::string& model_revision);
 
 }  // namespace zt

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "clone/memory_image.h"
+#include "core/memory_image.h"
 
 namespace zt {
 

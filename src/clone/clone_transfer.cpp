@@ -4,10 +4,12 @@
 #include <string_view>
 
 #include "clone/clone_frames.h"
-#include "control/error_reporting.h"
-#include "control/program.h"
+#include "clone/clone_context.h"
+#include "core/error_numbers.h"
+#include "platform/platform.h"
 #include "platform/input_wait.h"
 #include "platform/open_file.h"
+#include "platform/console.h"
 
 namespace zt {
 
@@ -26,16 +28,16 @@ constexpr std::size_t kKeptOfLongFrame = 1024;
 constexpr int kFinished = 2;
 
 struct Transfer {
-  Transfer(Program& program_in, int mode_in) : program(program_in), mode(mode_in) {}
+  Transfer(const CloneContext& clone_in, CloneMode mode_in) : clone(clone_in), mode(mode_in) {}
 
-  Program& program;
-  int mode;
+  const CloneContext& clone;
+  CloneMode mode;
   OpenFile* port = nullptr;
   Bytes last_sent;
   int next_block = 1;
   int status = 0;
 
-  int BlockCount() const { return static_cast<int>(program.map.blocks.size()); }
+  int BlockCount() const { return static_cast<int>(clone.map.blocks.size()); }
 
   std::string Bar(int filled) const {
     const int total = BlockCount() / 4;
@@ -44,10 +46,7 @@ struct Transfer {
            std::string(static_cast<std::size_t>(total - filled), '.');
   }
 
-  void Progress(const std::string& text) {
-    ShowMessage(program, text);
-    program.platform.console.Present(program.screen);
-  }
+  void Progress(const std::string& text) const { clone.Report(text); }
 
   void Send(const Bytes& frame) {
     last_sent = frame;
@@ -61,8 +60,8 @@ struct Transfer {
 
   void SendBlock(int k) {
     Progress("Sending " + Bar(k / 4));
-    const CloneBlock& block = program.map.blocks[static_cast<std::size_t>(k - 1)];
-    const Bytes data = program.image.ReadBytes(block.address, block.length);
+    const CloneBlock& block = clone.map.blocks[static_cast<std::size_t>(k - 1)];
+    const Bytes data = clone.image.ReadBytes(block.address, block.length);
     Send(DataFrame(frame::kRadioAddress, frame::kPcAddress, block.address, data));
     next_block = k + 1;
   }
@@ -72,17 +71,17 @@ struct Transfer {
     // The cut frame is EF EE E4, the text, FD.
     const Bytes text(cut.begin() + 3, cut.end() - 1);
     const auto payload = DecodeDataText(text);
-    if (!payload || !payload->sum_ok || mode != kCloneRead || k < 1 || k > BlockCount()) {
+    if (!payload || !payload->sum_ok || mode != CloneMode::kRead || k < 1 || k > BlockCount()) {
       status = err::kCloneError;
       return;
     }
-    const CloneBlock& block = program.map.blocks[static_cast<std::size_t>(k - 1)];
+    const CloneBlock& block = clone.map.blocks[static_cast<std::size_t>(k - 1)];
     if (payload->address != (block.address & 0xFFFF) || payload->length != block.length ||
         static_cast<int>(payload->data.size()) != block.length) {
       status = err::kCloneError;
       return;
     }
-    program.image.WriteBytes(block.address, payload->data);
+    clone.image.WriteBytes(block.address, payload->data);
     next_block = k + 1;
     Progress("Receiving " + Bar((k + 1) / 4));
   }
@@ -90,36 +89,46 @@ struct Transfer {
   // Acts on one frame taken from the line.
   void Dispatch(const Bytes& frame) {
     using namespace frame;
+    // What a frame on the shared line is: an echo of ours or one of the radio's. The rules are
+    // tried in this order, and the first whose address pattern occurs anywhere in the frame wins.
+    enum class Kind { kReadRequestEcho, kWriteRequestEcho, kDataEcho, kRadioBlock, kEndEcho, kRadioEnd };
     struct Rule {
+      Kind kind;
       std::uint8_t destination, source, command;
     };
     static constexpr Rule kRules[] = {
-        {kRadioAddress, kPcAddress, kReadRequest}, {kRadioAddress, kPcAddress, kWriteRequest},
-        {kRadioAddress, kPcAddress, kDataFrame},   {kPcAddress, kRadioAddress, kDataFrame},
-        {kRadioAddress, kPcAddress, kEndFrame},    {kPcAddress, kRadioAddress, kEndFrame},
+        {Kind::kReadRequestEcho, kRadioAddress, kPcAddress, kReadRequest},
+        {Kind::kWriteRequestEcho, kRadioAddress, kPcAddress, kWriteRequest},
+        {Kind::kDataEcho, kRadioAddress, kPcAddress, kDataFrame},
+        {Kind::kRadioBlock, kPcAddress, kRadioAddress, kDataFrame},
+        {Kind::kEndEcho, kRadioAddress, kPcAddress, kEndFrame},
+        {Kind::kRadioEnd, kPcAddress, kRadioAddress, kEndFrame},
     };
-    int rule = -1;
+    const Rule* rule = nullptr;
     int at = -1;
-    for (int r = 0; r < 6 && at < 0; ++r) {
-      at = FindPattern(frame, kPreamble, kRules[r].destination, kRules[r].source, kRules[r].command);
-      if (at >= 0) rule = r;
+    for (const Rule& candidate : kRules) {
+      at = FindPattern(frame, kPreamble, candidate.destination, candidate.source, candidate.command);
+      if (at >= 0) {
+        rule = &candidate;
+        break;
+      }
     }
-    if (at < 0) {
+    if (rule == nullptr) {
       status = err::kCloneError;
       return;
     }
     // From the destination byte on.
     const Bytes cut(frame.begin() + at + 1, frame.end());
     const bool echo_ok = EchoCorrect(cut);
-    switch (rule) {
-      case 0:  // echo of the read request
+    switch (rule->kind) {
+      case Kind::kReadRequestEcho:
         if (!echo_ok) {
           status = err::kCloneError;
         } else {
           next_block = 1;
         }
         break;
-      case 1:  // echo of the write request
+      case Kind::kWriteRequestEcho:
         if (!echo_ok) {
           status = err::kCloneError;
         } else {
@@ -127,7 +136,7 @@ struct Transfer {
           SendBlock(1);
         }
         break;
-      case 2:  // echo of a data frame
+      case Kind::kDataEcho:
         if (!echo_ok) {
           status = err::kCloneError;
         } else if (next_block > BlockCount()) {
@@ -136,15 +145,15 @@ struct Transfer {
           SendBlock(next_block);
         }
         break;
-      case 3:  // a block from the radio
+      case Kind::kRadioBlock:
         ReceiveBlock(cut);
         break;
-      case 4:  // echo of the end frame
+      case Kind::kEndEcho:
         status = echo_ok ? kFinished : err::kCloneError;
         break;
-      default: {  // end frame from the radio
+      case Kind::kRadioEnd: {
         const Bytes exact{kPcAddress, kRadioAddress, kEndFrame, kEndOfFrame};
-        status = mode == kCloneRead && cut == exact ? kFinished : err::kCloneError;
+        status = mode == CloneMode::kRead && cut == exact ? kFinished : err::kCloneError;
         break;
       }
     }
@@ -157,17 +166,15 @@ std::string CloneDeviceText(int port, int speed) {
   return "COM" + std::to_string(port) + ": " + std::to_string(speed) + ",N,8,1,BIN,DS0,RB1024";
 }
 
-void Delay(Program& program, int milliseconds) { program.platform.clock.SleepMs(milliseconds); }
-
-int CloneTransfer(Program& program, int mode, const std::string& model_code, const std::string& model_revision,
-                  int speed, int port_number) {
-  Platform& platform = program.platform;
+int CloneTransfer(const CloneContext& clone, CloneMode mode, const std::string& model_code,
+                  const std::string& model_revision, int speed, int port_number) {
+  Platform& platform = clone.platform;
   Clock& clock = platform.clock;
   Console& console = platform.console;
 
-  Transfer transfer{program, mode};
+  Transfer transfer{clone, mode};
   const Bytes request =
-      RequestFrame(mode == kCloneWrite ? frame::kWriteRequest : frame::kReadRequest, model_code, model_revision);
+      RequestFrame(mode == CloneMode::kWrite ? frame::kWriteRequest : frame::kReadRequest, model_code, model_revision);
   Bytes buffer;
   std::int64_t reference = clock.NowMs();
 
@@ -176,7 +183,7 @@ int CloneTransfer(Program& program, int mode, const std::string& model_code, con
   OpenFile port;
   OpenFileByMode(platform, CloneDeviceText(port_number, speed), "R", port);
   transfer.port = &port;
-  Delay(program, 20);
+  clock.SleepMs(20);
   Bytes stale;
   transfer.status = port.ReadAvailable(stale);
   if (transfer.status == 0) transfer.Send(request);
@@ -184,7 +191,7 @@ int CloneTransfer(Program& program, int mode, const std::string& model_code, con
   while (transfer.status == 0) {
     // Esc ends a read; during a write, and for every other key, typing is thrown away.
     const std::string key = console.ReadKey(0);
-    if (key == keys::kEsc && mode != kCloneWrite) {
+    if (key == keys::kEsc && mode != CloneMode::kWrite) {
       transfer.status = err::kCloneTerminated;
       break;
     }
@@ -210,7 +217,6 @@ int CloneTransfer(Program& program, int mode, const std::string& model_code, con
   int result = err::kCloneError;
   if (transfer.status == kFinished) result = 0;
   if (transfer.status == err::kCloneTerminated) result = err::kCloneTerminated;
-  SetErrorStatus(program, result);
   return result;
 }
 

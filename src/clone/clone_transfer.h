@@ -5,19 +5,19 @@
 
 namespace zt {
 
-struct Program;
+struct CloneContext;
 
-constexpr int kCloneRead = 1;   // PC <- TR
-constexpr int kCloneWrite = 3;  // PC -> TR
+enum class CloneMode {
+  kRead = 1,  // PC <- TR
+  kWrite = 3,  // PC -> TR
+};
 
-// 0, 1 (Esc during a read) or 77; also left in the error status.
-int CloneTransfer(Program& program, int mode, const std::string& model_code, const std::string& model_revision,
-                  int speed, int port);
+// Runs one transfer on serial port `port` (1 or 2) at `speed` bits per second, showing its
+// progress bar. 0, 1 (Esc during a read) or 77.
+int CloneTransfer(const CloneContext& clone, CloneMode mode, const std::string& model_code,
+                  const std::string& model_revision, int speed, int port);
 
 // The device text the serial port is opened with, e.g. "COM1: 4800,N,8,1,BIN,DS0,RB1024".
 std::string CloneDeviceText(int port, int speed);
-
-// Waits the given time on the program's monotonic clock.
-void Delay(Program& program, int milliseconds);
 
 }  // namespace zt

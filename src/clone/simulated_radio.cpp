@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "clone/clone_frames.h"
-#include "control/text.h"
+#include "core/text.h"
 
 namespace zt {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "clone/memory_image.h"
+#include "core/memory_image.h"
 #include "platform/paced_line.h"
 
 namespace zt {

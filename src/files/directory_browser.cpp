@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "control/error_reporting.h"
-#include "control/program.h"
-#include "control/text.h"
+#include "menus/message_line.h"
+#include "core/program.h"
+#include "core/text.h"
 #include "files/drives.h"
 #include "files/path_parts.h"
 #include "menus/boxes.h"
@@ -89,11 +89,11 @@ const std::string kDirInfo = "  <DIR> ";
 
 int ReadDirectory(Program& program, std::vector<DirEntry>& entries, const std::string& file_part,
                   const std::string& directory) {
-  ClearErrorStatus(program);
+  ClearErrorStatus(program.errors);
   entries.clear();
   std::vector<DirectoryEntry> found;
   if (const int status = SearchDirectory(".", found); status != 0) {
-    SetErrorStatus(program, status);
+    SetErrorStatus(program.errors, status);
     return 0;
   }
   const auto full = [&] { return entries.size() >= static_cast<std::size_t>(kMaxListEntries); };
@@ -139,7 +139,7 @@ std::string ChooseFromList(Program& program, int& selection, const std::string& 
   if (rows < 1) rows = 1;
 
   screen.SetColours(foreground, background);
-  DrawBox(program, top, left, top + rows + 1, left + width + 1);
+  DrawBox(program.screen, FrameStyleFor(program.settings), top, left, top + rows + 1, left + width + 1);
   if (!title.empty()) {
     screen.PrintAt(top, left + 1, "[" + title.substr(0, static_cast<std::size_t>(std::max(width - 2, 0))) + "]");
   }
@@ -190,7 +190,7 @@ int FileList(Program& program, std::string& drive, std::string& directory, std::
     drive = std::string(1, CurrentDrive(program));
     std::vector<DirEntry> entries;
     if (GetCurrentDir(program, directory) == 0) ReadDirectory(program, entries, file_part, directory);
-    if (const int status = GetErrorStatus(program); status != 0) {
+    if (const int status = GetErrorStatus(program.errors); status != 0) {
       // Not even the last good directory can be read again: give up.
       if (!have_good || retrying) return status;
       failed = true;
@@ -224,7 +224,7 @@ int FileList(Program& program, std::string& drive, std::string& directory, std::
         directory = good_directory;
         return 0;
     }
-    failed = GetErrorStatus(program) != 0;
+    failed = GetErrorStatus(program.errors) != 0;
   }
 }
 
@@ -233,7 +233,7 @@ std::string BrowseForFile(Program& program, const std::string& pattern) {
   const std::string saved_drive(1, CurrentDrive(program));
   std::string saved_directory;
   const bool saved_known = GetCurrentDir(program, saved_directory) == 0;
-  ClearErrorStatus(program);
+  ClearErrorStatus(program.errors);
 
   std::string drive, directory, file_part;
   SplitPath(pattern, drive, directory, file_part);
@@ -251,7 +251,7 @@ std::string BrowseForFile(Program& program, const std::string& pattern) {
       }
     }
   }
-  if (GetErrorStatus(program) > 0) {
+  if (GetErrorStatus(program.errors) > 0) {
     result = pattern;
     ShowFileName(program);
     if (SelectDrive(program, saved_drive) == 0 && saved_known) ChangeDir(program, saved_directory);

@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "control/error_reporting.h"
-#include "control/program.h"
-#include "control/screen_size.h"
+#include "menus/message_line.h"
+#include "core/program.h"
+#include "platform/screen_size.h"
 #include "files/drives.h"
+#include "platform/platform.h"
 
 namespace zt {
 
@@ -46,8 +47,8 @@ void DosShell(Program& program) {
 
   if (SelectDrive(program, own_drive) == 0 && own_known) ChangeDir(program, own_directory);
 
-  ProbeScreenSize(program);
-  SetErrorStatus(program, status);
+  ProbeScreenSize(program.platform.console, program.screen);
+  SetErrorStatus(program.errors, status);
 }
 
 }  // namespace zt

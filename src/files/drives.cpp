@@ -2,9 +2,9 @@
 
 #include <cctype>
 
-#include "control/error_reporting.h"
-#include "control/error_state.h"
-#include "control/program.h"
+#include "menus/message_line.h"
+#include "core/error_state.h"
+#include "core/program.h"
 #include "files/path_parts.h"
 #include "platform/directory_search.h"
 #include "platform/file_system.h"
@@ -16,7 +16,7 @@ namespace {
 constexpr char kOnlyDrive = 'C';
 
 int Finish(Program& program, int status) {
-  SetErrorStatus(program, status);
+  SetErrorStatus(program.errors, status);
   return status;
 }
 
@@ -25,7 +25,7 @@ int Finish(Program& program, int status) {
 char CurrentDrive(const Program& program) { return program.files.current_drive; }
 
 int SelectDrive(Program& program, const std::string& drive) {
-  ClearErrorStatus(program);
+  ClearErrorStatus(program.errors);
   const char letter = drive.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(drive[0])));
   // The file tree is always there: the one drive is always ready.
   if (letter != kOnlyDrive) return Finish(program, err::kDeviceUnavailable);
@@ -34,7 +34,7 @@ int SelectDrive(Program& program, const std::string& drive) {
 }
 
 int GetCurrentDir(Program& program, std::string& directory) {
-  ClearErrorStatus(program);
+  ClearErrorStatus(program.errors);
   std::string current;
   const int status = CurrentDirectory(current);
   if (status == 0) directory = current;
@@ -42,7 +42,7 @@ int GetCurrentDir(Program& program, std::string& directory) {
 }
 
 int ChangeDir(Program& program, const std::string& directory) {
-  ClearErrorStatus(program);
+  ClearErrorStatus(program.errors);
   std::string path;
   if (!ToSystemPath(directory, path)) return Finish(program, err::kDeviceUnavailable);
   if (path.empty()) {

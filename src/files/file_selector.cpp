@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "control/program.h"
-#include "control/text.h"
+#include "core/program.h"
+#include "core/text.h"
 #include "files/directory_browser.h"
 #include "files/path_parts.h"
 #include "menus/boxes.h"
@@ -61,7 +61,7 @@ int FileSelector(Program& program, std::string& spec) {
   TextScreen& screen = program.screen;
   std::string text = Trim(spec);
   screen.SetColours(7, 0);
-  DrawWindow(program, 2, 10, 2, 46);
+  DrawWindow(program.screen, FrameStyleFor(program.settings), 2, 10, 2, 46);
   screen.PrintAt(kFieldRow, kLabelColumn, "FILE: ");
 
   int cursor = static_cast<int>(text.size()) + 1;
@@ -98,8 +98,8 @@ int FileSelector(Program& program, std::string& spec) {
       return 0;
     }
     if (!list_framed) {
-      DrawWindow(program, 2, 10, 16, 46);
-      DrawWindow(program, 2, 10, 2, 46);
+      DrawWindow(program.screen, FrameStyleFor(program.settings), 2, 10, 16, 46);
+      DrawWindow(program.screen, FrameStyleFor(program.settings), 2, 10, 2, 46);
       list_framed = true;
     }
     const std::size_t shown = std::min(text.size(), static_cast<std::size_t>(kFieldWidth));

@@ -1,6 +1,6 @@
 #include "files/path_parts.h"
 
-#include "control/text.h"
+#include "core/text.h"
 
 namespace zt {
 

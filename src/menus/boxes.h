@@ -3,10 +3,15 @@
 
 namespace zt {
 
-struct Program;
+class TextScreen;
+struct Settings;
 
-void DrawBox(Program& program, int top, int left, int bottom, int right);
-void ClearArea(Program& program, int top, int left, int bottom, int right);
-void DrawWindow(Program& program, int top, int left, int height, int width);
+// Frames of box-drawing lines, or of ASCII characters where the display has no colours.
+enum class FrameStyle { kLines, kAscii };
+FrameStyle FrameStyleFor(const Settings& settings);
+
+void DrawBox(TextScreen& screen, FrameStyle style, int top, int left, int bottom, int right);
+void ClearArea(TextScreen& screen, int top, int left, int bottom, int right);
+void DrawWindow(TextScreen& screen, FrameStyle style, int top, int left, int height, int width);
 
 }  // namespace zt

@@ -1,9 +1,11 @@
 #include "menus/get_key.h"
 
-#include "control/error_reporting.h"
-#include "control/program.h"
-#include "control/quit.h"
-#include "control/screen_size.h"
+#include "menus/message_line.h"
+#include "core/program.h"
+#include "core/program_exit.h"
+#include "platform/screen_size.h"
+#include "platform/platform.h"
+#include "platform/console.h"
 
 namespace zt {
 
@@ -16,9 +18,9 @@ std::string GetKey(Program& program) {
     key = console.ReadKey(-1);
     // No key: the terminal was resized. Within 80 x 25 the renderer shows what fits; a new
     // size of the screen itself goes back to the reader, as a key without a meaning.
-    if (key.empty() && ScreenSizeChanged(program)) return keys::kScreenResized;
+    if (key.empty() && ScreenSizeChanged(console, program.screen)) return keys::kScreenResized;
   }
-  if (key == std::string(1, '\x03')) Quit(program);
+  if (key == keys::kCtrlC) throw QuitRequest{};
   if (program.errors.message_pending != 0) {
     ShowFileName(program);
     program.errors.message_pending = 0;

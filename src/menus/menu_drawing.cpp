@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "control/program.h"
-#include "control/text.h"
+#include "core/program.h"
+#include "core/text.h"
 #include "menus/boxes.h"
 
 namespace zt {
 
 void DrawMenuBox(Program& program, const MenuHeader& header) {
-  DrawBox(program, header.menu_row, header.menu_column, header.menu_row + header.menu_height,
+  DrawBox(program.screen, FrameStyleFor(program.settings), header.menu_row, header.menu_column, header.menu_row + header.menu_height,
           header.menu_column + header.menu_width);
 }
 

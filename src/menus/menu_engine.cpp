@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "control/program.h"
-#include "control/text.h"
+#include "core/program.h"
+#include "core/text.h"
 #include "menus/get_key.h"
 #include "platform/console.h"
 
@@ -11,8 +11,6 @@ namespace zt {
 
 namespace {
 bool IsActionToken(const std::string& token) { return !token.empty() && token[0] >= 'a' && token[0] <= 'z'; }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The two-character argument starting at `position`, as a decimal number; missing or
 // non-digit characters end the number (an argument of no digits is 0).
@@ -24,10 +22,10 @@ int Argument(const std::string& token, std::size_t position) {
   return value;
 }
 
-// The two characters of a command code argument, or "" when they are not two digits.
-std::string CodeArgument(const std::string& token) {
-  if (token.size() < 3 || !IsDigit(token[1]) || !IsDigit(token[2])) return "";
-  return token.substr(1, 2);
+// The command code argument of an action token, or -1 when its two characters are not digits.
+int CodeArgument(const std::string& token) {
+  if (token.size() < 3 || !IsDigit(token[1]) || !IsDigit(token[2])) return -1;
+  return Argument(token, 1);
 }
 }  // namespace
 
@@ -87,7 +85,7 @@ std::string LookupBinding(const std::string& token, const Menu& menu) {
 void DoAction(Program& program, const std::string& token, Menu& menu) {
   if (token.empty()) return;
   int& current = menu.header.current_item;
-  std::string& path = program.settings.menu_path;
+  MenuPath& path = program.menus.path;
   switch (token[0]) {
     case 'n':
       ++current;
@@ -101,14 +99,14 @@ void DoAction(Program& program, const std::string& token, Menu& menu) {
       current = Argument(token, 1);
       break;
     case 'c':
-      path += CodeArgument(token);
+      if (const int code = CodeArgument(token); code >= 0) path.Push(code);
       break;
     case 'j':
-      if (const std::string code = CodeArgument(token); !code.empty()) path = code;
+      if (const int code = CodeArgument(token); code >= 0) path = MenuPath{code};
       break;
     case 'r':
-      path.resize(path.size() >= 2 ? path.size() - 2 : 0);
-      if (path.empty()) path = program.menus.home_path;
+      path.Pop();
+      if (path.Empty()) path = program.menus.home_path;
       break;
     case 'h':
       ShowHelp(program, Argument(token, 1));

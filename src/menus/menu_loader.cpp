@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "control/program.h"
-#include "control/text.h"
+#include "core/program.h"
+#include "core/text.h"
 #include "menus/menus.h"
 
 namespace zt {

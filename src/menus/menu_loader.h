@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/menu_tables.h"
-#include "menus/menu_state.h"
+#include "core/menu_state.h"
 
 namespace zt {
 

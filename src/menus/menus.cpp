@@ -1,6 +1,6 @@
 #include "menus/menus.h"
 
-#include "control/program.h"
+#include "core/program.h"
 #include "menus/menu_drawing.h"
 #include "menus/menu_engine.h"
 

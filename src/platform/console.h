@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/text_screen.h"
+#include "core/text_screen.h"
 
 namespace zt {
 
@@ -15,6 +15,7 @@ inline const std::string kBackspace = "\b";
 inline const std::string kTab = "\t";
 inline const std::string kCtrlEnter = "\n";
 inline const std::string kSpace = " ";
+inline const std::string kCtrlC = "\x03";  // raw mode: an interrupt arrives as a key
 inline std::string Extended(int scan) { return std::string(1, '\0') + static_cast<char>(scan); }
 inline std::string Ctrl(char letter) { return std::string(1, static_cast<char>(letter & 0x1f)); }
 inline const std::string kShiftTab = Extended(15);

@@ -13,7 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "control/error_state.h"
+#include "core/error_numbers.h"
 
 extern char** environ;
 

@@ -1,9 +1,9 @@
 #include "radio/field_directory.h"
+#include "core/command_codes.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "control/program.h"
 
 namespace zt {
 
@@ -148,32 +148,19 @@ BcdReading DecodeBcdAt(const MemoryImage& image, int address, int count, std::in
   return DecodeBcd(image.ReadBytes(address, count), lower, upper);
 }
 
-int CurrentScreen(const Program& program) {
-  const std::string& path = program.settings.menu_path;
-  if (path.size() < 2) return 0;
-  const char high = path[path.size() - 2];
-  const char low = path[path.size() - 1];
-  if (high < '0' || high > '9' || low < '0' || low > '9') return 0;
-  return (high - '0') * 10 + (low - '0');
-}
-
-FieldLocation LocateField(const Program& program, int field_id, int row) {
-  return LocateField(program, CurrentScreen(program), field_id, row);
-}
-
-FieldLocation LocateField(const Program& program, int screen_code, int field_id, int row) {
+FieldLocation LocateField(const MemoryImage& image, int screen_code, int field_id, int row) {
   switch (screen_code) {
-    case screen::kCommon:
+    case code::kCommon:
       return LocateCommon(field_id, row);
-    case screen::kUserCh:
-      return LocateUser(program.image, field_id, row);
-    case screen::kItuSimpCh:
-      return LocateItu(program.image, field_id, row);
-    case screen::kFreqRange:
+    case code::kUserCh:
+      return LocateUser(image, field_id, row);
+    case code::kItuSimpCh:
+      return LocateItu(image, field_id, row);
+    case code::kFreqRange:
       return LocateRange(field_id, row);
-    case screen::kMode:
+    case code::kMode:
       return LocateMode(field_id, row);
-    case screen::kInfo:
+    case code::kInfo:
       return Found(data::kInfoTextAddress);
     default:
       return {};
@@ -185,20 +172,17 @@ int MaxUserChannel(const MemoryImage& image) {
   return max.status < 0 ? data::kUserChannelCount - 1 : max.status;
 }
 
-int ReadIndicationType(const Program& program) {
-  const MemoryImage& image = program.image;
+int ReadIndicationType(const MemoryImage& image) {
   if (image.GetBit(data::kIndicationOnBit, data::kSettingsByte79) == 0) return 0;
   return 1 + image.GetBit(data::kIndicationCommentBit, data::kSettingsByte82);
 }
 
-void StoreIndicationType(Program& program, int index) {
-  MemoryImage& image = program.image;
+void StoreIndicationType(MemoryImage& image, int index) {
   image.PutBit(data::kIndicationOnBit, data::kSettingsByte79, index == 1 || index == 2);
   image.PutBit(data::kIndicationCommentBit, data::kSettingsByte82, index != 1);
 }
 
-int ReadFreqProgram(Program& program) {
-  MemoryImage& image = program.image;
+int ReadFreqProgram(MemoryImage& image) {
   const int a = image.GetBit(data::kFreqProgramLowBit, data::kSettingsByte70) +
                 2 * image.GetBit(data::kFreqProgramHighBit, data::kSettingsByte70);
   switch (a) {
@@ -215,16 +199,14 @@ int ReadFreqProgram(Program& program) {
   }
 }
 
-void StoreFreqProgram(Program& program, int index) {
-  MemoryImage& image = program.image;
+void StoreFreqProgram(MemoryImage& image, int index) {
   image.PutBit(data::kFreqProgramHighBit, data::kSettingsByte70, index == 2);
   image.PutBit(data::kFreqProgramLowBit, data::kSettingsByte70, index == 1 || index == 2);
 }
 
-int ReadScanType(Program& program) {
-  const int freq_program = ReadFreqProgram(program);
+int ReadScanType(MemoryImage& image) {
+  const int freq_program = ReadFreqProgram(image);
   const int lowest = freq_program == 1 || freq_program == 2 ? 0 : 1;
-  MemoryImage& image = program.image;
   const BcdReading selector = DecodeBcdAt(image, data::kScanSelectorAddress, 1, lowest, 2);
   int result = 1;
   if (selector.status < 0) {
@@ -238,8 +220,7 @@ int ReadScanType(Program& program) {
   return result;
 }
 
-void StoreScanType(Program& program, int index) {
-  MemoryImage& image = program.image;
+void StoreScanType(MemoryImage& image, int index) {
   image.PutBit(data::kScanOnBit, data::kSettingsByte79, index >= 1 && index <= 3);
   std::uint8_t selector = 0x01;
   if (index == 2) selector = 0x02;

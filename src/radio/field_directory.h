@@ -7,23 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "clone/memory_image.h"
+#include "core/memory_image.h"
 #include "data/radio_layout.h"
-#include "radio/value_status.h"
+#include "core/value_status.h"
 
 namespace zt {
-
-struct Program;
-
-// Screen codes as they stand at the end of the menu path.
-namespace screen {
-constexpr int kCommon = 61;
-constexpr int kUserCh = 62;
-constexpr int kItuSimpCh = 63;
-constexpr int kFreqRange = 64;
-constexpr int kMode = 65;
-constexpr int kInfo = 66;
-}  // namespace screen
 
 // Field ids of the screen templates.
 namespace field {
@@ -101,23 +89,20 @@ struct FieldLocation {
   int bit = 0;
 };
 
-// The screen code the last two digits of the menu path name (0 when it names none).
-int CurrentScreen(const Program& program);
-// The field `field_id` at 0-based `row` of the current screen, or of `screen_code`.
-FieldLocation LocateField(const Program& program, int field_id, int row);
-FieldLocation LocateField(const Program& program, int screen_code, int field_id, int row);
+// The field `field_id` at 0-based `row` of the screen `screen_code` (61 to 66).
+FieldLocation LocateField(const MemoryImage& image, int screen_code, int field_id, int row);
 // "Max user ch No." as LocateField judges it: 1 to 160, 160 when the stored value is invalid.
 int MaxUserChannel(const MemoryImage& image);
 
 // "Indication type": 0 FRQ ONLY, 1 FREQUENCY, 2 COMMENT.
-int ReadIndicationType(const Program& program);
-void StoreIndicationType(Program& program, int index);
+int ReadIndicationType(const MemoryImage& image);
+void StoreIndicationType(MemoryImage& image, int index);
 // "Freq.program": 0 INHIBIT, 1 RX ONLY, 2 RX/TX. Repairs the invalid bit combination.
-int ReadFreqProgram(Program& program);
-void StoreFreqProgram(Program& program, int index);
+int ReadFreqProgram(MemoryImage& image);
+void StoreFreqProgram(MemoryImage& image, int index);
 // "Scan type": 0 OFF, 1 CHANNEL, 2 CH RESUME, 3 PROGRAM. Repairs the selector byte.
-int ReadScanType(Program& program);
-void StoreScanType(Program& program, int index);
+int ReadScanType(MemoryImage& image);
+void StoreScanType(MemoryImage& image, int index);
 
 // "Mic key function": code byte to option index 0 to 5 (-1 for an unknown code), and back
 // (MODE for any index outside 1 to 5).

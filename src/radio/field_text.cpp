@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "control/program.h"
 #include "radio/field_directory.h"
+#include "radio/radio_memory.h"
 #include "radio/range_tables.h"
+#include "core/command_codes.h"
 
 namespace zt {
 
@@ -36,8 +37,8 @@ BcdReading DecodeMode(const MemoryImage& image, int record_address) {
 }
 
 // A channel frequency whose mode may not receive is marked like an out-of-range one.
-ValueStatus ApplyModeRule(const Program& program, ValueStatus status, const BcdReading& mode) {
-  if (status >= 0 && mode.status >= 0 && program.radio.mode_use[static_cast<std::size_t>(mode.status)] == 0) {
+ValueStatus ApplyModeRule(const RadioMemory& memory, ValueStatus status, const BcdReading& mode) {
+  if (status >= 0 && mode.status >= 0 && memory.radio.mode_use[static_cast<std::size_t>(mode.status)] == 0) {
     return status::kNotAllowed;
   }
   return status;
@@ -48,66 +49,66 @@ std::string ChannelFrequency(const Bytes& bytes, ValueStatus status, std::int32_
   return FormatFrequency(width, status, value, 1);
 }
 
-std::string ChannelMode(const Program& program, int record_address, int width) {
-  const MemoryImage& image = program.image;
+std::string ChannelMode(const RadioMemory& memory, int record_address, int width) {
+  const MemoryImage& image = memory.image;
   if (IsEmptyFrequency(image.ReadBytes(record_address, data::kFrequencyLength))) return Run(width, ' ');
   const BcdReading mode = DecodeMode(image, record_address);
   std::string text = Run(width, '?');
-  if (mode.status >= 0) text += program.radio.mode_indications[static_cast<std::size_t>(mode.status)];
+  if (mode.status >= 0) text += memory.radio.mode_indications[static_cast<std::size_t>(mode.status)];
   return Last(text, width);
 }
 
-std::string ChannelComment(const Program& program, int record_address, int width) {
-  const MemoryImage& image = program.image;
+std::string ChannelComment(const RadioMemory& memory, int record_address, int width) {
+  const MemoryImage& image = memory.image;
   if (IsEmptyFrequency(image.ReadBytes(record_address, data::kFrequencyLength))) return Run(width, ' ');
   return BytesToText(image.ReadBytes(record_address + ChannelRecord::kCommentOffset, ChannelRecord::kCommentLength));
 }
 
-std::string UserChannelText(Program& program, int field_id, int row, int address, int width) {
-  const MemoryImage& image = program.image;
-  const RangeEntry& rx = program.radio.rx_range;
+std::string UserChannelText(RadioMemory memory, int field_id, int row, int address, int width) {
+  const MemoryImage& image = memory.image;
+  const RangeEntry& rx = memory.radio.rx_range;
   const int record = UserChannelAddress(row);
   switch (field_id) {
     case field::kUserRx: {
       const Bytes bytes = image.ReadBytes(address, data::kFrequencyLength);
       const BcdReading reading = DecodeBcd(bytes, rx.lower, rx.higher);
       ValueStatus status = reading.status;
-      if (row > 0) status = ApplyModeRule(program, status, DecodeMode(image, record));  // channel 0 is exempt
+      if (row > 0) status = ApplyModeRule(memory, status, DecodeMode(image, record));  // channel 0 is exempt
       return ChannelFrequency(bytes, status, reading.value, width);
     }
     case field::kUserMode:
-      return ChannelMode(program, record, width);
+      return ChannelMode(memory, record, width);
     case field::kUserComment:
-      return ChannelComment(program, record, width);
+      return ChannelComment(memory, record, width);
     default: {  // transmit frequency, shown also on an empty channel
       const Bytes bytes = image.ReadBytes(address, data::kFrequencyLength);
       const BcdReading reading = DecodeBcd(bytes, rx.lower, rx.higher);
-      return ChannelFrequency(bytes, TxAllowed(program, reading.status), reading.value, width);
+      return ChannelFrequency(bytes, TxAllowed(memory, reading.status), reading.value, width);
     }
   }
 }
 
-std::string ItuChannelText(Program& program, int field_id, int row, int address, int width) {
-  const MemoryImage& image = program.image;
+std::string ItuChannelText(RadioMemory memory, int field_id, int row, int address, int width) {
+  const MemoryImage& image = memory.image;
   const int record = ItuChannelAddress(ItuRecordOfRow(row));
   switch (field_id) {
     case field::kItuFrequency: {
-      const RangeEntry& band = program.radio.itu_band_ranges[static_cast<std::size_t>(ItuBandOfRow(row))];
+      const RangeEntry& band = memory.radio.itu_band_ranges[static_cast<std::size_t>(ItuBandOfRow(row))];
       const Bytes bytes = image.ReadBytes(address, data::kFrequencyLength);
       const BcdReading reading = DecodeBcd(bytes, band.lower, band.higher);
-      const ValueStatus status = ApplyModeRule(program, TxAllowed(program, reading.status), DecodeMode(image, record));
+      const ValueStatus status = ApplyModeRule(memory, TxAllowed(memory, reading.status), DecodeMode(image, record));
       return ChannelFrequency(bytes, status, reading.value, width);
     }
     case field::kItuMode:
-      return ChannelMode(program, record, width);
+      return ChannelMode(memory, record, width);
     default:
-      return ChannelComment(program, record, width);
+      return ChannelComment(memory, record, width);
   }
 }
 
-std::string RangeText(const Program& program, int field_id, int row, int address, int width) {
-  const RadioState& radio = program.radio;
-  const Bytes bytes = program.image.ReadBytes(address, data::kFrequencyLength);
+std::string RangeText(const RadioMemory& memory, int field_id, int row, int address, int width) {
+  const RadioState& radio = memory.radio;
+  const Bytes bytes = memory.image.ReadBytes(address, data::kFrequencyLength);
   const bool higher = field_id == field::kLeftHigher || field_id == field::kTxHigher;
   if (field_id == field::kLeftLower || field_id == field::kLeftHigher) {
     const RangeEntry& entry = row == 0 ? radio.rx_range : radio.itu_band_ranges[static_cast<std::size_t>(row - 3)];
@@ -121,24 +122,24 @@ std::string RangeText(const Program& program, int field_id, int row, int address
   return FormatFrequency(width, higher ? entry.higher : entry.lower, reading.value, 3);
 }
 
-std::string ModeText(const Program& program, int field_id, int row, const FieldLocation& location, int width) {
-  if (field_id == field::kModeIndication) return program.radio.mode_indications[static_cast<std::size_t>(row)];
-  return OptionEntry(data::OptionList(data::kModeEnableList), program.image.GetBit(location.bit, location.address),
+std::string ModeText(const RadioMemory& memory, int field_id, int row, const FieldLocation& location, int width) {
+  if (field_id == field::kModeIndication) return memory.radio.mode_indications[static_cast<std::size_t>(row)];
+  return OptionEntry(data::OptionList(data::kModeEnableList), memory.image.GetBit(location.bit, location.address),
                      width);
 }
 
-std::string CommonText(Program& program, const CommonSetting& setting, int width) {
-  const MemoryImage& image = program.image;
+std::string CommonText(RadioMemory memory, const CommonSetting& setting, int width) {
+  const MemoryImage& image = memory.image;
   const std::string_view list = data::OptionList(setting.option_list);
   switch (setting.kind) {
     case SettingKind::kFlag:
       return OptionEntry(list, image.GetBit(setting.bit, setting.address), width);
     case SettingKind::kScanType:
-      return OptionEntry(list, ReadScanType(program), width);
+      return OptionEntry(list, ReadScanType(memory.image), width);
     case SettingKind::kIndicationType:
-      return OptionEntry(list, ReadIndicationType(program), width);
+      return OptionEntry(list, ReadIndicationType(memory.image), width);
     case SettingKind::kFreqProgram:
-      return OptionEntry(list, ReadFreqProgram(program), width);
+      return OptionEntry(list, ReadFreqProgram(memory.image), width);
     case SettingKind::kCode:
       return OptionEntry(list, MicKeyIndex(image.ReadByte(setting.address)), width);
     case SettingKind::kByte:
@@ -183,29 +184,25 @@ std::string FormatFrequency(int width, ValueStatus status, std::int32_t frequenc
   return Last(Run(width, ' ') + digits + mark, width);
 }
 
-std::string FieldText(Program& program, int field_id, int row, int width) {
-  return FieldTextOn(program, CurrentScreen(program), field_id, row, width);
-}
-
-std::string FieldTextOn(Program& program, int screen_code, int field_id, int row, int width) {
-  const FieldLocation location = LocateField(program, screen_code, field_id, row);
+std::string FieldText(RadioMemory memory, int screen_code, int field_id, int row, int width) {
+  const FieldLocation location = LocateField(memory.image, screen_code, field_id, row);
   if (!location.found) return Run(width, kFillerChar);
   switch (screen_code) {
-    case screen::kUserCh:
-      return UserChannelText(program, field_id, row, location.address, width);
-    case screen::kItuSimpCh:
-      return ItuChannelText(program, field_id, row, location.address, width);
-    case screen::kFreqRange:
-      return RangeText(program, field_id, row, location.address, width);
-    case screen::kMode:
-      return ModeText(program, field_id, row, location, width);
-    case screen::kCommon: {
+    case code::kUserCh:
+      return UserChannelText(memory, field_id, row, location.address, width);
+    case code::kItuSimpCh:
+      return ItuChannelText(memory, field_id, row, location.address, width);
+    case code::kFreqRange:
+      return RangeText(memory, field_id, row, location.address, width);
+    case code::kMode:
+      return ModeText(memory, field_id, row, location, width);
+    case code::kCommon: {
       const CommonSetting* setting = data::FindCommonSetting(field_id, row);
-      return setting == nullptr ? Run(width, kFillerChar) : CommonText(program, *setting, width);
+      return setting == nullptr ? Run(width, kFillerChar) : CommonText(memory, *setting, width);
     }
-    case screen::kInfo:
+    case code::kInfo:
       if (field_id != field::kInfoText) break;
-      return BytesToText(program.image.ReadBytes(location.address, std::clamp(width, 0, data::kInfoTextLength)));
+      return BytesToText(memory.image.ReadBytes(location.address, std::clamp(width, 0, data::kInfoTextLength)));
     default:
       break;
   }

@@ -1,7 +1,7 @@
 #include "radio/image_check.h"
 
-#include "control/error_state.h"
-#include "control/program.h"
+#include "core/error_numbers.h"
+#include "radio/radio_memory.h"
 #include "radio/field_directory.h"
 #include "radio/range_tables.h"
 
@@ -11,8 +11,8 @@ namespace {
 
 Bytes DistressFrequency() { return Bytes(data::kDistressFrequency.begin(), data::kDistressFrequency.end()); }
 
-void RepairCommonSettings(Program& program) {
-  MemoryImage& image = program.image;
+void RepairCommonSettings(RadioMemory memory) {
+  MemoryImage& image = memory.image;
   for (const data::SettingRepair& repair : data::SettingRepairs()) {
     bool invalid = false;
     switch (repair.kind) {
@@ -54,9 +54,9 @@ BcdReading DecodeMode(const MemoryImage& image, int address) {
 
 }  // namespace
 
-bool CheckUserChannels(Program& program) {
-  MemoryImage& image = program.image;
-  const RangeEntry& rx = program.radio.rx_range;
+bool CheckUserChannels(RadioMemory memory) {
+  MemoryImage& image = memory.image;
+  const RangeEntry& rx = memory.radio.rx_range;
   const int highest = MaxUserChannel(image);
   bool valid = true;
   for (int n = 0; n < data::kUserChannelCount; ++n) {
@@ -80,7 +80,7 @@ bool CheckUserChannels(Program& program) {
       const BcdReading mode = DecodeMode(image, a);
       if (mode.status < 0) {
         image.WriteByte(a + ChannelRecord::kModeOffset, 0x00);
-      } else if (n != 0 && program.radio.mode_use[static_cast<std::size_t>(mode.status)] == 0) {
+      } else if (n != 0 && memory.radio.mode_use[static_cast<std::size_t>(mode.status)] == 0) {
         discard();
       }
       CleanText(image, a + ChannelRecord::kCommentOffset, ChannelRecord::kCommentLength, kCommentAlphabet);
@@ -91,7 +91,7 @@ bool CheckUserChannels(Program& program) {
     const int tx = a + ChannelRecord::kTxOffset;
     if (!IsEmptyAt(image, tx)) {
       const ValueStatus status =
-          TxAllowed(program, DecodeBcdAt(image, tx, data::kFrequencyLength, rx.lower, rx.higher).status);
+          TxAllowed(memory, DecodeBcdAt(image, tx, data::kFrequencyLength, rx.lower, rx.higher).status);
       if (status <= 0) {
         if (n == 0) {
           image.WriteBytes(tx, DistressFrequency());
@@ -106,8 +106,8 @@ bool CheckUserChannels(Program& program) {
   return valid;
 }
 
-bool CheckItuChannels(Program& program) {
-  MemoryImage& image = program.image;
+bool CheckItuChannels(RadioMemory memory) {
+  MemoryImage& image = memory.image;
   const bool in_use = image.GetBit(data::kItuUseBit, data::kSettingsByte70) != 0;
   bool valid = true;
   for (int i = 0; i < data::kItuChannelCount; ++i) {
@@ -120,14 +120,14 @@ bool CheckItuChannels(Program& program) {
       }
     };
     if (!IsEmptyAt(image, a)) {
-      const RangeEntry& band = program.radio.itu_band_ranges[static_cast<std::size_t>(i / data::kItuChannelsPerBand)];
+      const RangeEntry& band = memory.radio.itu_band_ranges[static_cast<std::size_t>(i / data::kItuChannelsPerBand)];
       const ValueStatus status =
-          TxAllowed(program, DecodeBcdAt(image, a, data::kFrequencyLength, band.lower, band.higher).status);
+          TxAllowed(memory, DecodeBcdAt(image, a, data::kFrequencyLength, band.lower, band.higher).status);
       if (status <= 0) discard();
       const BcdReading mode = DecodeMode(image, a);
       if (mode.status < 0) {
         image.WriteByte(a + ChannelRecord::kModeOffset, 0x00);
-      } else if (program.radio.mode_use[static_cast<std::size_t>(mode.status)] == 0) {
+      } else if (memory.radio.mode_use[static_cast<std::size_t>(mode.status)] == 0) {
         discard();
       }
       CleanText(image, a + ChannelRecord::kCommentOffset, ChannelRecord::kCommentLength, kCommentAlphabet);
@@ -138,25 +138,25 @@ bool CheckItuChannels(Program& program) {
   return valid;
 }
 
-int CheckImage(Program& program) {
-  MemoryImage& image = program.image;
+int CheckImage(RadioMemory memory) {
+  MemoryImage& image = memory.image;
   image.WriteBytes(data::kModelIdAddress, TextToBytes(data::kModelIdText));
   image.WriteByte(data::kSettingsByte73, 0x00);
   for (int bit : data::kAlwaysClearedBits70) image.ClearBit(bit, data::kSettingsByte70);
   image.SetBit(0, data::kModeRxEnableAddress);  // J3E may always receive and transmit
   image.SetBit(0, data::kModeTxEnableAddress);
-  ReadScanType(program);  // for its repairs of "Freq.program" and the scan selector
-  RepairCommonSettings(program);
-  CleanText(image, data::kInfoTextAddress, data::kInfoTextLength, program.settings.printable_chars);
+  ReadScanType(memory.image);  // for its repairs of "Freq.memory" and the scan selector
+  RepairCommonSettings(memory);
+  CleanText(image, data::kInfoTextAddress, data::kInfoTextLength, memory.printable_chars);
 
   int error = 0;
   auto record = [&error](bool ok, int number) {
     if (!ok && error == 0) error = number;
   };
-  record(RebuildRangeTables(program), err::kIllegalFreqRange);
-  record(RebuildModeTables(program), err::kIllegalMode);
-  record(CheckUserChannels(program), err::kIllegalUserCh);
-  record(CheckItuChannels(program), err::kIllegalItuCh);
+  record(RebuildRangeTables(memory), err::kIllegalFreqRange);
+  record(RebuildModeTables(memory), err::kIllegalMode);
+  record(CheckUserChannels(memory), err::kIllegalUserCh);
+  record(CheckItuChannels(memory), err::kIllegalItuCh);
   return error;
 }
 

@@ -4,19 +4,19 @@
 
 namespace zt {
 
-struct Program;
+struct RadioMemory;
 
 // Writes the identification, repairs the common settings and texts, rebuilds the range and
 // mode tables and checks every channel. 0 when everything was valid, else the error number of
 // the first area found wrong: 80 ranges, 83 mode indications, 81 user channels, 82 ITU simplex
 // channels. Every step runs whatever an earlier one found.
-int CheckImage(Program& program);
+int CheckImage(RadioMemory memory);
 
 // True when no user channel had to be reported. Invalid channels above "Max user ch No." are
 // emptied; channel 0 falls back to 2182.0 kHz.
-bool CheckUserChannels(Program& program);
+bool CheckUserChannels(RadioMemory memory);
 // True when no ITU simplex channel had to be reported; while "ITU ch use" is DISABLE invalid
 // channels are emptied instead.
-bool CheckItuChannels(Program& program);
+bool CheckItuChannels(RadioMemory memory);
 
 }  // namespace zt

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "control/program.h"
-#include "control/text.h"
+#include "core/text.h"
 #include "radio/field_directory.h"
+#include "radio/radio_memory.h"
 
 namespace zt {
 
@@ -39,18 +39,18 @@ ValueStatus WithinRange(ValueStatus v, std::int32_t lower, std::int32_t higher) 
   return status::kNotAllowed;
 }
 
-ValueStatus TxAllowed(const Program& program, ValueStatus v) {
+ValueStatus TxAllowed(const RadioMemory& memory, ValueStatus v) {
   if (v <= 0) return v;
-  if (program.settings.general_coverage) return WithinRange(v, data::kTxEdgeLower, data::kTxEdgeUpper);
-  for (const RangeEntry& range : program.radio.tx_ranges) {
+  if (memory.general_coverage) return WithinRange(v, data::kTxEdgeLower, data::kTxEdgeUpper);
+  for (const RangeEntry& range : memory.radio.tx_ranges) {
     if (WithinRange(v, range.lower, range.higher) > 0) return v;
   }
   return status::kNotAllowed;
 }
 
-bool RebuildRangeTables(Program& program) {
-  MemoryImage& image = program.image;
-  RadioState& radio = program.radio;
+bool RebuildRangeTables(RadioMemory memory) {
+  MemoryImage& image = memory.image;
+  RadioState& radio = memory.radio;
   bool valid = true;
 
   // Receive range.
@@ -117,9 +117,9 @@ bool RebuildRangeTables(Program& program) {
   return valid;
 }
 
-bool RebuildModeTables(Program& program) {
-  MemoryImage& image = program.image;
-  RadioState& radio = program.radio;
+bool RebuildModeTables(RadioMemory memory) {
+  MemoryImage& image = memory.image;
+  RadioState& radio = memory.radio;
   radio.indication_list_all.clear();
   radio.indication_list_valid.clear();
   radio.indication_list_rx.clear();

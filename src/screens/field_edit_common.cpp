@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "control/program.h"
-#include "control/text.h"
+#include "core/program.h"
+#include "core/text.h"
 #include "screens/field_edit_parts.h"
 #include "screens/line_edit.h"
 
@@ -91,7 +91,7 @@ void EditNumber(FieldEdit& edit, const CommonInput& input, const data::CommonSet
 void EditChoice(FieldEdit& edit, const CommonInput& input, const data::CommonSetting& setting) {
   Program& program = edit.program;
   std::string list(data::OptionList(setting.option_list));
-  if (input.input == Input::kScanType && ReadFreqProgram(program) == 0) {
+  if (input.input == Input::kScanType && ReadFreqProgram(program.image) == 0) {
     // PROGRAM scanning needs a frequency program.
     list = list.substr(0, 3 * static_cast<std::size_t>(data::kCommonOptionWidth));
   }
@@ -116,13 +116,13 @@ void EditChoice(FieldEdit& edit, const CommonInput& input, const data::CommonSet
       image.WriteByte(address, MicKeyCode(index));
       break;
     case Input::kIndicationType:
-      StoreIndicationType(program, index);
+      StoreIndicationType(program.image, index);
       break;
     case Input::kFreqProgram:
-      StoreFreqProgram(program, index);
+      StoreFreqProgram(program.image, index);
       break;
     case Input::kScanType:
-      StoreScanType(program, index);
+      StoreScanType(program.image, index);
       break;
     default:
       break;

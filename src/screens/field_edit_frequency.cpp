@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "control/program.h"
-#include "control/text.h"
+#include "core/program.h"
+#include "screens/program_radio.h"
+#include "core/text.h"
 #include "platform/console.h"
 #include "radio/range_tables.h"
 #include "screens/field_edit_parts.h"
@@ -87,7 +88,7 @@ bool StoreFrequency(Program& program, int address, const std::string& text, std:
 bool StoreTxFrequency(Program& program, int address, const std::string& text, std::int32_t lower, std::int32_t upper,
                       int steps) {
   const auto hz = CheckedFrequency(text, lower, upper, steps);
-  if (!hz || TxAllowed(program, *hz) <= 0) return false;
+  if (!hz || TxAllowed(RadioOf(program), *hz) <= 0) return false;
   WriteFrequency(program, address, *hz);
   return true;
 }
@@ -149,7 +150,7 @@ void EditFrequencyField(FieldEdit& edit) {
           StoreFrequency(program, address, text, data::kTxEdgeLower, data::kTxEdgeUpper, kRangeSteps);
         }
       }
-      RebuildRangeTables(program);
+      RebuildRangeTables(RadioOf(program));
       break;
     case field::kTxLower:
     case field::kTxHigher:
@@ -163,7 +164,7 @@ void EditFrequencyField(FieldEdit& edit) {
           clear(lower + 4);
         }
       }
-      RebuildRangeTables(program);
+      RebuildRangeTables(RadioOf(program));
       break;
     default:
       break;

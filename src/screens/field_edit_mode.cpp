@@ -1,6 +1,7 @@
 // The mode of a channel, and the Mode screen: indications and receive and transmit enables.
-#include "control/program.h"
-#include "control/text.h"
+#include "core/program.h"
+#include "screens/program_radio.h"
+#include "core/text.h"
 #include "platform/console.h"
 #include "radio/range_tables.h"
 #include "screens/field_edit_parts.h"
@@ -68,7 +69,7 @@ void EditIndication(FieldEdit& edit) {
       program.image.WriteBytes(edit.where.address, TextToBytes(value));
     }
   }
-  RebuildModeTables(program);
+  RebuildModeTables(RadioOf(program));
 }
 
 void EditModeEnable(FieldEdit& edit) {
@@ -80,7 +81,7 @@ void EditModeEnable(FieldEdit& edit) {
 
   const bool receives = image.GetBit(mode, data::kModeRxEnableAddress) == 1;
   if (edit.field_id == field::kModeTxEnable && !receives) {
-    RebuildModeTables(program);  // a mode that may not receive may not transmit
+    RebuildModeTables(RadioOf(program));  // a mode that may not receive may not transmit
     return;
   }
 
@@ -92,7 +93,7 @@ void EditModeEnable(FieldEdit& edit) {
   if (edit.field_id == field::kModeRxEnable && image.GetBit(mode, data::kModeRxEnableAddress) == 0) {
     image.ClearBit(mode, data::kModeTxEnableAddress);
   }
-  RebuildModeTables(program);
+  RebuildModeTables(RadioOf(program));
 }
 
 }  // namespace zt

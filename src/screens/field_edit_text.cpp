@@ -1,6 +1,6 @@
 // Text entry: channel comments and the information text.
-#include "control/program.h"
-#include "control/text.h"
+#include "core/program.h"
+#include "core/text.h"
 #include "platform/console.h"
 #include "screens/field_edit_parts.h"
 

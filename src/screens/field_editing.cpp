@@ -1,12 +1,13 @@
 #include "screens/field_editing.h"
 
-#include "control/error_reporting.h"
-#include "control/error_state.h"
-#include "control/program.h"
-#include "control/text.h"
+#include "menus/message_line.h"
+#include "core/error_state.h"
+#include "core/program.h"
+#include "core/text.h"
 #include "platform/console.h"
 #include "screens/field_edit_parts.h"
 #include "screens/line_edit.h"
+#include "core/command_codes.h"
 
 namespace zt {
 namespace {
@@ -58,17 +59,17 @@ int StandardWidth(int field_id) {
 int ScreenOfField(int field_id) {
   switch (field_id / 10) {
     case 1:
-      return screen::kUserCh;
+      return code::kUserCh;
     case 2:
-      return screen::kItuSimpCh;
+      return code::kItuSimpCh;
     case 3:
-      return screen::kFreqRange;
+      return code::kFreqRange;
     case 4:
-      return screen::kMode;
+      return code::kMode;
     case 5:
-      return screen::kCommon;
+      return code::kCommon;
     case 6:
-      return screen::kInfo;
+      return code::kInfo;
     default:
       return 0;
   }
@@ -77,7 +78,7 @@ int ScreenOfField(int field_id) {
 }  // namespace
 
 void RefuseEdit(Program& program) {
-  SetErrorStatus(program, err::kEditRestricted);
+  SetErrorStatus(program.errors, err::kEditRestricted);
   ShowFileName(program);
 }
 
@@ -122,7 +123,7 @@ void EditField(Program& program, int field_id, int row, const std::string& text,
 
   const int screen_code = ScreenOfField(field_id);
   if (screen_code == 0) return;
-  const FieldLocation where = LocateField(program, screen_code, field_id, row);
+  const FieldLocation where = LocateField(program.image, screen_code, field_id, row);
   if (!where.found) return;
 
   if (IsRestricted(field_id, row) && !program.settings.expert_mode) {

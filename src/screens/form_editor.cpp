@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
-#include "control/error_reporting.h"
-#include "control/program.h"
-#include "control/text.h"
-#include "files/sheet.h"
+#include "menus/message_line.h"
+#include "core/program.h"
+#include "core/text.h"
+#include "screens/sheet.h"
 #include "menus/get_key.h"
 #include "platform/console.h"
 #include "screens/field_editing.h"
 #include "screens/screen_painting.h"
+#include "core/command_codes.h"
 
 namespace zt {
 namespace {
@@ -161,7 +162,7 @@ void EditScreen(Program& program, Screen& screen) {
     Move move;
     if (!MoveForKey(program, form, key, move)) {
       if (key == keys::kEsc) {
-        program.settings.menu_path = TwoDigits(screen.code) + "00";
+        program.menus.path = MenuPath{screen.code, code::kTopMenu};
         return;
       }
       if (key.size() != 1) return;  // the dispatcher shows the screen again and re-enters

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "screens/screen_state.h"
+#include "core/screen_state.h"
 
 namespace zt {
 

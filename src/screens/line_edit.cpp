@@ -1,7 +1,7 @@
 #include "screens/line_edit.h"
 
-#include "control/program.h"
-#include "control/text.h"
+#include "core/program.h"
+#include "core/text.h"
 #include "menus/get_key.h"
 #include "platform/console.h"
 
@@ -18,12 +18,6 @@ bool IsOneOf(const std::string& key, std::initializer_list<const std::string*> s
 // True for a one-character key whose upper-case form is in `allowed`.
 bool IsAllowed(const std::string& key, const std::string& allowed) {
   return key.size() == 1 && allowed.find(Upper(key)[0]) != std::string::npos;
-}
-
-// Characters first to first + count - 1 (1-based) of a text; shorter at the end.
-std::string Mid(const std::string& text, int first, int count) {
-  if (first < 1 || count <= 0 || first > static_cast<int>(text.size())) return "";
-  return text.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(count));
 }
 
 }  // namespace
@@ -58,7 +52,7 @@ std::string LineEdit(Program& program, std::string& text, int max_len, int width
 
   for (;;) {
     screen.SetCursorShape(CursorShape::Hidden);
-    screen.PrintAt(row, column, Mid(text, first, width));
+    screen.PrintAt(row, column, ColumnSpan(text, first, width));
     screen.Locate(row, column - first + cursor);
     screen.SetCursorShape(program.screens.overwrite_mode ? CursorShape::Block : CursorShape::Underline);
 
@@ -114,7 +108,7 @@ int FindOption(const std::string& options, const std::string& value) {
   if (n == 0) return 0;
   const std::string wanted = Upper(Trim(value));
   for (int i = 1; i <= static_cast<int>(options.size()); i += n) {
-    if (Upper(Trim(Mid(options, i, n))) == wanted) return i;
+    if (Upper(Trim(ColumnSpan(options, i, n))) == wanted) return i;
   }
   return 0;
 }
@@ -160,7 +154,7 @@ std::string OptionEdit(Program& program, const std::string& options, const std::
           p += w;
           if (p > (count - 1) * w + 1) p = 1;
         }
-        value = Mid(options, p, w);
+        value = ColumnSpan(options, p, w);
       }
       done = true;
     } else if (k.size() == 1) {
@@ -191,7 +185,7 @@ std::string OptionEdit(Program& program, const std::string& options, const std::
           value = old_value;
           done = true;
         } else if (const int found = FindOption(options, typed); found > 0) {
-          value = Mid(options, found, w);
+          value = ColumnSpan(options, found, w);
           done = true;
         } else if (strict) {
           value = old_value;

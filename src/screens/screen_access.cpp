@@ -1,8 +1,8 @@
 #include "screens/screen_access.h"
 
-#include "control/program.h"
+#include "core/program.h"
 #include "data/screen_templates.h"
-#include "files/sheet.h"
+#include "screens/sheet.h"
 #include "screens/form_editor.h"
 #include "screens/screen_painting.h"
 #include "screens/screen_templates.h"
@@ -19,7 +19,6 @@ Screen* ScreenWithSheet(Program& program, int code) {
 
 }  // namespace
 
-bool IsScreenCode(int code) { return code >= 61 && code <= 66; }
 
 void LoadScreenTemplates(Program& program) {
   auto& screens = program.screens.screens;

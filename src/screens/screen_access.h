@@ -6,7 +6,6 @@ namespace zt {
 struct Program;
 struct Screen;
 
-bool IsScreenCode(int code);
 // Parses the six built-in templates (after the colour test: without colours the frames are ASCII).
 void LoadScreenTemplates(Program& program);
 // The parsed screen of a code, or null when the code is no screen.

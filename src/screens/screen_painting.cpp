@@ -2,17 +2,12 @@
 
 #include <algorithm>
 
-#include "control/error_reporting.h"
-#include "control/program.h"
+#include "menus/message_line.h"
+#include "core/program.h"
+#include "core/text.h"
 
 namespace zt {
 namespace {
-
-// BASIC's MID$: up to `count` characters from 1-based position `start`.
-std::string Mid(const std::string& text, int start, int count) {
-  if (count <= 0 || start < 1 || start > static_cast<int>(text.size())) return "";
-  return text.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(count));
-}
 
 const std::string& SheetLine(const Program& program, int line) {
   static const std::string kEmpty;
@@ -25,7 +20,7 @@ const std::string& SheetLine(const Program& program, int line) {
 
 std::string FormLineText(const ScreenTemplate& form, const std::string& line, int fixed, int screen_columns) {
   const int visible = std::max(screen_columns - form.screen_column + 1, 0);
-  std::string out = Mid(line, 1, fixed) + Mid(line, form.left_column + fixed, form.window_width - fixed);
+  std::string out = ColumnSpan(line, 1, fixed) + ColumnSpan(line, form.left_column + fixed, form.window_width - fixed);
   out.resize(static_cast<std::size_t>(visible), ' ');
   return out;
 }

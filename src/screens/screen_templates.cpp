@@ -4,7 +4,7 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "control/text.h"
+#include "core/text.h"
 
 namespace zt {
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screens/screen_state.h"
+#include "core/screen_state.h"
 
 namespace zt {
 

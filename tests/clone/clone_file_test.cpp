@@ -117,7 +117,7 @@ TEST_F(CloneFile, LoaderFollowsTheLineRules) {
     FillImage(0xAA);
     dir.Write("CASE.RMX", c.text);
     EXPECT_EQ(Load("CASE.RMX"), c.status);
-    EXPECT_EQ(GetErrorStatus(f.program), c.status);
+    EXPECT_EQ(GetErrorStatus(f.program.errors), c.status);
     for (int k = 0; k < 126; ++k) {
       const std::uint8_t expected = k < c.blocks_replaced ? static_cast<std::uint8_t>(k + 1) : 0xAA;
       const Bytes block = f.program.image.ReadBytes(0xE000 + 0x20 * k, 32);
@@ -143,7 +143,7 @@ TEST_F(CloneFile, FailedOpenReportsTheErrorAndShowsNoProgress) {
     FillImage(0x11);
     ShowMessage(f.program, "idle");
     EXPECT_EQ(Load(c.name), c.status);
-    EXPECT_EQ(GetErrorStatus(f.program), c.status);
+    EXPECT_EQ(GetErrorStatus(f.program.errors), c.status);
     EXPECT_EQ(StatusText(), "idle        ");
     EXPECT_EQ(f.program.image.Raw(), Bytes(4032, 0x11));
   }
@@ -199,7 +199,7 @@ TEST_F(CloneFile, SaveOnAFullDiskLeavesThePreviousFileIntact) {
     rlimit limit{4096, 4096};
     setrlimit(RLIMIT_FSIZE, &limit);
     const int status = Save("SHIP1.RMX");
-    _exit(status == 61 && GetErrorStatus(f.program) == 61 ? 0 : 100 + status);
+    _exit(status == 61 && GetErrorStatus(f.program.errors) == 61 ? 0 : 100 + status);
   }
   int child_status = 0;
   ASSERT_EQ(waitpid(child, &child_status, 0), child);

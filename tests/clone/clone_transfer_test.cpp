@@ -7,8 +7,9 @@
 
 #include "clone/fake_line.h"
 #include "clone/simulated_radio.h"
-#include "control/text.h"
+#include "core/text.h"
 #include "support/program_fixture.h"
+#include "platform/console.h"
 
 namespace zt::testing {
 namespace {
@@ -105,7 +106,7 @@ struct CloneFixture : ProgramFixture {
 TEST(CloneTransfer, WriteSendsEveryFrameByteForByteEachAfterThePreviousEcho) {
   CloneFixture f;
   EXPECT_EQ(f.Run(kCloneWrite), 0);
-  EXPECT_EQ(GetErrorStatus(f.program), 0);
+  EXPECT_EQ(GetErrorStatus(f.program.errors), 0);
 
   std::vector<Bytes> expected{{0xFE, 0xFE, 0xEE, 0xEF, 0xE3, 0x21, 0x32, 0x00, 0x01, 0xFD}};
   for (int k = 1; k <= kBlocks; ++k)
@@ -142,7 +143,7 @@ TEST(CloneTransfer, EscDuringAWriteIsIgnored) {
 TEST(CloneTransfer, ReadReplacesTheImage) {
   CloneFixture f;
   EXPECT_EQ(f.Run(kCloneRead), 0);
-  EXPECT_EQ(GetErrorStatus(f.program), 0);
+  EXPECT_EQ(GetErrorStatus(f.program.errors), 0);
   EXPECT_EQ(f.program.image.Raw(), f.radio_memory);
   ASSERT_EQ(f.line.sent.size(), 1u);
   EXPECT_EQ(f.line.sent[0].bytes, (Bytes{0xFE, 0xFE, 0xEE, 0xEF, 0xE2, 0x21, 0x32, 0x00, 0x01, 0xFD}));
@@ -187,7 +188,7 @@ TEST(CloneTransfer, ReadWithoutEndFrameTimesOutAboutTwoSecondsAfterTheLastBlock)
   CloneFixture f;
   f.radio.SetFaults({.no_end_frame = true});
   EXPECT_EQ(f.Run(kCloneRead), 77);
-  EXPECT_EQ(GetErrorStatus(f.program), 77);
+  EXPECT_EQ(GetErrorStatus(f.program.errors), 77);
   EXPECT_EQ(f.program.image.Raw(), f.radio_memory);  // every block received is kept
   const std::int64_t silence = f.ended_ms - f.line.last_delivery_ms;
   EXPECT_GT(silence, 2000);
@@ -208,7 +209,7 @@ TEST(CloneTransfer, DeviceThatCannotBeOpenedEndsAtOnce) {
   CloneFixture f;
   f.test.serial.factories.clear();
   EXPECT_EQ(f.Run(kCloneWrite), 77);
-  EXPECT_EQ(GetErrorStatus(f.program), 77);
+  EXPECT_EQ(GetErrorStatus(f.program.errors), 77);
   EXPECT_LE(f.ended_ms - f.started_ms, 20);
   EXPECT_TRUE(f.line.sent.empty());
 }
@@ -231,7 +232,7 @@ TEST(CloneTransfer, EscDuringAReadTerminatesAndKeepsTheBlocksReceived) {
     }
   };
   EXPECT_EQ(f.Run(kCloneRead), 1);
-  EXPECT_EQ(GetErrorStatus(f.program), 1);
+  EXPECT_EQ(GetErrorStatus(f.program.errors), 1);
   const int got = f.BlocksFromRadio();
   EXPECT_GE(got, 1);
   EXPECT_LT(got, kBlocks);
@@ -254,7 +255,7 @@ TEST_P(RadioFaultTest, EndsAsExpected) {
   CloneFixture f;
   f.radio.SetFaults(c.faults);
   EXPECT_EQ(f.Run(c.mode), c.result);
-  EXPECT_EQ(GetErrorStatus(f.program), c.result);
+  EXPECT_EQ(GetErrorStatus(f.program.errors), c.result);
   if (c.mode == kCloneRead) {
     EXPECT_TRUE(f.FirstBlocksFromRadio(c.blocks_from_radio))
         << "expected the first " << c.blocks_from_radio << " blocks, got " << f.BlocksFromRadio();

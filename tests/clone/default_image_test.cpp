@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "clone/clone_file.h"
-#include "control/text.h"
+#include "core/text.h"
 #include "files/temp_tree.h"
 #include "radio/field_text.h"
 #include "radio/image_check.h"

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "clone/memory_image.h"
+#include "core/memory_image.h"
 #include "platform/paced_line.h"
 #include "platform/test_platform.h"
 

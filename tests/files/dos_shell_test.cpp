@@ -5,6 +5,7 @@
 #include "files/drives.h"
 #include "files/temp_tree.h"
 #include "support/program_fixture.h"
+#include "platform/platform.h"
 
 namespace zt {
 namespace {
@@ -47,7 +48,7 @@ TEST_F(DosShellTest, StartsWhereThePreviousShellEndedAndComesBackHome) {
   DosShell(f.program);
   EXPECT_EQ(shell.calls[1].directory, tree.Path("elsewhere"));
   EXPECT_EQ(TempTree::Cwd(), tree.Path("own"));
-  EXPECT_EQ(GetErrorStatus(f.program), 0);
+  EXPECT_EQ(GetErrorStatus(f.program.errors), 0);
 }
 
 TEST_F(DosShellTest, TakesComspecThenShellFromTheEnvironment) {
@@ -69,7 +70,7 @@ TEST_F(DosShellTest, AMissingShellDirectoryStartsTheShellWhereTheProgramStands) 
   DosShell(f.program);
   EXPECT_EQ(f.test.shell.calls[0].directory, tree.Path("own"));
   EXPECT_EQ(f.program.settings.shell_directory, tree.Path("own"));
-  EXPECT_EQ(GetErrorStatus(f.program), 0) << "the shell's own drive and directory errors are not reported";
+  EXPECT_EQ(GetErrorStatus(f.program.errors), 0) << "the shell's own drive and directory errors are not reported";
 }
 
 TEST_F(DosShellTest, MeasuresTheScreenAgainAndLeavesItCleared) {
@@ -91,7 +92,7 @@ TEST_F(DosShellTest, MeasuresTheScreenAgainAndLeavesItCleared) {
 TEST_F(DosShellTest, AnInterpreterThatCannotStartIsReported) {
   f.test.shell.result = 53;
   DosShell(f.program);
-  EXPECT_EQ(GetErrorStatus(f.program), 53);
+  EXPECT_EQ(GetErrorStatus(f.program.errors), 53);
   EXPECT_EQ(TempTree::Cwd(), tree.Path("own"));
 }
 

@@ -20,15 +20,15 @@ TEST(Drives, TheOneDriveIsC) {
   EXPECT_EQ(CurrentDrive(f.program), 'C');
   EXPECT_EQ(SelectDrive(f.program, "c"), 0);
   EXPECT_EQ(SelectDrive(f.program, "C:"), 0);
-  EXPECT_EQ(GetErrorStatus(f.program), 0);
+  EXPECT_EQ(GetErrorStatus(f.program.errors), 0);
   for (const char* other : {"A", "d:", "Z", "", "1"}) {
-    SetErrorStatus(f.program, 0);
+    SetErrorStatus(f.program.errors, 0);
     EXPECT_EQ(SelectDrive(f.program, other), 68) << other;
-    EXPECT_EQ(GetErrorStatus(f.program), 68);
+    EXPECT_EQ(GetErrorStatus(f.program.errors), 68);
     EXPECT_EQ(CurrentDrive(f.program), 'C');
   }
   EXPECT_EQ(SelectDrive(f.program, "C"), 0);
-  EXPECT_EQ(GetErrorStatus(f.program), 0) << "each operation clears the error status first";
+  EXPECT_EQ(GetErrorStatus(f.program.errors), 0) << "each operation clears the error status first";
 }
 
 TEST(Drives, CurrentDirectoryStartsWithTheRootWithoutTrailingSeparator) {
@@ -63,9 +63,9 @@ TEST(Drives, ChangeDirAcceptsEitherSeparatorTheDriveAndAnyLetterCase) {
   };
   for (const Case& c : cases) {
     tree.Enter(c.from);
-    SetErrorStatus(f.program, 9);
+    SetErrorStatus(f.program.errors, 9);
     EXPECT_EQ(ChangeDir(f.program, c.to), 0) << c.to;
-    EXPECT_EQ(GetErrorStatus(f.program), 0);
+    EXPECT_EQ(GetErrorStatus(f.program.errors), 0);
     EXPECT_EQ(TempTree::Cwd(), c.expected) << c.to;
   }
 }
@@ -84,7 +84,7 @@ TEST(Drives, ChangeDirFailuresLeaveTheDirectoryAndTheirNumber) {
   for (const Case& c : cases) {
     tree.Enter();
     EXPECT_EQ(ChangeDir(f.program, c.to), c.status) << c.to;
-    EXPECT_EQ(GetErrorStatus(f.program), c.status);
+    EXPECT_EQ(GetErrorStatus(f.program.errors), c.status);
     EXPECT_EQ(TempTree::Cwd(), tree.Root());
   }
   chmod(tree.Root().c_str(), 0755);
@@ -103,7 +103,7 @@ TEST(Drives, GetCurrentDirOfADeletedDirectoryFailsAndKeepsTheText) {
   rmdir(tree.Path("gone").c_str());
   std::string directory = "kept";
   EXPECT_EQ(GetCurrentDir(f.program, directory), 76);
-  EXPECT_EQ(GetErrorStatus(f.program), 76);
+  EXPECT_EQ(GetErrorStatus(f.program.errors), 76);
   EXPECT_EQ(directory, "kept");
 }
 

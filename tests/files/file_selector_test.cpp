@@ -4,10 +4,11 @@
 
 #include <initializer_list>
 
-#include "control/text.h"
+#include "core/text.h"
 #include "files/drives.h"
 #include "files/temp_tree.h"
 #include "support/program_fixture.h"
+#include "platform/console.h"
 
 namespace zt {
 namespace {

@@ -5,14 +5,15 @@
 #include <initializer_list>
 
 #include "clone/clone_file.h"
-#include "control/dispatcher.h"
-#include "control/text.h"
+#include "app/dispatcher.h"
+#include "core/text.h"
 #include "files/drives.h"
 #include "files/temp_tree.h"
 #include "menus/menus.h"
 #include "radio/image_check.h"
 #include "screens/screen_access.h"
 #include "support/program_fixture.h"
+#include "platform/console.h"
 
 namespace zt {
 namespace {
@@ -31,7 +32,7 @@ struct FileCommands : ::testing::Test {
     LoadMenus(f.program);
     BuildDriveTable(f.program);
     f.program.settings.colour_display = 0;
-    f.program.settings.menu_path = "61";
+    f.program.menus.path = "61";
     tree.MakeDir("data");
     tree.MakeDir("elsewhere");
     {
@@ -64,7 +65,7 @@ struct FileCommands : ::testing::Test {
 TEST_F(FileCommands, SaveTypedOverTheProposalWritesThatFileHere) {
   Keys({keys::kEsc, "F", "S", "a", "b", keys::kEnter});
   Run();
-  EXPECT_EQ(f.program.settings.menu_path, "61");
+  EXPECT_EQ(f.program.menus.path, "61");
   ASSERT_TRUE(tree.Exists("AB.RMX"));
   const std::string text = tree.Read("AB.RMX");
   EXPECT_EQ(text.size(), 9082u);
@@ -115,7 +116,7 @@ TEST_F(FileCommands, LoadThroughTheListPutsTheWholePathInTheFieldThenLoadsIt) {
   Downs(rank);
   Keys({keys::kEnter, keys::kEnter});
   Run();
-  EXPECT_EQ(f.program.settings.menu_path, "61");
+  EXPECT_EQ(f.program.menus.path, "61");
   EXPECT_EQ(f.program.image.Raw(), ship1);
   EXPECT_EQ(FileName(), Upper(path));
   EXPECT_EQ(MessageLine(), Upper(path).substr(0, 57));
@@ -143,13 +144,13 @@ TEST_F(FileCommands, FailedLoadsShowTheirErrorAndKeepTheFileName) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    f.program.settings.menu_path = "61";
+    f.program.menus.path = "61";
     Keys({keys::kEsc, "F", "L"});
     for (int i = 0; i < 7; ++i) Keys({keys::kBackspace});
     f.test.console.TypeText(c.typed);
     Keys({keys::kEnter});
     Run();
-    EXPECT_EQ(f.program.settings.menu_path, "61");
+    EXPECT_EQ(f.program.menus.path, "61");
     EXPECT_EQ(FileName(), "NONAME.RMX");
     EXPECT_EQ(MessageLine(), c.message);
   }
@@ -164,7 +165,7 @@ TEST_F(FileCommands, LoadCancelledLeavesEverythingAsItWas) {
   Downs(3 + tree.ListingRank("data", {"data", "elsewhere"}));
   Keys({keys::kEnter, keys::kEsc, keys::kEsc});
   Run();
-  EXPECT_EQ(f.program.settings.menu_path, "61");
+  EXPECT_EQ(f.program.menus.path, "61");
   EXPECT_EQ(FileName(), "NONAME.RMX");
   EXPECT_EQ(MessageLine(), "NONAME.RMX");
   EXPECT_EQ(f.program.image.Raw(), before);
@@ -181,7 +182,7 @@ TEST_F(FileCommands, DosComesBackHomeRedrawsAndNextStartsWhereTheUserLeft) {
   f.program.screen.PrintAt(12, 12, "left over");
   Keys({keys::kEsc, "F", "D"});
   Run();
-  EXPECT_EQ(f.program.settings.menu_path, "61");
+  EXPECT_EQ(f.program.menus.path, "61");
   ASSERT_EQ(f.test.shell.calls.size(), 1u);
   EXPECT_EQ(f.test.shell.calls[0].directory, tree.Root());
   EXPECT_EQ(f.test.console.resumes(), 1);

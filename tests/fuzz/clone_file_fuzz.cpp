@@ -9,8 +9,8 @@
 #include <string>
 
 #include "clone/clone_file.h"
-#include "control/error_reporting.h"
-#include "control/program.h"
+#include "menus/message_line.h"
+#include "core/program.h"
 #include "platform/test_platform.h"
 
 namespace {
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   zt::TestPlatform test;
   zt::Program program(test.platform);
-  zt::LoadErrorMessageTable(program);
+  zt::LoadErrorMessageTable(program.errors);
   program.image.LoadMemoryMap(program.map);
   const int status = zt::LoadCloneFile(program, input, "2132", "0001");
   Check(status == 0 || status == 78);

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "control/program.h"
+#include "core/program.h"
 #include "data/radio_layout.h"
 #include "platform/test_platform.h"
 #include "radio/field_directory.h"
@@ -62,7 +62,7 @@ void CheckLocation(const zt::Program& program, int screen, const Slot& slot, int
 
 void ShowEveryField(zt::Program& program) {
   for (const ScreenShape& shape : kScreens) {
-    program.settings.menu_path = std::to_string(shape.code);
+    program.menus.path = std::to_string(shape.code);
     for (int row = -1; row <= shape.rows; ++row) {
       for (int s = 0; s < shape.slot_count; ++s) {
         const Slot& slot = shape.slots[s];

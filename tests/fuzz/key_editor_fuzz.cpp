@@ -32,8 +32,8 @@
 
 #include "clone/fake_line.h"
 #include "clone/simulated_radio.h"
-#include "control/program_exit.h"
-#include "control/startup.h"
+#include "core/program_exit.h"
+#include "app/startup.h"
 #include "platform/console.h"
 #include "platform/test_platform.h"
 

@@ -15,8 +15,8 @@
 #include "clone/clone_frames.h"
 #include "clone/clone_transfer.h"
 #include "clone/fake_line.h"
-#include "control/error_reporting.h"
-#include "control/program.h"
+#include "menus/message_line.h"
+#include "core/program.h"
 #include "platform/test_platform.h"
 
 namespace {
@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   zt::TestPlatform test;
   zt::Program program(test.platform);
-  zt::LoadErrorMessageTable(program);
+  zt::LoadErrorMessageTable(program.errors);
   program.image.LoadMemoryMap(program.map);
   Bytes original(program.image.Raw().size());
   for (std::size_t i = 0; i < original.size(); ++i) original[i] = static_cast<std::uint8_t>(i * 7 + 3);
@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int mode = write ? zt::kCloneWrite : zt::kCloneRead;
   const int result = zt::CloneTransfer(program, mode, "2132", "0001", 4800, 1);
   Check(result == 0 || result == 1 || result == 77);
-  Check(zt::GetErrorStatus(program) == result);
+  Check(zt::GetErrorStatus(program.errors) == result);
   Check(line.opens == 1 && line.closes == 1);
 
   // The frames of the protocol, in order: the request, then in a write the blocks and the end.

@@ -27,7 +27,7 @@ struct Drawing : ProgramFixture {
 
 TEST(DrawBox, FramesWithLineCharactersOnAColourDisplay) {
   Drawing f;
-  DrawBox(f.program, 2, 3, 5, 7);
+  DrawBox(f.program.screen, FrameStyleFor(f.program.settings), 2, 3, 5, 7);
   EXPECT_EQ(f.Ch(2, 3), kTopLeft);
   EXPECT_EQ(f.Ch(2, 4), kHorizontal);
   EXPECT_EQ(f.Ch(2, 6), kHorizontal);
@@ -44,7 +44,7 @@ TEST(DrawBox, FramesWithLineCharactersOnAColourDisplay) {
 TEST(DrawBox, MonochromeFramesAreAscii) {
   Drawing f;
   f.program.settings.colour_display = 0;
-  DrawBox(f.program, 2, 3, 4, 7);
+  DrawBox(f.program.screen, FrameStyleFor(f.program.settings), 2, 3, 4, 7);
   EXPECT_EQ(f.Text(2, 3, 5), "+---+");
   EXPECT_EQ(f.Text(3, 3, 5), "|...|");
   EXPECT_EQ(f.Text(4, 3, 5), "+---+");
@@ -53,10 +53,10 @@ TEST(DrawBox, MonochromeFramesAreAscii) {
 TEST(DrawBox, NarrowAndFlatFrames) {
   Drawing f;
   f.program.settings.colour_display = 0;
-  DrawBox(f.program, 2, 3, 4, 5);  // one column inside: nothing drawn
+  DrawBox(f.program.screen, FrameStyleFor(f.program.settings), 2, 3, 4, 5);  // one column inside: nothing drawn
   EXPECT_EQ(f.Text(2, 3, 3), "...");
   EXPECT_EQ(f.Text(4, 3, 3), "...");
-  DrawBox(f.program, 6, 3, 7, 6);  // height 1: the two edge rows only
+  DrawBox(f.program.screen, FrameStyleFor(f.program.settings), 6, 3, 7, 6);  // height 1: the two edge rows only
   EXPECT_EQ(f.Text(6, 3, 4), "+--+");
   EXPECT_EQ(f.Text(7, 3, 4), "+--+");
   EXPECT_EQ(f.Text(5, 3, 4), "....");
@@ -67,21 +67,21 @@ TEST(ClearArea, FillsWithSpacesInTheCurrentColoursAndKeepsTheCursor) {
   Drawing f;
   f.program.screen.Locate(20, 30);
   f.program.screen.SetColours(15, 1);
-  ClearArea(f.program, 2, 3, 3, 5);
+  ClearArea(f.program.screen, 2, 3, 3, 5);
   EXPECT_EQ(f.Text(2, 2, 5), ".   .");
   EXPECT_EQ(f.Text(3, 2, 5), ".   .");
   EXPECT_EQ(f.Text(4, 3, 3), "...");
   EXPECT_EQ(f.Attr(2, 3), 0x1F);
   EXPECT_EQ(f.program.screen.CursorRow(), 20);
   EXPECT_EQ(f.program.screen.CursorColumn(), 30);
-  ClearArea(f.program, 5, 3, 6, 3);  // one column wide: not cleared
+  ClearArea(f.program.screen, 5, 3, 6, 3);  // one column wide: not cleared
   EXPECT_EQ(f.Text(5, 3, 1), ".");
 }
 
 TEST(DrawWindow, FramesAndClearsTheInside) {
   Drawing f;
   f.program.settings.colour_display = 0;
-  DrawWindow(f.program, 2, 10, 2, 6);
+  DrawWindow(f.program.screen, FrameStyleFor(f.program.settings), 2, 10, 2, 6);
   EXPECT_EQ(f.Text(2, 9, 8), ".+-----+");
   EXPECT_EQ(f.Text(3, 9, 8), ".|     |");
   EXPECT_EQ(f.Text(4, 9, 8), ".+-----+");

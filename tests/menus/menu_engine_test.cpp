@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "control/program_exit.h"
+#include "core/program_exit.h"
 #include "menus/get_key.h"
 #include "menus/menus.h"
 #include "support/program_fixture.h"
+#include "platform/console.h"
 
 namespace zt {
 namespace {
@@ -15,10 +16,10 @@ using testing::ProgramFixture;
 struct Engine : ProgramFixture {
   Engine() {
     LoadMenus(program);
-    program.settings.menu_path = "6100";
+    program.menus.path = "6100";
   }
   Menu& M(int code) { return *FindMenu(program, code); }
-  std::string& Path() { return program.settings.menu_path; }
+  std::string& Path() { return program.menus.path; }
 };
 
 TEST(MenuKeyToken, TranslatesEveryKeyOfTheTable) {
@@ -176,7 +177,7 @@ TEST(GetKey, DiscardsTypeAheadAndClearsAShownError) {
   Engine f;
   f.test.console.TypeAhead("A");
   f.test.console.Type("B");
-  SetErrorStatus(f.program, 53);
+  SetErrorStatus(f.program.errors, 53);
   ShowFileName(f.program);
   EXPECT_EQ(f.Text(25, 1, 21), "ERROR: File not found");
   EXPECT_EQ(GetKey(f.program), "B");

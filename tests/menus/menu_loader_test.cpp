@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "control/text.h"
+#include "core/text.h"
 #include "menus/menus.h"
 #include "support/program_fixture.h"
 

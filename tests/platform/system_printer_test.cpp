@@ -11,7 +11,7 @@
 #include <sstream>
 #include <thread>
 
-#include "control/error_state.h"
+#include "core/error_state.h"
 
 namespace zt {
 namespace {

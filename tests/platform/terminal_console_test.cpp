@@ -1,4 +1,5 @@
 #include "platform/terminal_console.h"
+#include "platform/console.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -124,11 +124,11 @@ TEST_F(LocateField_, FindsEveryFieldOfTheSixScreens) {
 }
 
 TEST_F(LocateField_, TakesTheScreenFromTheEndOfTheMenuPath) {
-  program.settings.menu_path = "62";
+  program.menus.path = "62";
   EXPECT_TRUE(LocateField(program, 10, 0).found);
-  program.settings.menu_path = "6200";  // the TOP MENU names no screen
+  program.menus.path = "6200";  // the TOP MENU names no screen
   EXPECT_FALSE(LocateField(program, 10, 0).found);
-  program.settings.menu_path = "";
+  program.menus.path = "";
   EXPECT_FALSE(LocateField(program, 10, 0).found);
   EXPECT_EQ(CurrentScreen(program), 0);
 }

@@ -25,7 +25,7 @@ struct RadioTest : ::testing::Test {
   void Put(int address, std::uint8_t byte) { image.WriteByte(address, byte); }
   std::uint8_t At(int address) const { return image.ReadByte(address); }
   Bytes At(int address, int count) const { return image.ReadBytes(address, count); }
-  void OnScreen(int code) { program.settings.menu_path = std::to_string(code); }
+  void OnScreen(int code) { program.menus.path = std::to_string(code); }
 
   void PutRange(int address, std::int64_t lower, std::int64_t higher) {
     Put(address, Freq(lower));

@@ -214,7 +214,7 @@ TEST(CommonChoices, ScanTypeOffersProgramOnlyWithAFrequencyProgram) {
 TEST(CommonChoices, ExpertSettings) {
   for (int row : {12, 13, 14}) {
     EditingFixture f;
-    f.program.settings.menu_path = "61";
+    f.program.menus.path = "61";
     EditField(f.program, 51, row, f.Shown(51, row), " ");
     EXPECT_EQ(f.MessageLine().substr(0, 25), "ERROR: Edit is restricted") << row;
     EXPECT_EQ(f.HexAt(0xEF70, 1), "A0");
@@ -233,7 +233,7 @@ TEST(CommonChoices, ExpertSettings) {
 TEST(CommonChoices, TheFrameRowIsNoField) {
   EditingFixture f;
   const std::string before = f.HexAt(0xEF70, 20);
-  f.program.settings.menu_path = "61";
+  f.program.menus.path = "61";
   EditField(f.program, 51, 11, "          ", " ");
   EditField(f.program, 50, 15, "          ", " ");
   EXPECT_EQ(f.HexAt(0xEF70, 20), before);

@@ -128,7 +128,7 @@ struct EditingFixture : ProgramFixture {
   // Edits the field with `first` as the key that started the edit and `more` typed after it.
   // Fails the test when keys are left over or the editor wanted more.
   void Edit(int field_id, int row, const std::string& first, const std::vector<std::string>& more = {}) {
-    program.settings.menu_path = std::to_string(ScreenOf(field_id));
+    program.menus.path = std::to_string(ScreenOf(field_id));
     const std::string text = FieldText(program, field_id, row, WidthOf(field_id));
     for (const auto& key : more) test.console.Type(key);
     program.screen.Locate(kRow, kColumn);
@@ -148,7 +148,7 @@ struct EditingFixture : ProgramFixture {
   }
 
   std::string Shown(int field_id, int row) {
-    program.settings.menu_path = std::to_string(ScreenOf(field_id));
+    program.menus.path = std::to_string(ScreenOf(field_id));
     return FieldText(program, field_id, row, WidthOf(field_id));
   }
   std::string HexAt(int address, int count) const { return BytesToHex(program.image.ReadBytes(address, count)); }

@@ -60,7 +60,7 @@ TEST(FrequencyEntry, EnterEditsTheShownValue) {
 TEST(FrequencyEntry, TheEntryIsTypedIntoTheFieldAndTheCursorGoesBack) {
   EditingFixture f;
   f.test.console.TypeText("218");
-  f.program.settings.menu_path = "62";
+  f.program.menus.path = "62";
   f.program.screen.Locate(EditingFixture::kRow, EditingFixture::kColumn);
   EXPECT_THROW(EditField(f.program, 10, 5, f.Shown(10, 5), "2"), KeysExhausted);
   EXPECT_EQ(f.Text(EditingFixture::kRow, EditingFixture::kColumn, 8), "2218    ");
@@ -138,7 +138,7 @@ TEST(FrequencyEntry, UnusableReceiveRangeRefusesEveryChannelFrequency) {
 TEST(FrequencyEntry, ChannelZeroFrequenciesAreRestricted) {
   for (int field_id : {10, 13}) {
     EditingFixture f;
-    f.program.settings.menu_path = "62";
+    f.program.menus.path = "62";
     f.program.screen.Locate(EditingFixture::kRow, EditingFixture::kColumn);
     EditField(f.program, field_id, 0, f.Shown(field_id, 0), "4");
     EXPECT_EQ(f.MessageLine().substr(0, 25), "ERROR: Edit is restricted");
@@ -161,7 +161,7 @@ TEST(FrequencyEntry, ChannelZeroFrequenciesAreRestricted) {
 TEST(FrequencyEntry, ChannelsAboveTheMaximumAreNotEdited) {
   EditingFixture f;
   f.program.image.WriteBytes(0xEF75, {0x00, 0x04});
-  f.program.settings.menu_path = "62";
+  f.program.menus.path = "62";
   EditField(f.program, 10, 5, "        ", "2");
   EXPECT_EQ(f.HexAt(kChannel5, 4), "16420000");
 }
@@ -208,7 +208,7 @@ TEST(FrequencyEntry, BlankingAnItuFrequencyEmptiesTheChannel) {
 TEST(FrequencyEntry, ItuChannelsAreNotEditedWhileTheirUseIsDisabled) {
   EditingFixture f;
   f.program.image.ClearBit(5, 0xEF70);
-  f.program.settings.menu_path = "63";
+  f.program.menus.path = "63";
   EditField(f.program, 20, 0, "  4146.0", "4");
   EXPECT_EQ(f.HexAt(kItu41, 4), "04146000");
   EXPECT_EQ(f.test.console.presents(), 0);
@@ -219,7 +219,7 @@ TEST(RangeEntry, EveryRangeFieldIsRestricted) {
   for (const auto& [field_id, row] : fields) {
     EditingFixture f;
     const std::string before = f.HexAt(0xEEB0, 0xA0);
-    f.program.settings.menu_path = "64";
+    f.program.menus.path = "64";
     EditField(f.program, field_id, row, f.Shown(field_id, row), k::kEnter);
     EXPECT_EQ(f.MessageLine().substr(0, 25), "ERROR: Edit is restricted") << field_id << "/" << row;
     EXPECT_EQ(f.HexAt(0xEEB0, 0xA0), before);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "control/error_reporting.h"
+#include "menus/message_line.h"
 #include "field_edit_fixture.h"
 #include "platform/console.h"
 
@@ -86,7 +86,7 @@ TEST(ModeChoice, EnterOnAMarkedModeKeepsTheChannelsMode) {
 
 TEST(Indication, RestrictedWithoutExpertMode) {
   EditingFixture f;
-  f.program.settings.menu_path = "65";
+  f.program.menus.path = "65";
   EditField(f.program, 40, 2, " AM", " ");
   EXPECT_EQ(f.MessageLine().substr(0, 25), "ERROR: Edit is restricted");
   EXPECT_EQ(f.HexAt(0xEF56, 3), "20414D");

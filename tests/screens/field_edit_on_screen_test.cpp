@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "control/dispatcher.h"
+#include "app/dispatcher.h"
 #include "menus/menus.h"
 #include "radio/field_directory.h"
 #include "radio/field_text.h"
@@ -156,14 +156,14 @@ TEST(EditOnScreen, NarrowedRangesMarkChannelsOnTheChannelScreens) {
     }
   };
   run();
-  ASSERT_EQ(f.program.settings.menu_path, "62");
+  ASSERT_EQ(f.program.menus.path, "62");
   EXPECT_EQ(f.Text(UserRow(0), kRxColumn, 8), " 2182.0 ") << "receiving is still allowed";
   EXPECT_EQ(f.Text(UserRow(0), kTxColumn, 8), " 2182.0?");
   EXPECT_EQ(f.Text(UserRow(1), kTxColumn, 8), " 4125.0 ");
 
   for (const char* key : {"\x1b", "S", "I"}) f.test.console.Type(key);
   run();
-  ASSERT_EQ(f.program.settings.menu_path, "63");
+  ASSERT_EQ(f.program.menus.path, "63");
   EXPECT_EQ(f.Text(8, 11, 8), " 4146.0?") << "4-1 lies above the new 4M band";
   EXPECT_EQ(f.Text(9, 11, 8), " 4149.0?");
   EXPECT_EQ(f.Text(18, 11, 8), " 6224.0 ") << "6-1 is untouched";

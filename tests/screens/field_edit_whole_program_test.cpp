@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "control/dispatcher.h"
-#include "control/startup.h"
+#include "app/dispatcher.h"
+#include "app/startup.h"
 #include "radio/field_directory.h"
 #include "screens/screen_templates.h"
 #include "support/program_fixture.h"
+#include "platform/platform.h"
+#include "platform/console.h"
 
 namespace zt::testing {
 namespace {

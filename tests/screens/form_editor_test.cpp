@@ -5,6 +5,7 @@
 #include "radio/field_text.h"
 #include "screens/screen_fixture.h"
 #include "screens/screen_painting.h"
+#include "platform/console.h"
 
 namespace zt::testing {
 namespace {
@@ -145,13 +146,13 @@ TEST(FormEditor, InfoScreenIgnoresEveryMovement) {
 
 TEST(FormEditor, EscOpensTheTopMenuOverTheScreen) {
   ScreenFixture f(65);
-  f.program.settings.menu_path = "65";
+  f.program.menus.path = "65";
   f.Run({keys::kDown, keys::kEsc});
-  EXPECT_EQ(f.program.settings.menu_path, "6500");
-  f.program.settings.menu_path = "1265";  // whatever the path held, Esc leaves the screen code and 00
+  EXPECT_EQ(f.program.menus.path, "6500");
+  f.program.menus.path = "1265";  // whatever the path held, Esc leaves the screen code and 00
   f.test.console.Type(keys::kEsc);
   EditScreen(f.program, 65);
-  EXPECT_EQ(f.program.settings.menu_path, "6500");
+  EXPECT_EQ(f.program.menus.path, "6500");
 }
 
 TEST(FormEditor, TwoCharacterKeysLeaveAndComeBackOnTheSameField) {
@@ -159,7 +160,7 @@ TEST(FormEditor, TwoCharacterKeysLeaveAndComeBackOnTheSameField) {
        {keys::F(1), keys::kHome, keys::kDel, keys::kEnd, keys::kIns, keys::kShiftTab, keys::kCtrlLeft, keys::F(10)}) {
     ScreenFixture f(62);
     f.Run({keys::kDown, keys::kRight, key});
-    EXPECT_EQ(f.program.settings.menu_path, "62");
+    EXPECT_EQ(f.program.menus.path, "62");
     ShowScreen(f.program, 62);  // the dispatcher's redraw, then the editor again
     f.Walk({});
     EXPECT_EQ(f.Runs(9), HighlightAt(20, 27)) << static_cast<int>(key.back());
@@ -207,7 +208,7 @@ TEST(FormEditor, KeyOnAFieldWithoutStorageDoesNothing) {
   const std::string sheet_line = line;
   f.Run({"1", keys::F(1)});
   EXPECT_EQ(f.SheetLine(form.cursor_line), sheet_line);
-  EXPECT_EQ(f.program.settings.menu_path, "62");
+  EXPECT_EQ(f.program.menus.path, "62");
 }
 
 // Marks every field of the sheet, edits one, and tells which marks were replaced by the

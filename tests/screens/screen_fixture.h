@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "control/error_reporting.h"
-#include "control/program.h"
+#include "menus/message_line.h"
+#include "core/program.h"
 #include "platform/test_platform.h"
 #include "screens/screen_access.h"
-#include "screens/screen_state.h"
+#include "core/screen_state.h"
 #include "support/program_fixture.h"
 #include "support/sample_image.h"
 
@@ -38,7 +38,7 @@ class RecordingConsole final : public Console {
 
 struct ScreenFixture {
   explicit ScreenFixture(int code = 61, int colour_display = 1) {
-    LoadErrorMessageTable(program);
+    LoadErrorMessageTable(program.errors);
     program.settings.colour_display = colour_display;
     LoadScreenTemplates(program);
     FillSampleImage(program);
@@ -53,12 +53,12 @@ struct ScreenFixture {
   // Opens a screen as the dispatcher does: the path names it, its sheet is built and shown,
   // and the message line shows the file name again.
   void Open(int code) {
-    program.settings.menu_path = std::to_string(code);
+    program.menus.path = std::to_string(code);
     BuildSheet(program, code);
     ShowScreen(program, code);
     ShowFileName(program);
   }
-  int Code() const { return std::stoi(program.settings.menu_path.substr(0, 2)); }
+  int Code() const { return std::stoi(program.menus.path.substr(0, 2)); }
   Screen& Get(int code) { return *FindScreen(program, code); }
   ScreenTemplate& Form() { return Get(Code()).form; }
   // Runs the editor on the path's screen with these keys and stops it at the next key wait;

@@ -5,11 +5,13 @@
 #include <initializer_list>
 #include <sstream>
 
-#include "control/dispatcher.h"
-#include "control/startup.h"
-#include "control/text.h"
+#include "app/dispatcher.h"
+#include "app/startup.h"
+#include "core/text.h"
 #include "screens/screen_templates.h"
 #include "support/program_fixture.h"
+#include "platform/platform.h"
+#include "platform/console.h"
 
 namespace zt::testing {
 namespace {
@@ -35,7 +37,7 @@ struct ScreenWalk : ::testing::Test {
   }
   std::string Row(int row) const { return Rows(row, row); }
   std::string Runs(int row) const { return AttributeRuns(f.program.screen, row); }
-  const std::string& Path() const { return f.program.settings.menu_path; }
+  const std::string& Path() const { return f.program.menus.path; }
 
   ProgramFixture f;
 };

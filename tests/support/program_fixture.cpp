@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "control/dispatcher.h"
-#include "control/text.h"
+#include "app/dispatcher.h"
+#include "core/text.h"
 
 namespace zt::testing {
 

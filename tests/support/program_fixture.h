@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "control/error_reporting.h"
-#include "control/program.h"
+#include "menus/message_line.h"
+#include "core/program.h"
 #include "platform/test_platform.h"
 #include "screens/screen_access.h"
 
@@ -13,7 +13,7 @@ namespace zt::testing {
 
 struct ProgramFixture {
   ProgramFixture() : program(test.platform) {
-    LoadErrorMessageTable(program);
+    LoadErrorMessageTable(program.errors);
     LoadScreenTemplates(program);
   }
   TestPlatform test;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "control/program.h"
+#include "core/program.h"
 #include "radio/field_directory.h"
 #include "radio/range_tables.h"
 

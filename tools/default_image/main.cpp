@@ -16,8 +16,8 @@
 #include <string>
 
 #include "clone/clone_file.h"
-#include "control/error_reporting.h"
-#include "control/program.h"
+#include "menus/message_line.h"
+#include "core/program.h"
 #include "memory_table.h"
 #include "platform/test_platform.h"
 #include "radio/image_check.h"
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   // The program runs headless: only its memory image and its clone-file writer are used.
   zt::TestPlatform headless;
   zt::Program program(headless.platform);
-  zt::LoadErrorMessageTable(program);
+  zt::LoadErrorMessageTable(program.errors);
   program.image.LoadMemoryMap(program.map);
   try {
     zt::FillMemoryFromTable(program, table);
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
   const zt::Bytes filled = program.image.Raw();
   const int result = zt::CheckImage(program);
   if (result != 0) {
-    std::cerr << table_path << ": the memory is not legal: " << zt::ErrorText(program, result) << "\n";
+    std::cerr << table_path << ": the memory is not legal: " << zt::ErrorText(program.errors, result) << "\n";
     return 1;
   }
   if (program.image.Raw() != filled) {
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
   const auto& settings = program.settings;
   if (const int status = zt::SaveCloneFile(program, out_path, settings.model_code, settings.model_revision);
       status != 0) {
-    std::cerr << out_path << ": cannot be written: " << zt::ErrorText(program, status) << "\n";
+    std::cerr << out_path << ": cannot be written: " << zt::ErrorText(program.errors, status) << "\n";
     return 1;
   }
   if (!check) return 0;

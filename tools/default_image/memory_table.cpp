@@ -7,8 +7,8 @@
 #include <sstream>
 #include <vector>
 
-#include "control/program.h"
-#include "control/text.h"
+#include "core/program.h"
+#include "core/text.h"
 #include "data/radio_layout.h"
 #include "radio/field_directory.h"
 

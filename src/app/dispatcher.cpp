@@ -1,0 +1,211 @@
+#include "app/dispatcher.h"
+
+#include "app/program_clone.h"
+#include "menus/message_line.h"
+#include "core/command_codes.h"
+#include "core/menu_path.h"
+#include "core/program.h"
+#include "core/program_exit.h"
+#include "app/quit.h"
+#include "files/dos_shell.h"
+#include "files/drives.h"
+#include "files/file_selector.h"
+#include "screens/print_sheet.h"
+#include "menus/boxes.h"
+#include "menus/menus.h"
+#include "radio/image_check.h"
+#include "platform/platform.h"
+#include "platform/screen_size.h"
+#include "screens/program_radio.h"
+#include "screens/screen_access.h"
+
+namespace zt {
+
+namespace {
+// Back to the form editor underneath: the path's first code when it is a screen, else Common.
+// (A path that names nothing known would otherwise complete every step at once, for ever.)
+void CutToFirstCode(MenuPath& path) {
+  const int first = path.First();
+  path = MenuPath{code::IsScreen(first) ? first : code::kCommon};
+}
+
+// Runs the image check for its repairs while keeping the error of the action that came
+// before it; true when the check changed the memory.
+bool RepairImage(Program& program, int& result) {
+  const Bytes before = program.image.Raw();
+  const int kept = GetErrorStatus(program.errors);
+  result = CheckImage(RadioOf(program));
+  SetErrorStatus(program.errors, kept);
+  return program.image.Raw() != before;
+}
+
+void Load(Program& program, MenuPath& entered_path) {
+  Settings& settings = program.settings;
+  std::string pattern = std::string(1, CurrentDrive(program)) + ":*.RMX";
+  if (FileSelector(program, pattern) == 0 &&
+      LoadIntoProgram(program, pattern) == 0) {
+    settings.current_file_name = pattern;
+    int result = 0;
+    RepairImage(program, result);
+  }
+  CutToFirstCode(program.menus.path);
+  entered_path.Clear();  // the sheet is rebuilt, loaded or not
+}
+
+void Save(Program& program, MenuPath& entered_path) {
+  Settings& settings = program.settings;
+  std::string pattern = settings.current_file_name;
+  if (FileSelector(program, pattern) == 0 &&
+      SaveFromProgram(program, pattern) == 0) {
+    settings.current_file_name = pattern;
+    int result = 0;
+    // Repairs made by the check must show on the screen, not only in the memory.
+    if (RepairImage(program, result)) entered_path.Clear();
+  }
+  CutToFirstCode(program.menus.path);
+}
+
+void SendToRadio(Program& program, MenuPath& entered_path) {
+  int result = 0;
+  if (RepairImage(program, result)) entered_path.Clear();
+  SetErrorStatus(program.errors, result);
+  if (GetErrorStatus(program.errors) == 0) {
+    TransferWithRadio(program, CloneMode::kWrite);
+  }
+  CutToFirstCode(program.menus.path);
+}
+
+void ReadFromRadio(Program& program, MenuPath& entered_path) {
+  Settings& settings = program.settings;
+  TransferWithRadio(program, CloneMode::kRead);
+  int result = 0;
+  RepairImage(program, result);
+  CutToFirstCode(program.menus.path);
+  entered_path.Clear();
+}
+
+void PrintCurrent(Program& program) {
+  PrintSheet(program);
+  program.menus.path.Pop();
+}
+
+// One pass of the dispatcher's loop on the path's last code; true when the step is complete.
+bool Step(Program& program, MenuPath& entered_path) {
+  MenuPath& path = program.menus.path;
+  const int code = path.Last();
+  if (IsMenuCode(code)) {
+    const bool done = RunMenu(program, code);
+    if (code == code::kPortMenu) {
+      const int port = CurrentItem(program, code::kPortMenu);
+      if (port == 1 || port == 2) program.settings.com_port = port;
+    }
+    return done;
+  }
+  // Nothing but a menu may leave tokens pending: the next key wait must start afresh.
+  program.menus.action_queue.clear();
+  switch (code) {
+    case code::kLoad:
+      Load(program, entered_path);
+      return true;
+    case code::kSave:
+      Save(program, entered_path);
+      return true;
+    case code::kDos:
+      DosShell(program);
+      CutToFirstCode(path);
+      return true;
+    case code::kQuit:
+      Quit(program);
+    case code::kSendToRadio:
+      SendToRadio(program, entered_path);
+      return true;
+    case code::kReadFromRadio:
+      ReadFromRadio(program, entered_path);
+      return true;
+    case code::kPrintCurrent:
+      PrintCurrent(program);
+      return true;
+    default:
+      break;
+  }
+  if (code::IsScreen(code)) {
+    EditScreen(program, code);
+    return true;
+  }
+  CutToFirstCode(path);
+  return true;
+}
+
+// What the redraw after a step paints: the codes of the path from `first_code` (counted from
+// 0) to the end, after clearing the work area when `clear_work_area` is set. A step that
+// ends on the code it began on repaints only that; one that opened a screen clears the work
+// area for it; one that closed menus repaints the whole path.
+struct RedrawPlan {
+  std::size_t first_code = 0;
+  bool clear_work_area = false;
+};
+
+RedrawPlan PlanRedraw(const MenuPath& entered_path, const MenuPath& path) {
+  RedrawPlan plan;
+  const std::size_t last = path.Depth() > 0 ? path.Depth() - 1 : 0;
+  if (entered_path.Last() == path.Last()) {
+    plan.first_code = last;
+  } else if (path.Last() >= code::kFirstScreen) {
+    plan.clear_work_area = true;
+    plan.first_code = last;
+  }
+  return plan;
+}
+
+// A screen that stood on the path the step began with is shown from its sheet; otherwise its
+// sheet is rebuilt first.
+void DrawCode(Program& program, int code, const MenuPath& entered_path) {
+  if (IsMenuCode(code)) {
+    DrawMenu(program, code);
+  } else if (code::IsScreen(code)) {
+    if (!entered_path.Contains(code)) BuildSheet(program, code);
+    ShowScreen(program, code);
+  }
+}
+
+void Redraw(Program& program, const MenuPath& entered_path) {
+  const MenuPath& path = program.menus.path;
+  const RedrawPlan plan = PlanRedraw(entered_path, path);
+  TextScreen& screen = program.screen;
+  screen.SetColours(7, 0);
+  if (plan.clear_work_area) ClearArea(screen, 1, 1, screen.Rows() - 1, screen.Columns());
+  for (std::size_t i = plan.first_code; i < path.Depth(); ++i) DrawCode(program, path.CodeAt(i), entered_path);
+  screen.SetColours(7, 0);
+}
+
+// After the screen changed its size (and was cleared): everything the path shows, from the
+// first code, without rebuilding a sheet; an error on show comes back on the new bottom row.
+void RedrawResizedScreen(Program& program) {
+  const MenuPath path = program.menus.path;
+  for (int code : path.Codes()) DrawCode(program, code, path);
+  program.screen.SetColours(7, 0);
+  ErrorState& errors = program.errors;
+  if (errors.message_pending > 0 && errors.error_status <= 0) errors.error_status = errors.message_pending;
+}
+
+void RunStep(Program& program) {
+  if (FollowTerminalSize(program.platform.console, program.screen)) RedrawResizedScreen(program);
+  bool step_done = false;
+  MenuPath entered_path = program.menus.path;
+  while (!step_done) {
+    ShowFileName(program);
+    step_done = Step(program, entered_path);
+  }
+  Redraw(program, entered_path);
+}
+}  // namespace
+
+void Dispatch(Program& program) {
+  try {
+    RunStep(program);
+  } catch (const QuitRequest&) {
+    Quit(program);
+  }
+}
+
+}  // namespace zt

@@ -1,0 +1,20 @@
+// The clone operations as the editor runs them on its memory image: progress in the message
+// line as it happens, the result left in the error status.
+#pragma once
+
+#include <string>
+
+#include "clone/clone_transfer.h"
+
+namespace zt {
+
+struct Program;
+
+// Loads a clone file of the program's model; 0 or the error number.
+int LoadIntoProgram(Program& program, const std::string& path);
+// Saves the memory image as a clone file; 0 or the error number.
+int SaveFromProgram(Program& program, const std::string& path);
+// A transfer with the radio on the chosen port at the program's speed; 0, 1 or 77.
+int TransferWithRadio(Program& program, CloneMode mode);
+
+}  // namespace zt

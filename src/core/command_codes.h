@@ -1,0 +1,35 @@
+// The two-digit command codes that make up the menu path: menus, the actions they start and
+// the six screens.
+#pragma once
+
+namespace zt::code {
+
+constexpr int kTopMenu = 0;
+constexpr int kFileMenu = 10;
+constexpr int kLoad = 11;
+constexpr int kSave = 12;
+constexpr int kDos = 13;
+constexpr int kQuit = 14;
+constexpr int kScreenMenu = 20;
+constexpr int kCloneMenu = 30;
+constexpr int kSendToRadio = 31;    // PC -> TR
+constexpr int kReadFromRadio = 32;  // PC <- TR
+constexpr int kPortMenu = 33;
+constexpr int kPrintMenu = 40;
+constexpr int kPrintCurrent = 41;
+
+constexpr int kCommon = 61;
+constexpr int kUserCh = 62;
+constexpr int kItuSimpCh = 63;
+constexpr int kFreqRange = 64;
+constexpr int kMode = 65;
+constexpr int kInfo = 66;
+constexpr int kFirstScreen = kCommon;
+constexpr int kLastScreen = kInfo;
+
+// What the return action leaves when it empties the path; it names no menu or screen.
+constexpr int kHome = 68;
+
+constexpr bool IsScreen(int value) { return value >= kFirstScreen && value <= kLastScreen; }
+
+}  // namespace zt::code

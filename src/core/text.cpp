@@ -1,0 +1,44 @@
+#include "core/text.h"
+
+#include <cctype>
+
+namespace zt {
+
+std::string Upper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return out;
+}
+
+std::string Trim(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  const auto last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+std::string TrimRight(std::string_view text) {
+  const auto last = text.find_last_not_of(' ');
+  if (last == std::string_view::npos) return "";
+  return std::string(text.substr(0, last + 1));
+}
+
+std::string PadTo(std::string_view text, std::size_t width) {
+  std::string out(text.substr(0, width));
+  out.resize(width, ' ');
+  return out;
+}
+
+std::string TwoDigits(int value) {
+  value = ((value % 100) + 100) % 100;
+  return std::string{static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+}
+
+std::string ColumnSpan(std::string_view line, int first, int count) {
+  if (first < 1 || count <= 0 || first > static_cast<int>(line.size())) return "";
+  return std::string(line.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(count)));
+}
+
+}  // namespace zt

@@ -1,0 +1,19 @@
+// Small text helpers shared by every subsystem.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zt {
+
+std::string Upper(std::string_view text);
+std::string Trim(std::string_view text);       // spaces removed at both ends
+std::string TrimRight(std::string_view text);  // spaces removed at the end
+std::string PadTo(std::string_view text, std::size_t width);  // blank-padded or cut
+std::string TwoDigits(int value);              // "00" to "99"
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// Up to `count` characters of a line from column `first` (columns count from 1, as on the
+// screen); empty when `first` lies outside the line.
+std::string ColumnSpan(std::string_view line, int first, int count);
+
+}  // namespace zt

@@ -1,0 +1,76 @@
+#include "menus/message_line.h"
+
+#include "core/program.h"
+#include "core/text.h"
+
+namespace zt {
+
+std::string ProductTitle() { return "ZT-5307(FOR TV-H385VS)"; }
+
+void StatusLine(Program& program, int foreground, int background, const std::string& text) {
+  TextScreen& screen = program.screen;
+  const int width = screen.Columns();
+  const std::string title = ProductTitle();
+  const int row = screen.Rows();
+  const int saved_row = screen.CursorRow();
+  const int saved_column = screen.CursorColumn();
+  if (program.settings.colour_display == 0 && background > 8) background -= 8;
+  screen.SetColours(foreground, background);
+  screen.PrintAt(row, 1, text);
+  screen.SetColours(7, 0);
+  const int text_length = static_cast<int>(text.size());
+  const int title_length = static_cast<int>(title.size());
+  if (text_length + title_length < width) screen.Print(std::string(static_cast<std::size_t>(width - text_length - title_length - 1), ' '));
+  screen.PrintAt(row, width - title_length, title);
+  screen.Locate(saved_row, saved_column);
+}
+
+CellColours GetCellColours(const Program& program, int row, int column) {
+  const int attr = program.screen.AttrAt(row, column);
+  CellColours colours;
+  if (program.settings.colour_display == 1) {
+    colours.foreground = attr % 16;
+    colours.background = attr / 16;
+    if (colours.background >= 8) {
+      colours.background -= 8;
+      colours.foreground += 16;
+    }
+  } else if (attr <= 7) {
+    colours.foreground = attr;
+    colours.background = 0;
+  } else if (attr <= 15) {
+    colours.foreground = 0;
+    colours.background = attr - 8;
+  } else {
+    // No valid monochrome pair: give the inverse of normal text, so a highlight toggled
+    // off comes back as 7 on 0.
+    colours.foreground = 0;
+    colours.background = 7;
+  }
+  return colours;
+}
+
+void ShowMessage(Program& program, const std::string& text) {
+  TextScreen& screen = program.screen;
+  const int saved_row = screen.CursorRow();
+  const int saved_column = screen.CursorColumn();
+  const CellColours saved = GetCellColours(program, saved_row, saved_column);
+  auto& errors = program.errors;
+  if (Upper(text) == Upper(program.settings.current_file_name) && errors.error_status > 0) {
+    StatusLine(program, 0, 15, "ERROR: " + ErrorText(program.errors, errors.error_status));
+    errors.message_pending = errors.error_status;
+    errors.error_status = 0;
+  } else {
+    StatusLine(program, 7, 0, text);
+  }
+  if (program.menus.path.Depth() == 1) {
+    screen.SetColours(7, 0);
+    screen.PrintAt(1, 2, "[ ESC ]..Top Menu");
+  }
+  screen.SetColours(saved.foreground, saved.background);
+  screen.Locate(saved_row, saved_column);
+}
+
+void ShowFileName(Program& program) { ShowMessage(program, Upper(program.settings.current_file_name)); }
+
+}  // namespace zt

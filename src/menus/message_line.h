@@ -1,0 +1,25 @@
+// The bottom row of the screen: the message line, with the product title at its right end.
+#pragma once
+
+#include <string>
+
+namespace zt {
+
+struct Program;
+
+// Shows a text in the message line; the current file name turns into a pending error.
+void ShowMessage(Program& program, const std::string& text);
+// Shows the current file name in upper case: the moment a pending error appears.
+void ShowFileName(Program& program);
+// Draws the whole bottom row: the text in the given colours, the product title at the right.
+void StatusLine(Program& program, int foreground, int background, const std::string& text);
+
+struct CellColours {
+  int foreground = 7;
+  int background = 0;
+};
+CellColours GetCellColours(const Program& program, int row, int column);
+
+std::string ProductTitle();
+
+}  // namespace zt

@@ -1,0 +1,31 @@
+#include "screens/print_sheet.h"
+
+#include "menus/message_line.h"
+#include "core/program.h"
+#include "core/text.h"
+#include "screens/screen_templates.h"
+#include "platform/platform.h"
+
+namespace zt {
+
+int PrintSheet(Program& program) {
+  ClearErrorStatus(program.errors);
+  Printer& printer = program.platform.printer;
+  if (int error = printer.Begin(); error != 0) {
+    SetErrorStatus(program.errors, error);
+    return error;
+  }
+  const auto& sheet = program.screens.sheet;
+  int error = 0;
+  for (std::size_t line = 1; line < sheet.size() && error == 0; ++line) {
+    error = printer.PrintLine(TrimRight(BoxToAscii(sheet[line])));
+  }
+  if (error == 0) error = printer.PrintLine("");
+  // The job is closed even after a failed line, so the spooler and the device are let go.
+  const int end_error = printer.End();
+  if (error == 0) error = end_error;
+  SetErrorStatus(program.errors, error);
+  return error;
+}
+
+}  // namespace zt

@@ -1,0 +1,82 @@
+#include "screens/sheet.h"
+
+#include <algorithm>
+
+#include "menus/message_line.h"
+#include "core/program.h"
+#include "screens/program_radio.h"
+#include "core/text.h"
+#include "radio/field_text.h"
+#include "screens/form_editor.h"
+#include "screens/screen_painting.h"
+#include "platform/platform.h"
+
+namespace zt {
+void WriteFieldText(std::string& line, const FieldSlot& slot, const std::string& text) {
+  const std::size_t start = slot.column > 0 ? static_cast<std::size_t>(slot.column - 1) : 0;
+  const std::size_t count = std::min(text.size(), static_cast<std::size_t>(slot.width > 0 ? slot.width : 0));
+  for (std::size_t i = 0; i < count && start + i < line.size(); ++i) line[start + i] = text[i];
+}
+
+std::string SheetField(const Program& program, int line, const FieldSlot& slot) {
+  const auto& sheet = program.screens.sheet;
+  if (line < 0 || line >= static_cast<int>(sheet.size()) || slot.column < 1) return "";
+  const std::string& text = sheet[static_cast<std::size_t>(line)];
+  const std::size_t start = static_cast<std::size_t>(slot.column - 1);
+  if (start >= text.size()) return "";
+  return text.substr(start, static_cast<std::size_t>(slot.width));
+}
+
+void RefreshField(Program& program, const Screen& screen, int slot, int row_index) {
+  if (slot < 1 || slot > static_cast<int>(screen.slots.size())) return;
+  const int line = screen.form.heading_lines + row_index + 1;
+  auto& sheet = program.screens.sheet;
+  if (line < 1 || line >= static_cast<int>(sheet.size())) return;
+  const FieldSlot& field = screen.slots[static_cast<std::size_t>(slot - 1)];
+  WriteFieldText(sheet[static_cast<std::size_t>(line)], field,
+                 FieldText(RadioOf(program), screen.code, field.field_id, row_index, field.width));
+}
+
+void BuildSheet(Program& program, Screen& screen) {
+  ShowMessage(program, "Making a sheet ...");
+  program.platform.console.Present(program.screen);
+
+  ScreenTemplate& form = screen.form;
+  auto& sheet = program.screens.sheet;
+  const int last = form.row_count + form.heading_lines + 1;
+  sheet.assign(static_cast<std::size_t>(last + 1), "");
+  program.screens.sheet_code = screen.code;
+  auto set_line = [&](int line, const std::string& text) {
+    if (line >= 1 && line <= last) sheet[static_cast<std::size_t>(line)] = Trim(text);
+  };
+  set_line(1, form.title_line);
+  set_line(2, form.heading_line1);
+  set_line(3, form.heading_line2);
+  set_line(4, form.heading_line3);
+  set_line(last, form.bottom_line);
+
+  const std::string pattern = Trim(form.row_pattern);
+  for (int r = 1; r <= form.row_count; ++r) {
+    std::string line = pattern;
+    const std::string label = r <= static_cast<int>(screen.row_labels.size())
+                                  ? TrimRight(screen.row_labels[static_cast<std::size_t>(r - 1)])
+                                  : std::string();
+    line.replace(0, std::min(label.size(), line.size()), label, 0, std::min(label.size(), line.size()));
+    const int at = form.heading_lines + r;
+    if (at >= 1 && at <= last) sheet[static_cast<std::size_t>(at)] = std::move(line);
+  }
+
+  const ScreenTemplate kept = form;
+  form.left_column = 1;
+  form.cursor_field = 1;
+  for (int s = 1; s <= form.field_count; ++s) {
+    form.cursor_field = s;
+    form.left_column += HorizontalScroll(program, form, screen.slots);
+    ShowScreen(program, form);
+    for (int r = 0; r < form.row_count; ++r) RefreshField(program, screen, s, r);
+  }
+  form = kept;
+  ShowScreen(program, form);
+}
+
+}  // namespace zt

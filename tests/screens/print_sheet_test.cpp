@@ -1,0 +1,78 @@
+#include "screens/print_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include "screens/screen_fixture.h"
+#include "platform/platform.h"
+
+namespace zt::testing {
+namespace {
+
+bool IsAscii(const std::string& text) {
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) > 126 || (static_cast<unsigned char>(c) < 32 && c != '\r' && c != '\n'))
+      return false;
+  }
+  return true;
+}
+
+TEST(PrintSheet, PrintsTheSheetInAsciiEndingWithOneEmptyLine) {
+  ScreenFixture f(62);
+  const auto sheet = f.program.screens.sheet;
+  EXPECT_EQ(PrintSheet(f.program), 0);
+  const auto& lines = f.test.printer.lines;
+  ASSERT_EQ(lines.size(), sheet.size());  // lines 1 to the last, and one empty line
+  EXPECT_EQ(lines.front(), "+[User ch]------+---------+-----+---------+");
+  EXPECT_EQ(lines[3], "+-----+---------+---------+-----+---------+");
+  EXPECT_EQ(lines[4].substr(0, 7), "|   0 |");
+  EXPECT_EQ(lines[lines.size() - 2], "+-----+---------+---------+-----+---------+");
+  EXPECT_EQ(lines.back(), "");
+  for (const auto& line : lines) EXPECT_TRUE(line.empty() || line.back() != ' ') << line;
+  EXPECT_TRUE(IsAscii(f.test.printer.Output())) << f.test.printer.Output();
+  EXPECT_EQ(f.test.printer.Output().substr(f.test.printer.Output().size() - 5), "+\r\n\r\n");
+  EXPECT_EQ(f.program.screens.sheet, sheet);  // the sheet keeps its frame characters
+  EXPECT_EQ(f.test.printer.jobs, 1);
+}
+
+TEST(PrintSheet, StopsAtTheFirstFailedLine) {
+  ScreenFixture f(61);
+  f.test.printer.fail_at_line = 3;
+  f.test.printer.error = 27;
+  EXPECT_EQ(PrintSheet(f.program), 27);
+  EXPECT_EQ(f.test.printer.lines.size(), 2u);
+  EXPECT_EQ(GetErrorStatus(f.program.errors), 27);
+  ShowFileName(f.program);
+  EXPECT_EQ(f.Text(25, 1, 20), "ERROR: Out of paper ");
+  EXPECT_EQ(f.Runs(25).substr(0, 8), "1-19:F0 ");
+}
+
+TEST(PrintSheet, FailedJobStartPrintsNothing) {
+  struct RefusingPrinter final : Printer {
+    int Begin() override { return 68; }
+    int PrintLine(const std::string&) override {
+      ++lines;
+      return 0;
+    }
+    int End() override { return 0; }
+    int lines = 0;
+  } printer;
+  ScreenFixture f(61);
+  Platform platform = f.platform;
+  Platform refusing{platform.console, platform.clock, platform.serial, printer, platform.shell, {}, "", ""};
+  Program program(refusing);
+  program.screens = f.program.screens;
+  EXPECT_EQ(PrintSheet(program), 68);
+  EXPECT_EQ(printer.lines, 0);
+  EXPECT_EQ(GetErrorStatus(program.errors), 68);
+}
+
+TEST(PrintSheet, SucceedingPrintClearsAnOldError) {
+  ScreenFixture f(66);
+  SetErrorStatus(f.program.errors, 53);
+  EXPECT_EQ(PrintSheet(f.program), 0);
+  EXPECT_EQ(GetErrorStatus(f.program.errors), 0);
+  EXPECT_EQ(f.test.printer.lines.size(), 5u);
+}
+
+}  // namespace
+}  // namespace zt::testing

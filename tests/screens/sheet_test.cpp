@@ -1,0 +1,112 @@
+#include "screens/sheet.h"
+
+#include <gtest/gtest.h>
+
+#include "radio/field_text.h"
+#include "screens/screen_fixture.h"
+#include "screens/screen_templates.h"
+
+namespace zt::testing {
+namespace {
+
+// A small form: four heading lines, ten rows, labels shorter than the row pattern.
+const char* const kTenRows =
+    "1\n1\n4\n2\n14\n12\n1\n1\n4\n1\n"
+    "\"+[Ten]-----+\"\n\"|  A  | B  |\"\n\" |x   |    | \"\n\"+-----+----+\"\n\"+-----+----+\"\n"
+    "\"| ### |####|\"\n\"   50   51  \"\n\"*    *    * \"\n10\n"
+    "\"|1\"\n\"|2   \"\n\"|3\"\n\"|4\"\n\"|5\"\n\"|6\"\n\"|7\"\n\"|8\"\n\"|9\"\n\"|10\"\n";
+
+TEST(BuildSheet, LinesFromTitleToBottomLine) {
+  ScreenFixture f(61);
+  Screen screen = LoadScreen(61, kTenRows, 1);
+  BuildSheet(f.program, screen);
+  const auto& sheet = f.program.screens.sheet;
+  ASSERT_EQ(sheet.size(), 16u);  // lines 0 to 15
+  EXPECT_EQ(sheet[0], "");
+  EXPECT_EQ(sheet[1], "+[Ten]-----+");
+  EXPECT_EQ(sheet[3], "|x   |    |");  // trimmed at both ends
+  EXPECT_EQ(sheet[15], "+-----+----+");
+  // A label's trailing blanks never overwrite the pattern; the line keeps its length.
+  EXPECT_EQ(sheet[6].substr(0, 2), "|2");
+  EXPECT_EQ(sheet[6][6], '|');
+  EXPECT_EQ(sheet[14].substr(0, 2), "|1");
+  EXPECT_EQ(sheet[14].size(), 12u);
+}
+
+TEST(BuildSheet, FieldsComeFromTheFieldTexts) {
+  for (int code : {61, 62, 63, 64, 65, 66}) {
+    ScreenFixture f(code);
+    const Screen& screen = f.Get(code);
+    for (int r = 1; r <= screen.form.row_count; ++r) {
+      for (const FieldSlot& slot : screen.slots) {
+        const std::string text =
+            FieldText(f.program, slot.field_id, r - 1, slot.width).substr(0, static_cast<std::size_t>(slot.width));
+        EXPECT_EQ(
+            f.SheetLine(screen.form.heading_lines + r).substr(static_cast<std::size_t>(slot.column - 1), text.size()),
+            text)
+            << code << " row " << r;
+      }
+    }
+    EXPECT_EQ(f.program.screens.sheet.size(),
+              static_cast<std::size_t>(screen.form.row_count + screen.form.heading_lines + 2));
+  }
+}
+
+TEST(BuildSheet, HeadingLinesAndDataRowsShareLineFour) {
+  ScreenFixture f(61);
+  EXPECT_EQ(f.SheetLine(3).substr(0, 1), "\xCC");            // heading line 2 of Common
+  EXPECT_EQ(f.SheetLine(4).substr(0, 10), "\xBA Tx meter");  // data row 1, not heading line 3
+  EXPECT_EQ(f.SheetLine(19).substr(0, 1), "\xC8");
+  f.Open(66);
+  ASSERT_EQ(f.program.screens.sheet.size(), 5u);
+  EXPECT_EQ(f.SheetLine(3).substr(0, 1), "\xBA");  // the information row
+  EXPECT_EQ(f.SheetLine(4).substr(0, 1), "\xC8");  // the bottom line
+}
+
+TEST(BuildSheet, ShowsItsMessageAndKeepsTheCursorAndScroll) {
+  ScreenFixture f(62);
+  f.program.screen.Resize(43, 25);
+  ScreenTemplate& form = f.Form();
+  form.left_column = 2;
+  form.cursor_field = 4;
+  form.top_row = 16;
+  form.cursor_line = 35;
+  const ScreenTemplate before = form;
+  SetErrorStatus(f.program.errors, 53);
+  BuildSheet(f.program, 62);
+  EXPECT_EQ(form, before);
+  EXPECT_EQ(f.Text(25, 1, 18), "Making a sheet ...");
+  EXPECT_EQ(f.Runs(25), "1-43:07");
+  EXPECT_EQ(GetErrorStatus(f.program.errors), 53);  // shown when the file name is shown next
+  // The form is painted as the kept state shows it: scrolled, from channel 15 on.
+  EXPECT_EQ(f.Text(8, 4, 2), "15");
+  EXPECT_EQ(f.Text(4, 2, 10), "\xC9[User ch]");
+}
+
+TEST(BuildSheet, ReadsTheFieldsOfItsOwnScreenWhateverThePathShows) {
+  ScreenFixture f(61);
+  f.program.menus.path = "610020";
+  BuildSheet(f.program, 62);
+  EXPECT_EQ(f.program.menus.path, "610020");
+  EXPECT_EQ(f.program.screens.sheet_code, 62);
+}
+
+TEST(WriteFieldText, ReplacesAtMostTheFieldAndNeverGrowsTheLine) {
+  const FieldSlot slot{3, 4, 1, 8, 10};
+  struct Case {
+    std::string line, text, expected;
+  };
+  const std::vector<Case> cases = {
+      {"|.......|", "abcd", "|.abcd..|"}, {"|.......|", "Er:data    ", "|.Er:d..|"},
+      {"|.......|", "ab", "|.ab....|"},   {"|.......|", "", "|.......|"},
+      {"|...", "abcd", "|.ab"},
+  };
+  for (const Case& c : cases) {
+    std::string line = c.line;
+    WriteFieldText(line, slot, c.text);
+    EXPECT_EQ(line, c.expected) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace zt::testing
