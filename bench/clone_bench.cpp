@@ -20,6 +20,7 @@
 #include "platform/paced_line.h"
 #include "platform/posix_serial.h"
 #include "platform/test_platform.h"
+#include "app/program_clone.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ class RadioOnLine {
   std::thread thread_;
 };
 
-void CloneOverPacedLine(benchmark::State& state, int mode) {
+void CloneOverPacedLine(benchmark::State& state, zt::CloneMode mode) {
   RadioOnLine radio;
   zt::SystemClock clock;
   QuietConsole console;
@@ -83,7 +84,7 @@ void CloneOverPacedLine(benchmark::State& state, int mode) {
     const std::uint64_t bytes_before = radio.bytes_on_line();
     const auto start = std::chrono::steady_clock::now();
     const std::int64_t cpu_start = zt::ThreadCpuMicros();
-    const int result = zt::CloneTransfer(program, mode, "2132", "0001", kLineSpeed, 1);
+    const int result = zt::TransferWithRadio(program, mode);
     cpu_s += static_cast<double>(zt::ThreadCpuMicros() - cpu_start) / 1e6;
     wall_s += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (result != 0) {
@@ -98,8 +99,8 @@ void CloneOverPacedLine(benchmark::State& state, int mode) {
   state.counters["cpu_percent"] = 100.0 * cpu_s / wall_s;
 }
 
-void BM_ReadRadio(benchmark::State& state) { CloneOverPacedLine(state, zt::kCloneRead); }
-void BM_WriteRadio(benchmark::State& state) { CloneOverPacedLine(state, zt::kCloneWrite); }
+void BM_ReadRadio(benchmark::State& state) { CloneOverPacedLine(state, zt::CloneMode::kRead); }
+void BM_WriteRadio(benchmark::State& state) { CloneOverPacedLine(state, zt::CloneMode::kWrite); }
 
 BENCHMARK(BM_ReadRadio)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_WriteRadio)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);

@@ -22,6 +22,8 @@
 #include "screens/screen_access.h"
 #include "core/screen_state.h"
 #include "platform/console.h"
+#include "app/program_clone.h"
+#include "screens/program_radio.h"
 
 namespace {
 
@@ -88,8 +90,8 @@ struct Editor {
     zt::LoadMenus(program);
     zt::LoadScreenTemplates(program);
     program.image.LoadMemoryMap(program.map);
-    if (zt::LoadCloneFile(program, kDefaultImage, "2132", "0001") != 0) throw std::runtime_error("no default image");
-    zt::CheckImage(program);
+    if (zt::LoadIntoProgram(program, kDefaultImage) != 0) throw std::runtime_error("no default image");
+    zt::CheckImage(zt::RadioOf(program));
     program.menus.path = std::to_string(code);
     zt::BuildSheet(program, code);
     zt::ShowScreen(program, code);

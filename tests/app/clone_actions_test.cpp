@@ -8,19 +8,27 @@
 #include "menus/menus.h"
 #include "radio/image_check.h"
 #include "radio/radio_fixture.h"
+#include "support/program_fixture.h"
 #include "platform/console.h"
+#include "screens/program_radio.h"
 
 namespace zt::testing {
 namespace {
 
+// The legal memory of the radio tests, in a whole program on the Common screen.
 struct CloneActions : RadioTest {
   CloneActions() {
-    LoadMenus(program);
     MakeLegal();
-    CheckImage(program);
-    OnScreen(61);
+    program.image.LoadMemoryMap(program.map);
+    program.image = image;
+    LoadMenus(program);
+    CheckImage(RadioOf(program));
+    program.menus.path = "61";
     line.Attach(fixture.test.serial);
   }
+  ProgramFixture fixture;
+  Program& program = fixture.program;
+
   // Esc, C and the item's hot key, then the action itself.
   void Pick(const std::string& item) {
     for (const std::string& key : {keys::kEsc, std::string("C"), item}) fixture.test.console.Type(key);
@@ -40,11 +48,12 @@ TEST_F(CloneActions, SendWritesTheCheckedImageIntoTheRadio) {
   EXPECT_EQ(GetErrorStatus(program.errors), 0);
   EXPECT_EQ(line.sent.size(), 128u);  // request, 126 blocks, end frame
   EXPECT_EQ(radio.WritesStored(), 1);
-  EXPECT_EQ(radio.Memory(), image.Raw());
+  EXPECT_EQ(radio.Memory(), program.image.Raw());
 }
 
 TEST_F(CloneActions, SendOfAnImageWithAnIllegalUserChannelSendsNothing) {
   PutUserChannel(5, 40'000'000, 0, "FAR", -1);  // outside the receive range, channel in use
+  program.image = image;
   Pick("P");
   EXPECT_EQ(program.menus.path, "61");
   EXPECT_TRUE(fixture.test.serial.opened.empty());
@@ -54,14 +63,14 @@ TEST_F(CloneActions, SendOfAnImageWithAnIllegalUserChannelSendsNothing) {
 }
 
 TEST_F(CloneActions, ReadReplacesTheImageWithTheRadiosMemory) {
-  Bytes memory = image.Raw();
+  Bytes memory = program.image.Raw();
   const Bytes info = TextToBytes("FROM THE RADIO                  ");
   std::copy(info.begin(), info.end(), memory.begin());
   radio.SetMemory(memory);
   Pick("T");
   EXPECT_EQ(program.menus.path, "61");
   EXPECT_EQ(GetErrorStatus(program.errors), 0);
-  EXPECT_EQ(image.Raw(), memory);
+  EXPECT_EQ(program.image.Raw(), memory);
 }
 
 // The screen under the menus is built anew from what arrived, also after a failed read.
@@ -72,13 +81,13 @@ TEST_F(CloneActions, ReadShowsTheRadiosMemoryOnTheScreenUnderTheMenus) {
     }
     return false;
   };
-  OnScreen(66);
+  program.menus.path = "66";
   Settle();
   ASSERT_TRUE(screen_holds("TV-H385VS DEFAULT MEMORY"));
   for (const bool end_frame : {true, false}) {
     const std::string text = end_frame ? "FROM THE RADIO" : "PART OF IT ONLY";
     SCOPED_TRACE(text);
-    Bytes memory = image.Raw();
+    Bytes memory = program.image.Raw();
     const Bytes info = TextToBytes(text + std::string(32 - text.size(), ' '));
     std::copy(info.begin(), info.end(), memory.begin());
     radio.SetMemory(memory);
@@ -98,13 +107,13 @@ struct FailedRead {
 class CloneActionsFailedRead : public CloneActions, public ::testing::WithParamInterface<FailedRead> {};
 
 TEST_P(CloneActionsFailedRead, StillChecksWhatArrivedAndShowsTheCloneError) {
-  Bytes memory = image.Raw();
+  Bytes memory = program.image.Raw();
   memory[0xEF74 - 0xE000] = 0x09;  // "Tx power select" out of its range: repaired to 3
   radio.SetMemory(memory);
   radio.SetFaults(GetParam().faults);
   Pick("T");
   EXPECT_EQ(program.menus.path, "61");
-  EXPECT_EQ(At(0xEF74), 0x03);
+  EXPECT_EQ(program.image.ReadByte(0xEF74), 0x03);
   Settle();
   EXPECT_EQ(TrimRight(MessageLine()), "ERROR: CLONE error");
 }

@@ -13,6 +13,7 @@
 #include "radio/image_check.h"
 #include "support/program_fixture.h"
 #include "platform/console.h"
+#include "screens/program_radio.h"
 
 namespace zt {
 namespace {
@@ -34,7 +35,7 @@ struct Walk : ProgramFixture {
   void Steps(int count) {
     for (int i = 0; i < count; ++i) Dispatch(program);
   }
-  const std::string& Path() const { return program.menus.path; }
+  std::string Path() const { return program.menus.path.Text(); }
   std::uint8_t Ch(int row, int column) const { return program.screen.CharAt(row, column); }
 };
 
@@ -268,7 +269,7 @@ TEST(Dispatcher, AnUnknownCodeFallsBackToAScreen) {
   const struct {
     const char* path;
     const char* after;
-  } cases[] = {{"68", "61"}, {"", "61"}, {"6599", "65"}, {"630", "63"}, {"6a", "61"}, {"1099", "61"}};
+  } cases[] = {{"68", "61"}, {"", "61"}, {"6599", "65"}, {"6a", "61"}, {"1099", "61"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
     Walk f;
@@ -276,43 +277,6 @@ TEST(Dispatcher, AnUnknownCodeFallsBackToAScreen) {
     f.Steps(1);
     EXPECT_EQ(f.Path(), c.after);
   }
-}
-
-TEST(Dispatcher, PlansTheRedrawFromThePathsOfTheStep) {
-  const struct {
-    const char* entered;
-    const char* path;
-    std::size_t first;
-    bool clear;
-  } cases[] = {
-      {"61", "61", 0, false},
-      {"6100", "6100", 1, false},
-      {"61", "6100", 0, false},
-      {"6100", "610010", 0, false},
-      {"610010", "610020", 0, false},
-      {"610010", "6100", 0, false},
-      {"61004041", "610040", 0, false},
-      {"610020", "62", 0, true},
-      {"6100", "61", 0, true},
-      {"", "61", 0, true},
-      {"61003033", "61003033", 3, false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.entered) + " -> " + c.path);
-    const RedrawPlan plan = PlanRedraw(c.entered, c.path);
-    EXPECT_EQ(plan.first_code, c.first);
-    EXPECT_EQ(plan.clear_work_area, c.clear);
-  }
-}
-
-TEST(Dispatcher, ASheetIsRebuiltOnlyForAScreenThatWasNotOpen) {
-  EXPECT_TRUE(ScreenWasOpen("610020", "61"));
-  EXPECT_FALSE(ScreenWasOpen("610020", "62"));
-  EXPECT_FALSE(ScreenWasOpen("", "61"));
-  EXPECT_TRUE(ScreenWasOpen("166100", "61"));
-  EXPECT_FALSE(ScreenWasOpen("166100", "66"));  // only across the codes 16 and 61
-  EXPECT_FALSE(ScreenWasOpen("161000", "61"));
-  EXPECT_FALSE(ScreenWasOpen("616", "16"));
 }
 
 // Which steps rebuild the sheet of the screen underneath: a marker put into the built sheet
@@ -337,7 +301,7 @@ TEST(Dispatcher, TheSheetIsRebuiltOnlyWhenANewScreenOpensOrNewDataMayHaveArrived
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Walk f;
-    CheckImage(f.program);  // later checks then find nothing to repair
+    CheckImage(RadioOf(f.program));  // later checks then find nothing to repair
     BuildSheet(f.program, 61);
     std::string& title = f.program.screens.sheet[1];
     ASSERT_GE(title.size(), 20u);

@@ -17,6 +17,7 @@
 #include "support/program_fixture.h"
 #include "platform/platform.h"
 #include "platform/console.h"
+#include "app/program_clone.h"
 
 namespace zt {
 namespace {
@@ -60,7 +61,7 @@ struct StartUpTest : ::testing::Test {
   Bytes ImageOf(const std::string& path) {
     testing::ProgramFixture other;
     other.program.image.LoadMemoryMap(other.program.map);
-    EXPECT_EQ(LoadCloneFile(other.program, path, "2132", "0001"), 0);
+    EXPECT_EQ(zt::LoadIntoProgram(other.program, path), 0);
     return other.program.image.Raw();
   }
 
@@ -100,7 +101,7 @@ TEST_F(StartUpTest, StartsOnTheDefaultImageWithTheBannerAndTheCommonScreen) {
   EXPECT_EQ(settings.program_directory, tree.Path("bin/"));
   EXPECT_EQ(settings.default_image_path, tree.Path("bin/385VS#01.INI"));
   EXPECT_EQ(settings.current_file_name, "NONAME.RMX");
-  EXPECT_EQ(menus.path, "61");
+  EXPECT_EQ(f.program.menus.path, "61");
   EXPECT_EQ(settings.start_drive, "C");
   EXPECT_EQ(settings.start_directory, tree.Path("work"));
   EXPECT_EQ(settings.shell_directory, tree.Path("work"));

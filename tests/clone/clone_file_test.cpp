@@ -12,6 +12,7 @@
 
 #include "files/temp_tree.h"
 #include "support/program_fixture.h"
+#include "app/program_clone.h"
 
 namespace zt {
 namespace {
@@ -38,8 +39,8 @@ std::string CloneText(int lines, const std::string& end = "\r\n") {
 
 struct CloneFile : ::testing::Test {
   CloneFile() { f.program.image.LoadMemoryMap(f.program.map); }
-  int Load(const std::string& name) { return LoadCloneFile(f.program, dir.Path(name), "2132", "0001"); }
-  int Save(const std::string& name) { return SaveCloneFile(f.program, dir.Path(name), "2132", "0001"); }
+  int Load(const std::string& name) { return zt::LoadIntoProgram(f.program, dir.Path(name)); }
+  int Save(const std::string& name) { return zt::SaveFromProgram(f.program, dir.Path(name)); }
   void FillImage(std::uint8_t value) { f.program.image.WriteBytes(0xE000, Bytes(4032, value)); }
   // Gives every byte a value of its own, so misplaced bytes show.
   void PatternImage() {
@@ -162,11 +163,11 @@ TEST_F(CloneFile, ProgressMessagesAreShownAtOnce) {
 TEST_F(CloneFile, FileNamesFindFilesWhateverTheirCase) {
   dir.MakeDir("Data");
   dir.Write("Data/ship1.rmx", CloneText(1));
-  EXPECT_EQ(LoadCloneFile(f.program, dir.Path("DATA\\SHIP1.RMX"), "2132", "0001"), 0);
+  EXPECT_EQ(zt::LoadIntoProgram(f.program, dir.Path("DATA\\SHIP1.RMX")), 0);
   EXPECT_EQ(f.program.image.ReadByte(0xE000), 1);
   // Saving replaces the file that exists under another case, and a new file keeps its name.
-  ASSERT_EQ(SaveCloneFile(f.program, dir.Path("DATA/SHIP1.RMX"), "2132", "0001"), 0);
-  ASSERT_EQ(SaveCloneFile(f.program, dir.Path("DATA/NEW.RMX"), "2132", "0001"), 0);
+  ASSERT_EQ(zt::SaveFromProgram(f.program, dir.Path("DATA/SHIP1.RMX")), 0);
+  ASSERT_EQ(zt::SaveFromProgram(f.program, dir.Path("DATA/NEW.RMX")), 0);
   EXPECT_EQ(dir.Read("Data/ship1.rmx").size(), 9082u);
   EXPECT_EQ(dir.Names("Data"), (std::vector<std::string>{"NEW.RMX", "ship1.rmx"}));
 }

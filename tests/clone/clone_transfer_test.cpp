@@ -6,10 +6,12 @@
 #include <deque>
 
 #include "clone/fake_line.h"
+#include "clone/clone_context.h"
 #include "clone/simulated_radio.h"
 #include "core/text.h"
 #include "support/program_fixture.h"
 #include "platform/console.h"
+#include "app/program_clone.h"
 
 namespace zt::testing {
 namespace {
@@ -66,9 +68,9 @@ struct CloneFixture : ProgramFixture {
     line.snapshot = [this]() { return TrimRight(program.screen.TextAt(25, 1, 41)); };
   }
 
-  int Run(int mode) {
+  int Run(CloneMode mode) {
     started_ms = test.clock.NowMs();
-    const int result = CloneTransfer(program, mode, "2132", "0001", 4800, 1);
+    const int result = zt::TransferWithRadio(program, mode);
     ended_ms = test.clock.NowMs();
     return result;
   }
@@ -105,7 +107,7 @@ struct CloneFixture : ProgramFixture {
 
 TEST(CloneTransfer, WriteSendsEveryFrameByteForByteEachAfterThePreviousEcho) {
   CloneFixture f;
-  EXPECT_EQ(f.Run(kCloneWrite), 0);
+  EXPECT_EQ(f.Run(CloneMode::kWrite), 0);
   EXPECT_EQ(GetErrorStatus(f.program.errors), 0);
 
   std::vector<Bytes> expected{{0xFE, 0xFE, 0xEE, 0xEF, 0xE3, 0x21, 0x32, 0x00, 0x01, 0xFD}};
@@ -135,14 +137,14 @@ TEST(CloneTransfer, EscDuringAWriteIsIgnored) {
   CloneFixture f;
   for (int i = 0; i < 20; ++i) f.test.console.Type(keys::kEsc);
   f.test.console.Type("x");
-  EXPECT_EQ(f.Run(kCloneWrite), 0);
+  EXPECT_EQ(f.Run(CloneMode::kWrite), 0);
   EXPECT_EQ(f.test.console.KeysLeft(), 0u);  // the keys were read and thrown away
   EXPECT_EQ(f.radio.WritesStored(), 1);
 }
 
 TEST(CloneTransfer, ReadReplacesTheImage) {
   CloneFixture f;
-  EXPECT_EQ(f.Run(kCloneRead), 0);
+  EXPECT_EQ(f.Run(CloneMode::kRead), 0);
   EXPECT_EQ(GetErrorStatus(f.program.errors), 0);
   EXPECT_EQ(f.program.image.Raw(), f.radio_memory);
   ASSERT_EQ(f.line.sent.size(), 1u);
@@ -162,7 +164,7 @@ TEST(CloneTransfer, ReadShowsTheProgressOfEachBlockStored) {
       ++stored;
     shown.emplace_back(stored, text);
   };
-  EXPECT_EQ(f.Run(kCloneRead), 0);
+  EXPECT_EQ(f.Run(CloneMode::kRead), 0);
   std::vector<int> bars;
   for (const auto& [stored, text] : shown) {
     if (stored == 0) {
@@ -180,14 +182,14 @@ TEST(CloneTransfer, ReadShowsTheProgressOfEachBlockStored) {
 TEST(CloneTransfer, ReadOnPortTwoOpensCom2) {
   CloneFixture f;
   f.line.Attach(f.test.serial, "COM2");
-  EXPECT_EQ(CloneTransfer(f.program, kCloneRead, "2132", "0001", 4800, 2), 0);
+  EXPECT_EQ(CloneTransfer(CloneContext{f.program.platform, f.program.image, f.program.map, {}}, CloneMode::kRead, "2132", "0001", 4800, 2), 0);
   EXPECT_EQ(f.test.serial.opened.back(), "COM2: 4800,N,8,1,BIN,DS0,RB1024");
 }
 
 TEST(CloneTransfer, ReadWithoutEndFrameTimesOutAboutTwoSecondsAfterTheLastBlock) {
   CloneFixture f;
   f.radio.SetFaults({.no_end_frame = true});
-  EXPECT_EQ(f.Run(kCloneRead), 77);
+  EXPECT_EQ(f.Run(CloneMode::kRead), 77);
   EXPECT_EQ(GetErrorStatus(f.program.errors), 77);
   EXPECT_EQ(f.program.image.Raw(), f.radio_memory);  // every block received is kept
   const std::int64_t silence = f.ended_ms - f.line.last_delivery_ms;
@@ -198,7 +200,7 @@ TEST(CloneTransfer, ReadWithoutEndFrameTimesOutAboutTwoSecondsAfterTheLastBlock)
 TEST(CloneTransfer, SilentDeviceEndsInCloneErrorAfterTwoSeconds) {
   CloneFixture f;
   f.radio.SetFaults({.silent = true});
-  EXPECT_EQ(f.Run(kCloneRead), 77);
+  EXPECT_EQ(f.Run(CloneMode::kRead), 77);
   EXPECT_TRUE(f.FirstBlocksFromRadio(0));
   EXPECT_GT(f.ended_ms - f.started_ms, 2000);
   EXPECT_LE(f.ended_ms - f.started_ms, 2100);
@@ -208,7 +210,7 @@ TEST(CloneTransfer, SilentDeviceEndsInCloneErrorAfterTwoSeconds) {
 TEST(CloneTransfer, DeviceThatCannotBeOpenedEndsAtOnce) {
   CloneFixture f;
   f.test.serial.factories.clear();
-  EXPECT_EQ(f.Run(kCloneWrite), 77);
+  EXPECT_EQ(f.Run(CloneMode::kWrite), 77);
   EXPECT_EQ(GetErrorStatus(f.program.errors), 77);
   EXPECT_LE(f.ended_ms - f.started_ms, 20);
   EXPECT_TRUE(f.line.sent.empty());
@@ -217,7 +219,7 @@ TEST(CloneTransfer, DeviceThatCannotBeOpenedEndsAtOnce) {
 TEST(CloneTransfer, FailingPortWriteEndsInCloneError) {
   CloneFixture f;
   f.line.fail_write_number = 3;  // block 2
-  EXPECT_EQ(f.Run(kCloneWrite), 77);
+  EXPECT_EQ(f.Run(CloneMode::kWrite), 77);
   EXPECT_EQ(f.line.sent.size(), 2u);
   EXPECT_EQ(f.radio.WritesStored(), 0);
 }
@@ -231,7 +233,7 @@ TEST(CloneTransfer, EscDuringAReadTerminatesAndKeepsTheBlocksReceived) {
       typed = true;
     }
   };
-  EXPECT_EQ(f.Run(kCloneRead), 1);
+  EXPECT_EQ(f.Run(CloneMode::kRead), 1);
   EXPECT_EQ(GetErrorStatus(f.program.errors), 1);
   const int got = f.BlocksFromRadio();
   EXPECT_GE(got, 1);
@@ -241,7 +243,7 @@ TEST(CloneTransfer, EscDuringAReadTerminatesAndKeepsTheBlocksReceived) {
 
 struct RadioFaultCase {
   const char* name;
-  int mode;
+  CloneMode mode;
   RadioFaults faults;
   int result;
   int blocks_from_radio;      // read: the first blocks replaced
@@ -256,7 +258,7 @@ TEST_P(RadioFaultTest, EndsAsExpected) {
   f.radio.SetFaults(c.faults);
   EXPECT_EQ(f.Run(c.mode), c.result);
   EXPECT_EQ(GetErrorStatus(f.program.errors), c.result);
-  if (c.mode == kCloneRead) {
+  if (c.mode == CloneMode::kRead) {
     EXPECT_TRUE(f.FirstBlocksFromRadio(c.blocks_from_radio))
         << "expected the first " << c.blocks_from_radio << " blocks, got " << f.BlocksFromRadio();
   } else {
@@ -267,22 +269,22 @@ TEST_P(RadioFaultTest, EndsAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, RadioFaultTest,
-    ::testing::Values(RadioFaultCase{"WrongChecksumAtBlock10", kCloneRead, {.bad_checksum_block = 10}, 77, 9},
-                      RadioFaultCase{"WrongChecksumAtBlock1", kCloneRead, {.bad_checksum_block = 1}, 77, 0},
-                      RadioFaultCase{"WrongChecksumAtBlock126", kCloneRead, {.bad_checksum_block = 126}, 77, 125},
-                      RadioFaultCase{"AddressOfTheNextBlockAt10", kCloneRead, {.bad_address_block = 10}, 77, 9},
-                      RadioFaultCase{"ChangedEchoOfTheReadRequest", kCloneRead, {.bad_echo_frame = 0}, 77, 0},
-                      RadioFaultCase{"NoiseBeforeBlock5", kCloneRead, {.noise_before_frame = 5}, 0, 126},
-                      RadioFaultCase{"NoiseBeforeTheEndFrame", kCloneRead, {.noise_before_frame = 127}, 0, 126},
-                      RadioFaultCase{"NoiseBeforeTheEcho", kCloneRead, {.noise_before_frame = 0}, 0, 126},
-                      RadioFaultCase{"LineDeadAfterBlock50", kCloneRead, {.silent_after_block = 50}, 77, 50},
-                      RadioFaultCase{"ChangedEchoOfTheWriteRequest", kCloneWrite, {.bad_echo_frame = 0}, 77, 0},
-                      RadioFaultCase{"ChangedEchoOfBlock5", kCloneWrite, {.bad_echo_frame = 5}, 77, 0},
-                      RadioFaultCase{"ChangedEchoOfBlock126", kCloneWrite, {.bad_echo_frame = 126}, 77, 0},
-                      RadioFaultCase{"ChangedEchoOfTheEndFrame", kCloneWrite, {.bad_echo_frame = 127}, 77, 0, true},
-                      RadioFaultCase{"NoiseBeforeTheEchoOfBlock3", kCloneWrite, {.noise_before_frame = 3}, 0, 0, true},
-                      RadioFaultCase{"NoEchoAfterBlock20", kCloneWrite, {.silent_after_block = 20}, 77, 0},
-                      RadioFaultCase{"SilentDuringAWrite", kCloneWrite, {.silent = true}, 77, 0}),
+    ::testing::Values(RadioFaultCase{"WrongChecksumAtBlock10", CloneMode::kRead, {.bad_checksum_block = 10}, 77, 9},
+                      RadioFaultCase{"WrongChecksumAtBlock1", CloneMode::kRead, {.bad_checksum_block = 1}, 77, 0},
+                      RadioFaultCase{"WrongChecksumAtBlock126", CloneMode::kRead, {.bad_checksum_block = 126}, 77, 125},
+                      RadioFaultCase{"AddressOfTheNextBlockAt10", CloneMode::kRead, {.bad_address_block = 10}, 77, 9},
+                      RadioFaultCase{"ChangedEchoOfTheReadRequest", CloneMode::kRead, {.bad_echo_frame = 0}, 77, 0},
+                      RadioFaultCase{"NoiseBeforeBlock5", CloneMode::kRead, {.noise_before_frame = 5}, 0, 126},
+                      RadioFaultCase{"NoiseBeforeTheEndFrame", CloneMode::kRead, {.noise_before_frame = 127}, 0, 126},
+                      RadioFaultCase{"NoiseBeforeTheEcho", CloneMode::kRead, {.noise_before_frame = 0}, 0, 126},
+                      RadioFaultCase{"LineDeadAfterBlock50", CloneMode::kRead, {.silent_after_block = 50}, 77, 50},
+                      RadioFaultCase{"ChangedEchoOfTheWriteRequest", CloneMode::kWrite, {.bad_echo_frame = 0}, 77, 0},
+                      RadioFaultCase{"ChangedEchoOfBlock5", CloneMode::kWrite, {.bad_echo_frame = 5}, 77, 0},
+                      RadioFaultCase{"ChangedEchoOfBlock126", CloneMode::kWrite, {.bad_echo_frame = 126}, 77, 0},
+                      RadioFaultCase{"ChangedEchoOfTheEndFrame", CloneMode::kWrite, {.bad_echo_frame = 127}, 77, 0, true},
+                      RadioFaultCase{"NoiseBeforeTheEchoOfBlock3", CloneMode::kWrite, {.noise_before_frame = 3}, 0, 0, true},
+                      RadioFaultCase{"NoEchoAfterBlock20", CloneMode::kWrite, {.silent_after_block = 20}, 77, 0},
+                      RadioFaultCase{"SilentDuringAWrite", CloneMode::kWrite, {.silent = true}, 77, 0}),
     [](const ::testing::TestParamInfo<RadioFaultCase>& param_info) { return std::string(param_info.param.name); });
 
 // A line that echoes the program's frames and, after the Nth of them, puts given bytes on it.
@@ -329,7 +331,7 @@ Bytes LowerCase(Bytes frame) {
 
 struct ScriptCase {
   const char* name;
-  int mode;
+  CloneMode mode;
   Bytes after_request;  // on the line after the request's echo
   int result;
   int blocks_from_radio;
@@ -349,7 +351,7 @@ TEST_P(ScriptedLineTest, EndsAsExpected) {
   peer.after_frame = {{}, c.after_request};
   FakeLine line(peer, f.test.clock);
   line.Attach(f.test.serial);
-  EXPECT_EQ(CloneTransfer(f.program, c.mode, "2132", "0001", 4800, 1), c.result);
+  EXPECT_EQ(TransferWithRadio(f.program, c.mode), c.result);
   const Bytes radio = Pattern(13, 5);
   for (int k = 1; k <= kBlocks; ++k) {
     const Bytes expected = k <= c.blocks_from_radio ? BlockOf(radio, k) : BlockOf(original, k);
@@ -363,24 +365,24 @@ const Bytes kReadRequest{0xFE, 0xFE, 0xEE, 0xEF, 0xE2, 0x21, 0x32, 0x00, 0x01, 0
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, ScriptedLineTest,
-    ::testing::Values(ScriptCase{"EndFrameAfterThreeBlocksFinishes", kCloneRead,
+    ::testing::Values(ScriptCase{"EndFrameAfterThreeBlocksFinishes", CloneMode::kRead,
                                  Concat({RadioBlock(1), RadioBlock(2), RadioBlock(3), kRadioEnd}), 0, 3},
-                      ScriptCase{"EndFrameAtOnceFinishes", kCloneRead, kRadioEnd, 0, 0},
-                      ScriptCase{"LowerCaseHexIsRead", kCloneRead, Concat({LowerCase(RadioBlock(1)), kRadioEnd}), 0, 1},
-                      ScriptCase{"BlockOutOfOrder", kCloneRead, Concat({RadioBlock(1), RadioBlock(3), kRadioEnd}), 77,
+                      ScriptCase{"EndFrameAtOnceFinishes", CloneMode::kRead, kRadioEnd, 0, 0},
+                      ScriptCase{"LowerCaseHexIsRead", CloneMode::kRead, Concat({LowerCase(RadioBlock(1)), kRadioEnd}), 0, 1},
+                      ScriptCase{"BlockOutOfOrder", CloneMode::kRead, Concat({RadioBlock(1), RadioBlock(3), kRadioEnd}), 77,
                                  1},
-                      ScriptCase{"NoiseWithoutPreambleTimesOut", kCloneRead, Bytes(300, 0x55), 77, 0},
-                      ScriptCase{"FrameNeverEndsTimesOut", kCloneRead,
+                      ScriptCase{"NoiseWithoutPreambleTimesOut", CloneMode::kRead, Bytes(300, 0x55), 77, 0},
+                      ScriptCase{"FrameNeverEndsTimesOut", CloneMode::kRead,
                                  Concat({RadioBlock(1), {0xFE, 0xFE, 0xEF, 0xEE, 0xE4, '0', '0'}}), 77, 1},
-                      ScriptCase{"EndFrameWithExtraByte", kCloneRead,
+                      ScriptCase{"EndFrameWithExtraByte", CloneMode::kRead,
                                  Concat({RadioBlock(1), {0xFE, 0xFE, 0xEF, 0xEE, 0xE5, 0x00, 0xFD}}), 77, 1},
-                      ScriptCase{"UnknownFrame", kCloneRead, {0xFE, 0xFE, 0xEF, 0xEE, 0xE7, 0xFD}, 77, 0},
-                      ScriptCase{"NoiseBeforeTheFrameIsDropped", kCloneRead,
+                      ScriptCase{"UnknownFrame", CloneMode::kRead, {0xFE, 0xFE, 0xEF, 0xEE, 0xE7, 0xFD}, 77, 0},
+                      ScriptCase{"NoiseBeforeTheFrameIsDropped", CloneMode::kRead,
                                  Concat({{0x00, 0xFD, 0x41}, RadioBlock(1), kRadioEnd}), 0, 1},
-                      ScriptCase{"TwoFramesTogetherAreBothHandled", kCloneRead,
+                      ScriptCase{"TwoFramesTogetherAreBothHandled", CloneMode::kRead,
                                  Concat({RadioBlock(1), RadioBlock(2), kRadioEnd}), 0, 2},
-                      ScriptCase{"DataFrameFromTheRadioDuringAWrite", kCloneWrite, RadioBlock(1), 77, 0},
-                      ScriptCase{"EndFrameFromTheRadioDuringAWrite", kCloneWrite, kRadioEnd, 77, 0}),
+                      ScriptCase{"DataFrameFromTheRadioDuringAWrite", CloneMode::kWrite, RadioBlock(1), 77, 0},
+                      ScriptCase{"EndFrameFromTheRadioDuringAWrite", CloneMode::kWrite, kRadioEnd, 77, 0}),
     [](const ::testing::TestParamInfo<ScriptCase>& param_info) { return std::string(param_info.param.name); });
 
 // Which rule a frame falls under, and where it is cut before its echo is compared.
@@ -388,28 +390,28 @@ INSTANTIATE_TEST_SUITE_P(
     Dispatch, ScriptedLineTest,
     ::testing::Values(
         // The request's echo pattern ranks above the radio's end frame, wherever it stands.
-        ScriptCase{"EarlierRuleWinsOverEarlierPosition", kCloneRead,
+        ScriptCase{"EarlierRuleWinsOverEarlierPosition", CloneMode::kRead,
                    Concat({{0xFE, 0xFE, 0xEF, 0xEE, 0xE5, 0xFE, 0xEE, 0xEF, 0xE2, 0x21, 0x32, 0x00, 0x01, 0xFD},
                            RadioBlock(1),
                            kRadioEnd}),
                    0, 1},
-        ScriptCase{"EchoWithOnePreamble", kCloneRead,
+        ScriptCase{"EchoWithOnePreamble", CloneMode::kRead,
                    Concat({{0xFE, 0xEE, 0xEF, 0xE2, 0x21, 0x32, 0x00, 0x01, 0xFD}, RadioBlock(1), kRadioEnd}), 0, 1,
                    false},
         ScriptCase{
-            "EchoWithNoiseBetweenThePreambles", kCloneRead,
+            "EchoWithNoiseBetweenThePreambles", CloneMode::kRead,
             Concat({{0xFE, 0x00, 0xFE, 0xEE, 0xEF, 0xE2, 0x21, 0x32, 0x00, 0x01, 0xFD}, RadioBlock(1), kRadioEnd}), 0,
             1, false},
         ScriptCase{
-            "EchoWithAnExtraByte", kCloneRead,
+            "EchoWithAnExtraByte", CloneMode::kRead,
             Concat({{0xFE, 0xFE, 0xEE, 0xEF, 0xE2, 0x21, 0x32, 0x00, 0x01, 0x00, 0xFD}, RadioBlock(1), kRadioEnd}), 77,
             0, false},
-        ScriptCase{"EchoOfAWriteRequestDuringARead", kCloneRead,
+        ScriptCase{"EchoOfAWriteRequestDuringARead", CloneMode::kRead,
                    Concat({{0xFE, 0xFE, 0xEE, 0xEF, 0xE3, 0x21, 0x32, 0x00, 0x01, 0xFD}, RadioBlock(1), kRadioEnd}), 77,
                    0, false},
-        ScriptCase{"NoEchoAtAllTimesOut", kCloneRead, {}, 77, 0, false},
-        ScriptCase{"EchoOfTheRequestTwice", kCloneRead, Concat({kReadRequest, RadioBlock(1), kRadioEnd}), 0, 1},
-        ScriptCase{"EndFrameWithNoiseBetweenThePreambles", kCloneRead,
+        ScriptCase{"NoEchoAtAllTimesOut", CloneMode::kRead, {}, 77, 0, false},
+        ScriptCase{"EchoOfTheRequestTwice", CloneMode::kRead, Concat({kReadRequest, RadioBlock(1), kRadioEnd}), 0, 1},
+        ScriptCase{"EndFrameWithNoiseBetweenThePreambles", CloneMode::kRead,
                    Concat({RadioBlock(1), {0xFE, 0x00, 0xFE, 0xEF, 0xEE, 0xE5, 0xFD}}), 0, 1}),
     [](const ::testing::TestParamInfo<ScriptCase>& param_info) { return std::string(param_info.param.name); });
 
@@ -448,7 +450,7 @@ TEST(CloneTransfer, AFrameThatGrowsWithoutEndStillFailsWhenItEnds) {
   f.test.serial.factories["COM1"] = [&]() -> std::unique_ptr<SerialPort> {
     return std::make_unique<ChunkPort>(std::deque<Bytes>{request, flood, Concat({{0xFD}, kRadioEnd})});
   };
-  EXPECT_EQ(CloneTransfer(f.program, kCloneRead, "2132", "0001", 4800, 1), 77);
+  EXPECT_EQ(zt::TransferWithRadio(f.program, CloneMode::kRead), 77);
 }
 
 // An end frame left on the line from before would end the read at once, with nothing read.
@@ -458,7 +460,7 @@ TEST(CloneTransfer, BytesWaitingBeforeTheRequestAreDiscarded) {
   f.test.serial.factories["COM1"] = [&]() -> std::unique_ptr<SerialPort> {
     return std::make_unique<ChunkPort>(std::deque<Bytes>{Concat({kReadRequest, RadioBlock(1), kRadioEnd})}, kRadioEnd);
   };
-  EXPECT_EQ(CloneTransfer(f.program, kCloneRead, "2132", "0001", 4800, 1), 0);
+  EXPECT_EQ(zt::TransferWithRadio(f.program, CloneMode::kRead), 0);
   EXPECT_EQ(BlockOf(f.program.image.Raw(), 1), BlockOf(Pattern(13, 5), 1));
 }
 
@@ -473,7 +475,7 @@ TEST(CloneTransfer, TimeOutCountsFromTheLastCompleteFrameNotTheLastByte) {
   FakeLine line(peer, f.test.clock, 4800);
   line.Attach(f.test.serial);
   const std::int64_t started = f.test.clock.NowMs();
-  EXPECT_EQ(CloneTransfer(f.program, kCloneRead, "2132", "0001", 4800, 1), 77);
+  EXPECT_EQ(zt::TransferWithRadio(f.program, CloneMode::kRead), 77);
   const std::int64_t echo_done = started + 20 + 10 * 10 * 1000 / 4800;  // Delay, then the echo
   EXPECT_GT(f.test.clock.NowMs() - echo_done, 2000);
   EXPECT_LE(f.test.clock.NowMs() - echo_done, 2100);
@@ -490,9 +492,9 @@ INSTANTIATE_TEST_SUITE_P(
     MalformedText, ScriptedLineTest,
     ::testing::Values(
         // "0Z" would read as 00, the byte the checksum expects.
-        ScriptCase{"NonHexDigit", kCloneRead,
+        ScriptCase{"NonHexDigit", CloneMode::kRead,
                    Concat({WithByte(ExpectedDataFrame(0xEF, 0xEE, kBase, Bytes(32, 0)), 10, 'Z'), kRadioEnd}), 77, 0},
-        ScriptCase{"ExtraCharacter", kCloneRead,
+        ScriptCase{"ExtraCharacter", CloneMode::kRead,
                    Concat({[] {
                              Bytes b = RadioBlock(1);
                              b.insert(b.end() - 1, '0');

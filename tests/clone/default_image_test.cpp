@@ -11,6 +11,8 @@
 #include "radio/field_text.h"
 #include "radio/image_check.h"
 #include "support/program_fixture.h"
+#include "app/program_clone.h"
+#include "screens/program_radio.h"
 
 namespace zt {
 namespace {
@@ -18,7 +20,7 @@ namespace {
 struct DefaultImage : ::testing::Test {
   DefaultImage() {
     program.image.LoadMemoryMap(program.map);
-    status = LoadCloneFile(program, ZT5307_SOURCE_DIR "/share/385VS#01.INI", "2132", "0001");
+    status = zt::LoadIntoProgram(program, ZT5307_SOURCE_DIR "/share/385VS#01.INI");
   }
   testing::ProgramFixture fixture;
   Program& program = fixture.program;
@@ -28,14 +30,14 @@ struct DefaultImage : ::testing::Test {
 TEST_F(DefaultImage, LoadsAndPassesTheImageCheckWithoutAChange) {
   ASSERT_EQ(status, 0);
   const Bytes loaded = program.image.Raw();
-  EXPECT_EQ(CheckImage(program), 0);
+  EXPECT_EQ(CheckImage(RadioOf(program)), 0);
   EXPECT_EQ(program.image.Raw(), loaded);
 }
 
 TEST_F(DefaultImage, SavedAgainItIsByteIdentical) {
   ASSERT_EQ(status, 0);
   testing::TempTree tree;
-  ASSERT_EQ(SaveCloneFile(program, tree.Path("AGAIN.RMX"), "2132", "0001"), 0);
+  ASSERT_EQ(zt::SaveFromProgram(program, tree.Path("AGAIN.RMX")), 0);
   std::ifstream in(ZT5307_SOURCE_DIR "/share/385VS#01.INI", std::ios::binary);
   const std::string committed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   EXPECT_EQ(committed.size(), 9082u);
@@ -44,7 +46,7 @@ TEST_F(DefaultImage, SavedAgainItIsByteIdentical) {
 
 TEST_F(DefaultImage, ScreensShowTheFactsOfItsTable) {
   ASSERT_EQ(status, 0);
-  ASSERT_EQ(CheckImage(program), 0);
+  ASSERT_EQ(CheckImage(RadioOf(program)), 0);
   struct Case {
     int screen, field, row, width;
     std::string text;  // blanks around left out
@@ -70,7 +72,7 @@ TEST_F(DefaultImage, ScreensShowTheFactsOfItsTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.screen) + " field " + std::to_string(c.field) + " row " + std::to_string(c.row));
-    EXPECT_EQ(Trim(FieldTextOn(program, c.screen, c.field, c.row, c.width)), c.text);
+    EXPECT_EQ(Trim(FieldText(RadioOf(program), c.screen, c.field, c.row, c.width)), c.text);
   }
 }
 

@@ -14,6 +14,8 @@
 #include "screens/screen_access.h"
 #include "support/program_fixture.h"
 #include "platform/console.h"
+#include "app/program_clone.h"
+#include "screens/program_radio.h"
 
 namespace zt {
 namespace {
@@ -39,8 +41,8 @@ struct FileCommands : ::testing::Test {
       ProgramFixture maker;
       maker.program.image.LoadMemoryMap(maker.program.map);
       for (int a = 0xE000; a <= 0xEFBF; ++a) maker.program.image.WriteByte(a, static_cast<std::uint8_t>(a * 7));
-      EXPECT_EQ(SaveCloneFile(maker.program, tree.Path("ship1.rmx"), "2132", "0001"), 0);
-      CheckImage(maker.program);
+      EXPECT_EQ(zt::SaveFromProgram(maker.program, tree.Path("ship1.rmx")), 0);
+      CheckImage(RadioOf(maker.program));
       ship1 = maker.program.image.Raw();
       EXPECT_NE(ship1, Bytes(4032, 0));
     }

@@ -12,6 +12,7 @@
 #include "menus/message_line.h"
 #include "core/program.h"
 #include "platform/test_platform.h"
+#include "app/program_clone.h"
 
 namespace {
 
@@ -45,15 +46,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   zt::Program program(test.platform);
   zt::LoadErrorMessageTable(program.errors);
   program.image.LoadMemoryMap(program.map);
-  const int status = zt::LoadCloneFile(program, input, "2132", "0001");
+  const int status = zt::LoadIntoProgram(program, input);
   Check(status == 0 || status == 78);
   Check(program.image.Size() == 4032);
 
   const zt::Bytes loaded = program.image.Raw();
-  Check(zt::SaveCloneFile(program, output, "2132", "0001") == 0);
+  Check(zt::SaveFromProgram(program, output) == 0);
   Check(std::filesystem::file_size(output) == 9082);
   program.image.WriteBytes(0xE000, zt::Bytes(4032, 0x5A));
-  Check(zt::LoadCloneFile(program, output, "2132", "0001") == 0);
+  Check(zt::LoadIntoProgram(program, output) == 0);
   Check(program.image.Raw() == loaded);
   return 0;
 }

@@ -13,6 +13,7 @@
 #include "radio/field_directory.h"
 #include "radio/field_text.h"
 #include "radio/image_check.h"
+#include "screens/program_radio.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void Fail(const char* what) {
 // A located field lies wholly inside the image; the settings spread over several places have
 // no address of their own.
 void CheckLocation(const zt::Program& program, int screen, const Slot& slot, int row) {
-  const zt::FieldLocation at = zt::LocateField(program, screen, slot.field_id, row);
+  const zt::FieldLocation at = zt::LocateField(program.image, screen, slot.field_id, row);
   if (!at.found) return;
   int bytes = slot.bytes;
   if (slot.bytes == 0) {
@@ -67,7 +68,7 @@ void ShowEveryField(zt::Program& program) {
       for (int s = 0; s < shape.slot_count; ++s) {
         const Slot& slot = shape.slots[s];
         CheckLocation(program, shape.code, slot, row);
-        const std::string text = zt::FieldText(program, slot.field_id, row, slot.width);
+        const std::string text = zt::FieldText(zt::RadioOf(program), program.menus.path.ScreenCode(), slot.field_id, row, slot.width);
         const bool error_text = text.rfind("Er:data", 0) == 0;
         if (text.size() > static_cast<std::size_t>(slot.width) && !error_text) Fail("text wider than its field");
       }
@@ -92,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ShowEveryField(program);
 
   program.image.WriteBytes(program.image.Base(), bytes);
-  const int first = zt::CheckImage(program);
+  const int first = zt::CheckImage(zt::RadioOf(program));
   if (first != 0 && (first < 80 || first > 83)) Fail("check result outside 0 and 80 to 83");
   if (program.image.Size() != image_size) Fail("image size changed");
   const zt::Bytes checked = program.image.Raw();
@@ -100,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ShowEveryField(program);
   if (program.image.Raw() != checked) Fail("showing a checked image changed it");
 
-  const int second = zt::CheckImage(program);
+  const int second = zt::CheckImage(zt::RadioOf(program));
   if (second != first) Fail("second check gave another result");
   if (program.image.Raw() != checked) Fail("second check changed the image");
   return 0;

@@ -18,6 +18,7 @@
 #include "menus/message_line.h"
 #include "core/program.h"
 #include "platform/test_platform.h"
+#include "app/program_clone.h"
 
 namespace {
 
@@ -89,8 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (esc_after > 0 && ++idle == esc_after) test.console.Type("\x1b");
   };
 
-  const int mode = write ? zt::kCloneWrite : zt::kCloneRead;
-  const int result = zt::CloneTransfer(program, mode, "2132", "0001", 4800, 1);
+  const zt::CloneMode mode = write ? zt::CloneMode::kWrite : zt::CloneMode::kRead;
+  const int result = zt::TransferWithRadio(program, mode);
   Check(result == 0 || result == 1 || result == 77);
   Check(zt::GetErrorStatus(program.errors) == result);
   Check(line.opens == 1 && line.closes == 1);

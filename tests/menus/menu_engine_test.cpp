@@ -19,7 +19,7 @@ struct Engine : ProgramFixture {
     program.menus.path = "6100";
   }
   Menu& M(int code) { return *FindMenu(program, code); }
-  std::string& Path() { return program.menus.path; }
+  MenuPath& Path() { return program.menus.path; }
 };
 
 TEST(MenuKeyToken, TranslatesEveryKeyOfTheTable) {
@@ -186,10 +186,11 @@ TEST(GetKey, DiscardsTypeAheadAndClearsAShownError) {
   EXPECT_EQ(f.program.errors.message_pending, 0);
 }
 
-TEST(GetKey, CtrlCEndsTheProgram) {
+// The main loop carries the request out (the quit tests of the dispatcher show how).
+TEST(GetKey, CtrlCAsksTheMainLoopToQuit) {
   Engine f;
   f.test.console.Type(keys::Ctrl('C'));
-  EXPECT_THROW(GetKey(f.program), ProgramExit);
+  EXPECT_THROW(GetKey(f.program), QuitRequest);
 }
 
 }  // namespace

@@ -115,22 +115,12 @@ TEST_F(LocateField_, FindsEveryFieldOfTheSixScreens) {
       {30, 50, 0, false, 0, 0},
   };
   for (const auto& c : cases) {
-    const FieldLocation at = LocateField(program, c.screen, c.field_id, c.row);
+    const FieldLocation at = LocateField(image, c.screen, c.field_id, c.row);
     EXPECT_EQ(at.found, c.found) << c.screen << " " << c.field_id << " row " << c.row;
     if (!c.found || !at.found) continue;
     EXPECT_EQ(at.address, c.address) << c.screen << " " << c.field_id << " row " << c.row;
     EXPECT_EQ(at.bit, c.bit) << c.screen << " " << c.field_id << " row " << c.row;
   }
-}
-
-TEST_F(LocateField_, TakesTheScreenFromTheEndOfTheMenuPath) {
-  program.menus.path = "62";
-  EXPECT_TRUE(LocateField(program, 10, 0).found);
-  program.menus.path = "6200";  // the TOP MENU names no screen
-  EXPECT_FALSE(LocateField(program, 10, 0).found);
-  program.menus.path = "";
-  EXPECT_FALSE(LocateField(program, 10, 0).found);
-  EXPECT_EQ(CurrentScreen(program), 0);
 }
 
 TEST_F(LocateField_, ReadsMaxUserChannelOnEveryCall) {
@@ -143,17 +133,17 @@ TEST_F(LocateField_, ReadsMaxUserChannelOnEveryCall) {
   for (const auto& c : cases) {
     Put(0xEF75, c.stored);
     for (int row = 0; row <= 161; ++row) {  // no channel 161, whatever is stored
-      ASSERT_EQ(LocateField(program, 62, 13, row).found, row <= c.last_found) << BytesToHex(c.stored) << " row " << row;
+      ASSERT_EQ(LocateField(image, 62, 13, row).found, row <= c.last_found) << BytesToHex(c.stored) << " row " << row;
     }
   }
 }
 
 TEST_F(LocateField_, FindsNoItuChannelWhileItuChannelsAreNotInUse) {
   Put(0xEF70, 0xDF);  // every bit but "ITU ch use"
-  for (int row = 0; row < 79; ++row) EXPECT_FALSE(LocateField(program, 63, 20, row).found) << row;
+  for (int row = 0; row < 79; ++row) EXPECT_FALSE(LocateField(image, 63, 20, row).found) << row;
   Put(0xEF70, 0x20);
   int found = 0;
-  for (int row = 0; row < 79; ++row) found += LocateField(program, 63, 22, row).found ? 1 : 0;
+  for (int row = 0; row < 79; ++row) found += LocateField(image, 63, 22, row).found ? 1 : 0;
   EXPECT_EQ(found, 72);
 }
 
@@ -166,7 +156,7 @@ TEST_F(LocateField_, ReadsTheMultiPlaceSettings) {
   for (const auto& c : cases) {
     Put(0xEF79, c.ef79);
     Put(0xEF82, c.ef82);
-    EXPECT_EQ(ReadIndicationType(program), c.indication_type) << int(c.ef79) << " " << int(c.ef82);
+    EXPECT_EQ(ReadIndicationType(image), c.indication_type) << int(c.ef79) << " " << int(c.ef82);
   }
 }
 
@@ -180,7 +170,7 @@ TEST_F(LocateField_, ReadsFreqProgramAndRepairsTransmitWithoutReceive) {
                         {0x02, 0, 0x00}, {0x7F, 0, 0x7D}, {0xFF, 2, 0xFF}};
   for (const auto& c : cases) {
     Put(0xEF70, c.stored);
-    EXPECT_EQ(ReadFreqProgram(program), c.result) << int(c.stored);
+    EXPECT_EQ(ReadFreqProgram(image), c.result) << int(c.stored);
     EXPECT_EQ(At(0xEF70), c.after) << int(c.stored);
   }
 }
@@ -204,7 +194,7 @@ TEST_F(LocateField_, ReadsScanTypeAndRepairsTheSelector) {
     Put(0xEF70, c.ef70);
     Put(0xEF79, c.ef79);
     Put(0xEF7C, c.ef7c);
-    EXPECT_EQ(ReadScanType(program), c.result) << int(c.ef70) << " " << int(c.ef79) << " " << int(c.ef7c);
+    EXPECT_EQ(ReadScanType(image), c.result) << int(c.ef70) << " " << int(c.ef79) << " " << int(c.ef7c);
     EXPECT_EQ(At(0xEF7C), c.ef7c_after) << int(c.ef70) << " " << int(c.ef79) << " " << int(c.ef7c);
     EXPECT_EQ(At(0xEF70), c.ef70_after);
   }
@@ -213,20 +203,20 @@ TEST_F(LocateField_, ReadsScanTypeAndRepairsTheSelector) {
 TEST_F(LocateField_, StoredMultiPlaceSettingsReadBack) {
   Put(0xEF70, 0x80);  // RX ONLY, so that PROGRAM exists
   for (int i = 0; i < 4; ++i) {
-    StoreScanType(program, i);
-    EXPECT_EQ(ReadScanType(program), i);
+    StoreScanType(image, i);
+    EXPECT_EQ(ReadScanType(image), i);
   }
-  StoreScanType(program, 0);
+  StoreScanType(image, 0);
   EXPECT_EQ(At(0xEF7C), 0x01);
   for (int i = 0; i < 3; ++i) {
-    StoreIndicationType(program, i);
-    EXPECT_EQ(ReadIndicationType(program), i);
+    StoreIndicationType(image, i);
+    EXPECT_EQ(ReadIndicationType(image), i);
   }
-  StoreIndicationType(program, 0);
+  StoreIndicationType(image, 0);
   EXPECT_EQ(image.GetBit(5, 0xEF82), 1);
   for (int i = 0; i < 3; ++i) {
-    StoreFreqProgram(program, i);
-    EXPECT_EQ(ReadFreqProgram(program), i);
+    StoreFreqProgram(image, i);
+    EXPECT_EQ(ReadFreqProgram(image), i);
   }
 }
 

@@ -59,10 +59,10 @@ struct FieldTextTest : RadioTest {
   void Check(const TextCase& c) {
     MakeLegal();
     c.setup(*this);
-    RebuildRangeTables(program);
-    RebuildModeTables(program);
+    RebuildRangeTables(Memory());
+    RebuildModeTables(Memory());
     OnScreen(c.screen);
-    std::string text = FieldText(program, c.field_id, c.row, c.width);
+    std::string text = FieldText(Memory(), screen_code, c.field_id, c.row, c.width);
     if (text.rfind("Er:data", 0) == 0) text = text.substr(0, static_cast<std::size_t>(c.width));
     EXPECT_EQ(text, c.expected) << c.what << " (" << c.screen << ", " << c.field_id << ", row " << c.row << ")";
   }
@@ -162,7 +162,7 @@ TEST_F(FieldTextTest, CommonScreenShowsEveryOptionOfEverySetting) {
         image.PutBit(w.bit, w.address, w.value);
       }
     }
-    EXPECT_EQ(FieldText(program, c.field_id, c.row, 10), c.expected) << c.field_id << " row " << c.row;
+    EXPECT_EQ(FieldText(Memory(), screen_code, c.field_id, c.row, 10), c.expected) << c.field_id << " row " << c.row;
   }
 }
 
@@ -204,9 +204,9 @@ TEST_F(FieldTextTest, ShowingFreqProgramOrScanTypeRepairsTheirBytes) {
   Put(0xEF70, 0x22);  // transmit without receive
   Put(0xEF7C, 0x00);  // PROGRAM, which INHIBIT does not allow
   OnScreen(61);
-  EXPECT_EQ(FieldText(program, 51, 14, 10), " INHIBIT  ");
+  EXPECT_EQ(FieldText(Memory(), screen_code, 51, 14, 10), " INHIBIT  ");
   EXPECT_EQ(At(0xEF70), 0x20);
-  EXPECT_EQ(FieldText(program, 50, 11, 10), " CHANNEL  ");
+  EXPECT_EQ(FieldText(Memory(), screen_code, 50, 11, 10), " CHANNEL  ");
   EXPECT_EQ(At(0xEF7C), 0x01);
 }
 
@@ -313,17 +313,17 @@ TEST_F(FieldTextTest, PlacesWithoutAFieldShowTheFillerInEverySlot) {
   for (const auto& c : cases) {
     MakeLegal();
     c.setup(*this);
-    RebuildRangeTables(program);
-    RebuildModeTables(program);
+    RebuildRangeTables(Memory());
+    RebuildModeTables(Memory());
     OnScreen(c.screen);
     for (const Slot& slot : c.slots) {
       const std::string filler(static_cast<std::size_t>(slot.width), kFiller);
       for (int row : c.no_field) {
-        EXPECT_EQ(FieldText(program, slot.field_id, row, slot.width), filler)
+        EXPECT_EQ(FieldText(Memory(), screen_code, slot.field_id, row, slot.width), filler)
             << c.what << ": field " << slot.field_id << " row " << row;
       }
       for (int row : c.field) {
-        EXPECT_NE(FieldText(program, slot.field_id, row, slot.width), filler)
+        EXPECT_NE(FieldText(Memory(), screen_code, slot.field_id, row, slot.width), filler)
             << c.what << ": field " << slot.field_id << " row " << row;
       }
     }
@@ -378,7 +378,7 @@ TEST_F(FieldTextTest, InformationTextIsShownAsStored) {
   MakeLegal();
   Put(0xE000, Bytes{'a', 0x01, 0xC9, '~'});
   OnScreen(66);
-  EXPECT_EQ(FieldText(program, 60, 0, 32).substr(0, 4), std::string("a\x01\xC9~"));
+  EXPECT_EQ(FieldText(Memory(), screen_code, 60, 0, 32).substr(0, 4), std::string("a\x01\xC9~"));
 }
 
 }  // namespace

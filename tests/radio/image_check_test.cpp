@@ -35,22 +35,22 @@ TEST_F(ImageCheck, AllZeroMemoryGetsExactlyTheListedRepairs) {
   set(UserChannelAddress(0) + 12, Freq(2'182'000));
   for (int i = 0; i < 72; ++i) set(ItuChannelAddress(i), HexToBytes(kEmptyRecord));
 
-  EXPECT_EQ(CheckImage(program), 80);
+  EXPECT_EQ(CheckImage(Memory()), 80);
   for (int a = 0xE000; a <= 0xEFBF; ++a) {
     ASSERT_EQ(At(a), expected[static_cast<std::size_t>(a - 0xE000)]) << std::hex << "at " << a;
   }
   // A second run finds the same and writes nothing more.
-  EXPECT_EQ(CheckImage(program), 80);
+  EXPECT_EQ(CheckImage(Memory()), 80);
   EXPECT_EQ(image.Raw(), expected);
 }
 
 TEST_F(ImageCheck, LegalMemoryPassesUnchanged) {
   MakeLegal();
   const Bytes before = image.Raw();
-  EXPECT_EQ(CheckImage(program), 0);
+  EXPECT_EQ(CheckImage(Memory()), 0);
   EXPECT_EQ(image.Raw(), before);
-  EXPECT_EQ(program.radio.rx_range.higher, 29'999'999);
-  EXPECT_EQ(program.radio.mode_indications[6], " CW");
+  EXPECT_EQ(radio.rx_range.higher, 29'999'999);
+  EXPECT_EQ(radio.mode_indications[6], " CW");
 }
 
 TEST_F(ImageCheck, AlwaysWritesIdentificationAndFixedBits) {
@@ -60,7 +60,7 @@ TEST_F(ImageCheck, AlwaysWritesIdentificationAndFixedBits) {
   Put(0xEF70, 0xE4);  // bits 6 and 2 set
   Put(0xEF71, 0x7E);  // J3E may not receive
   Put(0xEF72, 0x74);
-  EXPECT_EQ(CheckImage(program), 0);
+  EXPECT_EQ(CheckImage(Memory()), 0);
   EXPECT_EQ(At(0xEFB0, 16), Text("ZI2132-0001 TAVO"));
   EXPECT_EQ(At(0xEF73), 0x00);
   EXPECT_EQ(At(0xEF70), 0xA0);
@@ -112,7 +112,7 @@ TEST_F(ImageCheck, RepairsEachCommonSettingOutOfItsLimits) {
   for (const auto& c : cases) {
     MakeLegal();
     Put(c.address, c.stored);
-    CheckImage(program);
+    CheckImage(Memory());
     EXPECT_EQ(At(c.address, static_cast<int>(c.after.size())), c.after)
         << std::hex << c.address << " holding " << BytesToHex(c.stored);
   }
@@ -122,7 +122,7 @@ TEST_F(ImageCheck, FreqProgramIsMadeConsistentBeforeTheScanSelector) {
   MakeLegal();
   Put(0xEF70, 0x22);  // transmit without receive, ITU ch use
   Put(0xEF7C, 0x00);
-  CheckImage(program);
+  CheckImage(Memory());
   EXPECT_EQ(At(0xEF70), 0x20);
   EXPECT_EQ(At(0xEF7C), 0x01);
 }
@@ -130,7 +130,7 @@ TEST_F(ImageCheck, FreqProgramIsMadeConsistentBeforeTheScanSelector) {
 TEST_F(ImageCheck, InformationTextKeepsOnlyPrintableCharacters) {
   MakeLegal();
   Put(0xE000, Bytes{'a', 0x00, 0x7F, 0xC9, '~', ' ', 0x1F});
-  CheckImage(program);
+  CheckImage(Memory());
   EXPECT_EQ(At(0xE000, 7), Text("a   ~  "));
 }
 
@@ -211,13 +211,13 @@ TEST_F(ImageCheck, JudgesAndRepairsChannels) {
        82, -1 - 0, ""},
       {"ITU general coverage does not widen the band",
        [](ImageCheck& t) {
-         t.program.settings.general_coverage = true;
+         t.settings.general_coverage = true;
          t.PutItuChannel(0, 3, 4'450'000, 0);
        },
        82, -1 - 2, ""},
       {"ITU general coverage admits a band outside the transmit ranges",
        [](ImageCheck& t) {
-         t.program.settings.general_coverage = true;
+         t.settings.general_coverage = true;
          t.PutRange(0xEF10, 4'000'000, 4'500'000);
          t.PutItuChannel(0, 3, 4'450'000, 0);
        },
@@ -233,7 +233,7 @@ TEST_F(ImageCheck, JudgesAndRepairsChannels) {
     if (c.channel <= -1) Put(ItuChannelAddress(0) + 12, Bytes(4, 0));  // ITU transmit bytes pass untouched
     c.setup(*this);
     const std::string before = c.channel >= 0 ? UserHex(c.channel) : ItuHex(-1 - c.channel);
-    EXPECT_EQ(CheckImage(program), c.result) << c.what;
+    EXPECT_EQ(CheckImage(Memory()), c.result) << c.what;
     const std::string after = c.channel >= 0 ? UserHex(c.channel) : ItuHex(-1 - c.channel);
     EXPECT_EQ(after, c.after.empty() ? before : c.after) << c.what;
   }
@@ -262,7 +262,7 @@ TEST_F(ImageCheck, ReportsTheFirstAreaFoundWrongAndStillRepairsTheOthers) {
     if (c.modes) Put(0xEF50 + 3, Text("USB"));
     if (c.users) PutUserChannel(3, 4'500'000, 0, "", 4'500'000);
     if (c.itu) PutItuChannel(1, 1, 4'146'000, 0);
-    EXPECT_EQ(CheckImage(program), c.result) << c.what;
+    EXPECT_EQ(CheckImage(Memory()), c.result) << c.what;
     EXPECT_EQ(UserHex(60), kEmptyRecord) << c.what;
     EXPECT_EQ(At(UserChannelAddress(4) + 5, 7), Text("       ")) << c.what;
   }
@@ -272,12 +272,12 @@ TEST_F(ImageCheck, ChannelsAreJudgedAgainstTheRangesRepairedInTheSameRun) {
   MakeLegal();
   PutUserChannel(3, 4'125'000, 0, "", 4'125'000);
   for (int i = 1; i < 11; ++i) Put(0xEEB8 + 8 * i, Bytes(8, 0xFF));  // only "Tx  1st" left
-  EXPECT_EQ(CheckImage(program), 81);  // 4125.0 kHz may no longer be used for transmitting
+  EXPECT_EQ(CheckImage(Memory()), 81);  // 4125.0 kHz may no longer be used for transmitting
   PutUserChannel(3, 4'125'000, 0, "", -1);
   PutUserChannel(1, 4'125'000, 0, "", -1);
-  program.settings.general_coverage = true;
+  settings.general_coverage = true;
   // General coverage: the transmit limits admit every ITU simplex frequency again.
-  EXPECT_EQ(CheckImage(program), 0);
+  EXPECT_EQ(CheckImage(Memory()), 0);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// A fresh program whose memory image tests fill byte by byte, with a legal image to start from.
+// A fresh memory image that tests fill byte by byte, with its tables and settings, and a legal
+// image to start from.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -6,8 +7,12 @@
 #include <cstdint>
 #include <string>
 
+#include "core/memory_image.h"
+#include "core/radio_state.h"
+#include "core/settings.h"
+#include "platform/test_platform.h"
 #include "radio/field_directory.h"
-#include "support/program_fixture.h"
+#include "radio/radio_memory.h"
 
 namespace zt::testing {
 
@@ -15,17 +20,22 @@ inline Bytes Freq(std::int64_t hz) { return EncodeBcd(hz, 8); }
 inline Bytes Text(std::string_view text) { return TextToBytes(text); }
 
 struct RadioTest : ::testing::Test {
-  RadioTest() { program.image.LoadMemoryMap(program.map); }
+  RadioTest() { image.LoadMemoryMap(map); }
 
-  ProgramFixture fixture;
-  Program& program = fixture.program;
-  MemoryImage& image = program.image;
+  TestPlatform test;
+  MemoryMap map;
+  MemoryImage image;
+  RadioState radio;
+  Settings settings;
+  int screen_code = 0;  // the screen whose fields FieldText shows
+
+  RadioMemory Memory() { return RadioMemory{image, radio, settings.general_coverage, settings.printable_chars}; }
 
   void Put(int address, const Bytes& bytes) { image.WriteBytes(address, bytes); }
   void Put(int address, std::uint8_t byte) { image.WriteByte(address, byte); }
   std::uint8_t At(int address) const { return image.ReadByte(address); }
   Bytes At(int address, int count) const { return image.ReadBytes(address, count); }
-  void OnScreen(int code) { program.menus.path = std::to_string(code); }
+  void OnScreen(int code) { screen_code = code; }
 
   void PutRange(int address, std::int64_t lower, std::int64_t higher) {
     Put(address, Freq(lower));

@@ -22,7 +22,6 @@ TEST(WithinRange, PassesNonPositiveValuesAndJudgesTheRest) {
 
 struct RangeTables : RadioTest {
   void SetUp() override { MakeLegal(); }
-  const RadioState& radio = program.radio;
   void EmptyTx(int i) {
     Put(0xEEB8 + 8 * i, EmptyFrequency());
     Put(0xEEBC + 8 * i, EmptyFrequency());
@@ -30,7 +29,7 @@ struct RangeTables : RadioTest {
 };
 
 TEST_F(RangeTables, LegalRangesGiveTheirFrequencies) {
-  EXPECT_TRUE(RebuildRangeTables(program));
+  EXPECT_TRUE(RebuildRangeTables(Memory()));
   EXPECT_EQ(radio.rx_range.lower, 30'000);
   EXPECT_EQ(radio.rx_range.higher, 29'999'999);
   EXPECT_EQ(radio.tx_ranges[0].lower, 1'605'000);
@@ -50,7 +49,7 @@ TEST_F(RangeTables, BadReceiveRangeSpoilsTheHigherEdgeAndEveryTransmitEdge) {
   };
   for (const auto& c : cases) {
     PutRange(0xEEB0, c.lower, c.higher);
-    EXPECT_FALSE(RebuildRangeTables(program));
+    EXPECT_FALSE(RebuildRangeTables(Memory()));
     EXPECT_EQ(radio.rx_range.lower, c.rx_lower);
     EXPECT_EQ(radio.rx_range.higher, c.rx_higher);
     // A negative bound makes every transmit and band decode report unusable limits.
@@ -67,7 +66,7 @@ TEST_F(RangeTables, BadReceiveRangeSpoilsTheHigherEdgeAndEveryTransmitEdge) {
 
 TEST_F(RangeTables, TransmitEdgesMustLieInsideTheReceiveRange) {
   PutRange(0xEEB0, 1'000'000, 10'000'000);
-  EXPECT_FALSE(RebuildRangeTables(program));
+  EXPECT_FALSE(RebuildRangeTables(Memory()));
   EXPECT_EQ(radio.tx_ranges[0].lower, 1'605'000);
   EXPECT_EQ(radio.tx_ranges[3].higher, 8'815'000);
   EXPECT_EQ(radio.tx_ranges[4].lower, -3);  // 12.23 MHz is above 10 MHz
@@ -78,7 +77,7 @@ TEST_F(RangeTables, TransmitEdgesMustLieInsideTheReceiveRange) {
 TEST_F(RangeTables, OverlappingTransmitRangeMakesEveryLaterRangeInvalid) {
   PutRange(0xEEB8, 2'000'000, 3'000'000);
   PutRange(0xEEC0, 2'500'000, 4'000'000);
-  EXPECT_FALSE(RebuildRangeTables(program));
+  EXPECT_FALSE(RebuildRangeTables(Memory()));
   EXPECT_EQ(radio.tx_ranges[0].lower, 2'000'000);
   EXPECT_EQ(radio.tx_ranges[0].higher, 3'000'000);
   for (int i = 1; i < 11; ++i) {
@@ -89,7 +88,7 @@ TEST_F(RangeTables, OverlappingTransmitRangeMakesEveryLaterRangeInvalid) {
 
 TEST_F(RangeTables, RangesAfterTheFirstMissingOneAreErased) {
   EmptyTx(2);
-  EXPECT_TRUE(RebuildRangeTables(program));
+  EXPECT_TRUE(RebuildRangeTables(Memory()));
   EXPECT_EQ(radio.tx_ranges[1].higher, 4'438'000);
   for (int i = 2; i < 11; ++i) {
     EXPECT_EQ(radio.tx_ranges[i].lower, -1) << i;
@@ -106,7 +105,7 @@ TEST_F(RangeTables, HalfEmptyRangeIsInvalidAndEndsTheList) {
   for (const Case c : {Case{4, -2, -1}, Case{0, -1, -2}}) {
     MakeLegal();
     Put(0xEEC8 + c.empty_edge, EmptyFrequency());  // "Tx  3rd"
-    EXPECT_FALSE(RebuildRangeTables(program));
+    EXPECT_FALSE(RebuildRangeTables(Memory()));
     EXPECT_EQ(radio.tx_ranges[2].lower, c.lower);
     EXPECT_EQ(radio.tx_ranges[2].higher, c.higher);
     EXPECT_EQ(At(0xEED0, 8), Bytes(8, 0xFF));
@@ -117,26 +116,26 @@ TEST_F(RangeTables, HalfEmptyRangeIsInvalidAndEndsTheList) {
 
 TEST_F(RangeTables, FirstTransmitRangeMustBePresent) {
   for (int i = 0; i < 11; ++i) EmptyTx(i);
-  EXPECT_FALSE(RebuildRangeTables(program));
+  EXPECT_FALSE(RebuildRangeTables(Memory()));
   EXPECT_EQ(radio.tx_ranges[0].lower, -1);
   EXPECT_EQ(radio.tx_ranges[0].higher, -1);
 }
 
 TEST_F(RangeTables, ItuBandsNeedNoOrderButValidEdges) {
   PutRange(0xEF10, 25'070'000, 25'210'000);  // 4M band holding the 25M range: allowed
-  EXPECT_TRUE(RebuildRangeTables(program));
+  EXPECT_TRUE(RebuildRangeTables(Memory()));
   PutRange(0xEF18, 6'525'000, 6'200'000);
-  EXPECT_FALSE(RebuildRangeTables(program));
+  EXPECT_FALSE(RebuildRangeTables(Memory()));
   EXPECT_EQ(radio.itu_band_ranges[1].lower, -2);
   EXPECT_EQ(radio.itu_band_ranges[1].higher, -2);
   PutRange(0xEF18, 6'200'000, 6'525'000);
   Put(0xEF18, EmptyFrequency());  // no empty form
-  EXPECT_FALSE(RebuildRangeTables(program));
+  EXPECT_FALSE(RebuildRangeTables(Memory()));
   EXPECT_EQ(radio.itu_band_ranges[1].lower, -1);
 }
 
 TEST_F(RangeTables, TransmitAdmissionFollowsTheRangesOrGeneralCoverage) {
-  ASSERT_TRUE(RebuildRangeTables(program));
+  ASSERT_TRUE(RebuildRangeTables(Memory()));
   struct Case {
     bool general;
     ValueStatus v, expected;
@@ -156,8 +155,8 @@ TEST_F(RangeTables, TransmitAdmissionFollowsTheRangesOrGeneralCoverage) {
       {false, 0, 0},
   };
   for (const auto& c : cases) {
-    program.settings.general_coverage = c.general;
-    EXPECT_EQ(TxAllowed(program, c.v), c.expected) << c.general << " " << c.v;
+    settings.general_coverage = c.general;
+    EXPECT_EQ(TxAllowed(Memory(), c.v), c.expected) << c.general << " " << c.v;
   }
 }
 
@@ -165,7 +164,7 @@ struct ModeTables : RangeTables {};
 
 TEST_F(ModeTables, BuildsModeUseAndTheIndicationLists) {
   Put(0xEF71, 0x77);  // mode 3 (LSB) may not receive
-  EXPECT_TRUE(RebuildModeTables(program));
+  EXPECT_TRUE(RebuildModeTables(Memory()));
   const std::array<int, 7> use{2, 1, 2, 0, 2, 2, 2};
   EXPECT_EQ(radio.mode_use, use);
   EXPECT_EQ(radio.mode_indications[2], " AM");
@@ -177,7 +176,7 @@ TEST_F(ModeTables, BuildsModeUseAndTheIndicationLists) {
 TEST_F(ModeTables, AModeThatMayNotReceiveMayNotTransmit) {
   image.ClearBit(2, 0xEF71);
   image.SetBit(2, 0xEF72);
-  RebuildModeTables(program);
+  RebuildModeTables(Memory());
   EXPECT_EQ(image.GetBit(2, 0xEF72), 0);
   EXPECT_EQ(radio.mode_use[2], 0);
   EXPECT_EQ(At(0xEF72), 0x71);
@@ -202,7 +201,7 @@ TEST_F(ModeTables, BlankOrRepeatedIndicationsAreReplaced) {
     MakeLegal();
     Put(0xEF56, Text("AM "));
     Put(0xEF50 + 3 * c.mode, c.stored);
-    const bool valid = RebuildModeTables(program);
+    const bool valid = RebuildModeTables(Memory());
     EXPECT_EQ(valid, c.marked[0] != '#') << c.mode;
     EXPECT_EQ(radio.mode_indications[c.marked_mode], c.marked) << c.mode;
     EXPECT_EQ(radio.indication_list_all.substr(3 * c.marked_mode, 3), c.marked);

@@ -14,6 +14,7 @@
 #include "radio/range_tables.h"
 #include "screens/field_editing.h"
 #include "support/program_fixture.h"
+#include "screens/program_radio.h"
 
 namespace zt::testing {
 
@@ -75,8 +76,8 @@ struct EditingFixture : ProgramFixture {
   }
 
   void Rebuild() {
-    RebuildRangeTables(program);
-    RebuildModeTables(program);
+    RebuildRangeTables(RadioOf(program));
+    RebuildModeTables(RadioOf(program));
   }
   void SetTxRange(int i, std::int64_t lower, std::int64_t higher) {
     program.image.WriteBytes(0xEEB8 + 8 * i, Hz(lower));
@@ -129,7 +130,7 @@ struct EditingFixture : ProgramFixture {
   // Fails the test when keys are left over or the editor wanted more.
   void Edit(int field_id, int row, const std::string& first, const std::vector<std::string>& more = {}) {
     program.menus.path = std::to_string(ScreenOf(field_id));
-    const std::string text = FieldText(program, field_id, row, WidthOf(field_id));
+    const std::string text = FieldText(RadioOf(program), program.menus.path.ScreenCode(), field_id, row, WidthOf(field_id));
     for (const auto& key : more) test.console.Type(key);
     program.screen.Locate(kRow, kColumn);
     program.screen.SetColours(0, 7);
@@ -149,7 +150,7 @@ struct EditingFixture : ProgramFixture {
 
   std::string Shown(int field_id, int row) {
     program.menus.path = std::to_string(ScreenOf(field_id));
-    return FieldText(program, field_id, row, WidthOf(field_id));
+    return FieldText(RadioOf(program), program.menus.path.ScreenCode(), field_id, row, WidthOf(field_id));
   }
   std::string HexAt(int address, int count) const { return BytesToHex(program.image.ReadBytes(address, count)); }
   std::string MessageLine() const { return program.screen.TextAt(program.screen.Rows(), 1, 30); }

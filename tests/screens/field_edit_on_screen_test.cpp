@@ -13,6 +13,7 @@
 #include "radio/field_text.h"
 #include "radio/range_tables.h"
 #include "screens/screen_fixture.h"
+#include "screens/program_radio.h"
 
 namespace zt::testing {
 namespace {
@@ -96,7 +97,7 @@ TEST(EditOnScreen, IndicationEditShowsTheOtherModesDuplicateMarksAnew) {
   ScreenFixture f(65);
   f.program.settings.expert_mode = true;
   f.program.image.WriteBytes(0xEF56, TextToBytes("USB"));  // H3E repeats the indication of J3E
-  RebuildModeTables(f.program);
+  RebuildModeTables(RadioOf(f.program));
   f.Open(65);
   const int j3e = 8, h3e = 8 + 2;  // screen rows; the indications start at column 12
   ASSERT_EQ(f.Text(h3e, 12, 3), "#2?");
@@ -131,9 +132,9 @@ TEST(EditOnScreen, CommonEditShowsEveryItemAnew) {
   EXPECT_EQ(f.Text(18, 22, 10), " CHANNEL  ");
   EXPECT_EQ(f.program.image.ReadByte(0xEF7C), 0x01);
   for (int row = 0; row < 15; ++row) {
-    EXPECT_EQ(f.Text(7 + row, 22, 10), FieldTextOn(f.program, 61, 50, row, 10).substr(0, 10)) << row;
+    EXPECT_EQ(f.Text(7 + row, 22, 10), FieldText(RadioOf(f.program), 61, 50, row, 10).substr(0, 10)) << row;
     if (row != 11) {
-      EXPECT_EQ(f.Text(7 + row, 54, 10), FieldTextOn(f.program, 61, 51, row, 10)) << row;
+      EXPECT_EQ(f.Text(7 + row, 54, 10), FieldText(RadioOf(f.program), 61, 51, row, 10)) << row;
     }
   }
 }

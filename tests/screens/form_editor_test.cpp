@@ -6,6 +6,7 @@
 #include "screens/screen_fixture.h"
 #include "screens/screen_painting.h"
 #include "platform/console.h"
+#include "screens/program_radio.h"
 
 namespace zt::testing {
 namespace {
@@ -264,7 +265,7 @@ TEST(FormEditor, EditRefreshesWhatTheEditedFieldCanChange) {
         const std::string now =
             f.SheetLine(screen.form.heading_lines + r).substr(static_cast<std::size_t>(slot.column - 1), 1);
         if (refreshed) {
-          const std::string text = FieldTextOn(f.program, c.code, slot.field_id, r - 1, slot.width);
+          const std::string text = FieldText(RadioOf(f.program), c.code, slot.field_id, r - 1, slot.width);
           // An empty text leaves the sheet as it was.
           EXPECT_EQ(now, text.empty() ? "@" : text.substr(0, 1)) << c.code << " row " << r << " slot " << s;
         } else {
@@ -280,7 +281,7 @@ TEST(FormEditor, EditRefreshesWhatTheEditedFieldCanChange) {
       const int x = screen.slots[0].column + 1;
       EXPECT_EQ(f.Text(y, x, 1),
                 c.scope == All || c.scope == Column
-                    ? FieldTextOn(f.program, c.code, screen.slots[0].field_id, other_row - 1, screen.slots[0].width)
+                    ? FieldText(RadioOf(f.program), c.code, screen.slots[0].field_id, other_row - 1, screen.slots[0].width)
                           .substr(0, 1)
                     : "@")
           << c.code;

@@ -58,7 +58,7 @@ struct ScreenFixture {
     ShowScreen(program, code);
     ShowFileName(program);
   }
-  int Code() const { return std::stoi(program.menus.path.substr(0, 2)); }
+  int Code() const { return program.menus.path.First(); }
   Screen& Get(int code) { return *FindScreen(program, code); }
   ScreenTemplate& Form() { return Get(Code()).form; }
   // Runs the editor on the path's screen with these keys and stops it at the next key wait;

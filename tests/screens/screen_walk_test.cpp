@@ -37,7 +37,7 @@ struct ScreenWalk : ::testing::Test {
   }
   std::string Row(int row) const { return Rows(row, row); }
   std::string Runs(int row) const { return AttributeRuns(f.program.screen, row); }
-  const std::string& Path() const { return f.program.menus.path; }
+  std::string Path() const { return f.program.menus.path.Text(); }
 
   ProgramFixture f;
 };

@@ -5,6 +5,7 @@
 #include "radio/field_text.h"
 #include "screens/screen_fixture.h"
 #include "screens/screen_templates.h"
+#include "screens/program_radio.h"
 
 namespace zt::testing {
 namespace {
@@ -40,7 +41,7 @@ TEST(BuildSheet, FieldsComeFromTheFieldTexts) {
     for (int r = 1; r <= screen.form.row_count; ++r) {
       for (const FieldSlot& slot : screen.slots) {
         const std::string text =
-            FieldText(f.program, slot.field_id, r - 1, slot.width).substr(0, static_cast<std::size_t>(slot.width));
+            FieldText(RadioOf(f.program), f.program.menus.path.ScreenCode(), slot.field_id, r - 1, slot.width).substr(0, static_cast<std::size_t>(slot.width));
         EXPECT_EQ(
             f.SheetLine(screen.form.heading_lines + r).substr(static_cast<std::size_t>(slot.column - 1), text.size()),
             text)

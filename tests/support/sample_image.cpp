@@ -7,6 +7,7 @@
 #include "core/program.h"
 #include "radio/field_directory.h"
 #include "radio/range_tables.h"
+#include "screens/program_radio.h"
 
 namespace zt::testing {
 namespace {
@@ -72,8 +73,8 @@ void FillSampleImage(Program& program) {
     }
   }
   m.WriteBytes(0xEFB0, TextToBytes("ZI2132-0001 TAVO"));
-  RebuildRangeTables(program);
-  RebuildModeTables(program);
+  RebuildRangeTables(RadioOf(program));
+  RebuildModeTables(RadioOf(program));
 }
 
 }  // namespace zt::testing

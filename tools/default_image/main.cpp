@@ -15,12 +15,16 @@
 #include <iterator>
 #include <string>
 
+#include "clone/clone_context.h"
 #include "clone/clone_file.h"
-#include "menus/message_line.h"
-#include "core/program.h"
+#include "core/error_state.h"
+#include "core/memory_image.h"
+#include "core/radio_state.h"
+#include "core/settings.h"
 #include "memory_table.h"
 #include "platform/test_platform.h"
 #include "radio/image_check.h"
+#include "radio/radio_memory.h"
 
 namespace {
 
@@ -64,37 +68,40 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // The program runs headless: only its memory image and its clone-file writer are used.
+  // Files are written through the headless platform; nothing else of it is used.
   zt::TestPlatform headless;
-  zt::Program program(headless.platform);
-  zt::LoadErrorMessageTable(program.errors);
-  program.image.LoadMemoryMap(program.map);
+  const zt::Settings settings;
+  zt::ErrorState errors;
+  zt::LoadErrorMessageTable(errors);
+  zt::MemoryMap map;
+  zt::MemoryImage image;
+  zt::RadioState tables;
+  image.LoadMemoryMap(map);
   try {
-    zt::FillMemoryFromTable(program, table);
+    zt::FillMemoryFromTable({image, settings}, table);
   } catch (const zt::TableError& error) {
     std::cerr << table_path << ": " << error.what() << "\n";
     return 1;
   }
 
-  const zt::Bytes filled = program.image.Raw();
-  const int result = zt::CheckImage(program);
+  const zt::Bytes filled = image.Raw();
+  const int result = zt::CheckImage({image, tables, settings.general_coverage, settings.printable_chars});
   if (result != 0) {
-    std::cerr << table_path << ": the memory is not legal: " << zt::ErrorText(program.errors, result) << "\n";
+    std::cerr << table_path << ": the memory is not legal: " << zt::ErrorText(errors, result) << "\n";
     return 1;
   }
-  if (program.image.Raw() != filled) {
+  if (image.Raw() != filled) {
     std::cerr << table_path << ": the image check would change the memory at"
-              << ChangedAddresses(filled, program.image.Raw(), program.image.Base()) << "\n";
+              << ChangedAddresses(filled, image.Raw(), image.Base()) << "\n";
     return 1;
   }
 
   const std::string out_path =
       check ? (std::filesystem::temp_directory_path() / ("zt5307-default-image-" + std::to_string(getpid()))).string()
             : image_path;
-  const auto& settings = program.settings;
-  if (const int status = zt::SaveCloneFile(program, out_path, settings.model_code, settings.model_revision);
+  if (const int status = zt::SaveCloneFile({headless.platform, image, map, {}}, out_path, settings.model_code, settings.model_revision);
       status != 0) {
-    std::cerr << out_path << ": cannot be written: " << zt::ErrorText(program.errors, status) << "\n";
+    std::cerr << out_path << ": cannot be written: " << zt::ErrorText(errors, status) << "\n";
     return 1;
   }
   if (!check) return 0;

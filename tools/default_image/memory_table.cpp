@@ -7,7 +7,8 @@
 #include <sstream>
 #include <vector>
 
-#include "core/program.h"
+#include "core/memory_image.h"
+#include "core/settings.h"
 #include "core/text.h"
 #include "data/radio_layout.h"
 #include "radio/field_directory.h"
@@ -118,20 +119,20 @@ int ReadOption(const Statement& s, std::string_view list, int width, const std::
   return *index;
 }
 
-int ModeNumber(const Program& program, const Statement& s, const std::string& name) {
-  const auto& names = program.settings.mode_names;
+int ModeNumber(const Memory& memory, const Statement& s, const std::string& name) {
+  const auto& names = memory.settings.mode_names;
   for (std::size_t m = 0; m < names.size(); ++m) {
     if (Upper(name) == names[m].substr(0, 3)) return static_cast<int>(m);
   }
   Fail(s.line, "\"" + name + "\" is not a mode");
 }
 
-void Info(Program& program, const Statement& s) {
+void Info(Memory& memory, const Statement& s) {
   ExpectWords(s, 2, "info \"TEXT\"");
   const std::string& text = s.words[1];
   if (text.size() > data::kInfoTextLength) Fail(s.line, "the information text is longer than 32 characters");
-  CheckAlphabet(s, text, program.settings.printable_chars, "the information text");
-  program.image.WriteBytes(data::kInfoTextAddress, TextToBytes(PadTo(text, data::kInfoTextLength)));
+  CheckAlphabet(s, text, memory.settings.printable_chars, "the information text");
+  memory.image.WriteBytes(data::kInfoTextAddress, TextToBytes(PadTo(text, data::kInfoTextLength)));
 }
 
 // The address of a range's lower edge by its name: Rx, Tx1 to Tx11, ITU4M to ITU25M.
@@ -151,49 +152,49 @@ int RangeAddress(const Statement& s, const std::string& name) {
   Fail(s.line, "\"" + name + "\" is not a range (Rx, Tx1 to Tx11, ITU4M to ITU25M)");
 }
 
-void Range(Program& program, const Statement& s, std::set<int>& named) {
+void Range(Memory& memory, const Statement& s, std::set<int>& named) {
   ExpectWords(s, 4, "range NAME LOWER HIGHER");
   const int address = RangeAddress(s, s.words[1]);
   if (!named.insert(address).second) Fail(s.line, "range " + s.words[1] + " is named twice");
-  WriteFrequency(program.image, address, ReadKhz(s, s.words[2]));
-  WriteFrequency(program.image, address + data::kFrequencyLength, ReadKhz(s, s.words[3]));
+  WriteFrequency(memory.image, address, ReadKhz(s, s.words[2]));
+  WriteFrequency(memory.image, address + data::kFrequencyLength, ReadKhz(s, s.words[3]));
 }
 
-void Mode(Program& program, const Statement& s, std::set<int>& named) {
+void Mode(Memory& memory, const Statement& s, std::set<int>& named) {
   ExpectWords(s, 5, "mode MODE \"IND\" RECEIVE TRANSMIT");
-  const int m = ModeNumber(program, s, s.words[1]);
+  const int m = ModeNumber(memory, s, s.words[1]);
   if (!named.insert(m).second) Fail(s.line, "mode " + s.words[1] + " is named twice");
   const std::string& indication = s.words[2];
   if (indication.size() != data::kIndicationLength) Fail(s.line, "an indication has 3 characters");
   CheckAlphabet(s, indication, data::kIndicationAlphabet, "an indication");
   const std::string_view list = data::OptionList(data::kModeEnableList);
-  MemoryImage& image = program.image;
+  MemoryImage& image = memory.image;
   image.WriteBytes(data::kModeIndicationBase + data::kIndicationLength * m, TextToBytes(indication));
   image.PutBit(m, data::kModeRxEnableAddress, ReadOption(s, list, data::kModeEnableOptionWidth, s.words[3]));
   image.PutBit(m, data::kModeTxEnableAddress, ReadOption(s, list, data::kModeEnableOptionWidth, s.words[4]));
 }
 
-void WriteChannel(Program& program, const Statement& s, int address, std::int32_t rx, std::optional<std::int32_t> tx,
+void WriteChannel(Memory& memory, const Statement& s, int address, std::int32_t rx, std::optional<std::int32_t> tx,
                   const std::string& mode, const std::string& comment) {
   if (comment.size() > data::kRecordCommentLength) Fail(s.line, "a comment has at most 7 characters");
   CheckAlphabet(s, comment, data::kCommentAlphabet, "a comment");
-  MemoryImage& image = program.image;
+  MemoryImage& image = memory.image;
   WriteFrequency(image, address + data::kRecordRxOffset, rx);
-  image.WriteBytes(address + data::kRecordModeOffset, EncodeBcd(ModeNumber(program, s, mode), 2));
+  image.WriteBytes(address + data::kRecordModeOffset, EncodeBcd(ModeNumber(memory, s, mode), 2));
   image.WriteBytes(address + data::kRecordCommentOffset, TextToBytes(PadTo(comment, data::kRecordCommentLength)));
   if (tx) WriteFrequency(image, address + data::kRecordTxOffset, *tx);
 }
 
-void User(Program& program, const Statement& s, std::set<int>& named) {
+void User(Memory& memory, const Statement& s, std::set<int>& named) {
   ExpectWords(s, 6, "user CHANNEL RECEIVE TRANSMIT MODE \"COMMENT\"");
   const int channel = ReadInteger(s, s.words[1], 0, data::kUserChannelCount - 1);
   if (!named.insert(channel).second) Fail(s.line, "user channel " + s.words[1] + " is named twice");
   std::optional<std::int32_t> tx;
   if (s.words[3] != "-") tx = ReadKhz(s, s.words[3]);
-  WriteChannel(program, s, UserChannelAddress(channel), ReadKhz(s, s.words[2]), tx, s.words[4], s.words[5]);
+  WriteChannel(memory, s, UserChannelAddress(channel), ReadKhz(s, s.words[2]), tx, s.words[4], s.words[5]);
 }
 
-void Itu(Program& program, const Statement& s, std::set<int>& named) {
+void Itu(Memory& memory, const Statement& s, std::set<int>& named) {
   if (s.words.size() < 4) Fail(s.line, "expected: itu BAND MODE FREQUENCY...");
   const int mhz = ReadInteger(s, s.words[1], 0, 99);
   int band = -1;
@@ -207,11 +208,11 @@ void Itu(Program& program, const Statement& s, std::set<int>& named) {
   for (std::size_t k = 0; k < channels; ++k) {
     const int record = data::kItuChannelsPerBand * band + static_cast<int>(k);
     // Only the channel frequency counts; the rest of the record no field reads stays 00.
-    WriteChannel(program, s, ItuChannelAddress(record), ReadKhz(s, s.words[3 + k]), std::nullopt, s.words[2], "");
+    WriteChannel(memory, s, ItuChannelAddress(record), ReadKhz(s, s.words[3 + k]), std::nullopt, s.words[2], "");
   }
 }
 
-void Common(Program& program, const Statement& s, std::set<const data::CommonSetting*>& named) {
+void Common(Memory& memory, const Statement& s, std::set<const data::CommonSetting*>& named) {
   ExpectWords(s, 3, "common \"LABEL\" VALUE");
   const data::CommonSetting* setting = nullptr;
   for (const auto& candidate : data::CommonSettings()) {
@@ -223,19 +224,19 @@ void Common(Program& program, const Statement& s, std::set<const data::CommonSet
   const std::string& value = s.words[2];
   const std::string_view list = data::OptionList(setting->option_list);
   const auto option = [&] { return ReadOption(s, list, data::kCommonOptionWidth, value); };
-  MemoryImage& image = program.image;
+  MemoryImage& image = memory.image;
   switch (setting->kind) {
     case data::SettingKind::kFlag:
       image.PutBit(setting->bit, setting->address, option());
       return;
     case data::SettingKind::kScanType:
-      StoreScanType(program, option());
+      StoreScanType(image, option());
       return;
     case data::SettingKind::kIndicationType:
-      StoreIndicationType(program, option());
+      StoreIndicationType(image, option());
       return;
     case data::SettingKind::kFreqProgram:
-      StoreFreqProgram(program, option());
+      StoreFreqProgram(image, option());
       return;
     case data::SettingKind::kCode:
       image.WriteByte(setting->address, MicKeyCode(option()));
@@ -271,8 +272,8 @@ void Common(Program& program, const Statement& s, std::set<const data::CommonSet
 
 }  // namespace
 
-void FillMemoryFromTable(Program& program, const std::string& table) {
-  MemoryImage& image = program.image;
+void FillMemoryFromTable(Memory memory, const std::string& table) {
+  MemoryImage& image = memory.image;
   image.WriteBytes(image.Base(), Bytes(static_cast<std::size_t>(image.Size()), 0x00));
   for (int channel = 0; channel < data::kUserChannelCount; ++channel) EmptyChannel(image, UserChannelAddress(channel));
   for (int record = 0; record < data::kItuChannelCount; ++record) {
@@ -297,17 +298,17 @@ void FillMemoryFromTable(Program& program, const std::string& table) {
     if (keyword == "info") {
       if (info) Fail(s.line, "the information text is named twice");
       info = true;
-      Info(program, s);
+      Info(memory, s);
     } else if (keyword == "range") {
-      Range(program, s, ranges);
+      Range(memory, s, ranges);
     } else if (keyword == "mode") {
-      Mode(program, s, modes);
+      Mode(memory, s, modes);
     } else if (keyword == "user") {
-      User(program, s, users);
+      User(memory, s, users);
     } else if (keyword == "itu") {
-      Itu(program, s, bands);
+      Itu(memory, s, bands);
     } else if (keyword == "common") {
-      Common(program, s, settings);
+      Common(memory, s, settings);
     } else {
       Fail(s.line, "\"" + keyword + "\" is not a statement (info, range, mode, user, itu, common)");
     }

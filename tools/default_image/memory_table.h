@@ -6,16 +6,24 @@
 
 namespace zt {
 
-struct Program;
+class MemoryImage;
+struct Settings;
+
+// The memory image being filled, and the settings that name the modes and the printable
+// characters.
+struct Memory {
+  MemoryImage& image;
+  const Settings& settings;
+};
 
 // A fault of the table, with the number of the line it is on.
 struct TableError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Fills the program's memory image from the table's text: everything the table names, the
+// Fills the memory image from the table's text: everything the table names, the
 // identification text, and empty channels and 00 bytes for the rest. Throws TableError for a
 // statement it cannot read and for anything the table must name but does not.
-void FillMemoryFromTable(Program& program, const std::string& table);
+void FillMemoryFromTable(Memory memory, const std::string& table);
 
 }  // namespace zt
