@@ -76,7 +76,6 @@ void SendToRadio(Program& program, MenuPath& entered_path) {
 }
 
 void ReadFromRadio(Program& program, MenuPath& entered_path) {
-  Settings& settings = program.settings;
   TransferWithRadio(program, CloneMode::kRead);
   int result = 0;
   RepairImage(program, result);
