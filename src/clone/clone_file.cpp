@@ -58,6 +58,10 @@ int LoadCloneFile(const CloneContext& clone, const std::string& path, const std:
 
   const std::string header = model_code + model_revision;
   const auto& blocks = clone.map.blocks;
+  // The blocks go into a copy that replaces the memory only when the whole file was read: a
+  // file that fails half-way leaves the memory as it was. One that simply ends early is a
+  // partial clone file and replaces the blocks it holds.
+  MemoryImage staged = clone.image;
   bool header_expected = true;
   std::size_t next_block = 0;
   std::string line;
@@ -79,10 +83,11 @@ int LoadCloneFile(const CloneContext& clone, const std::string& path, const std:
       status = err::kIllegalFormat;
       break;
     }
-    clone.image.WriteBytes(blocks[next_block].address, data);
+    staged.WriteBytes(blocks[next_block].address, data);
     ++next_block;
   }
   file.Close();
+  if (status == 0) clone.image = staged;
   return status;
 }
 

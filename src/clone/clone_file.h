@@ -8,9 +8,10 @@ namespace zt {
 
 struct CloneContext;
 
-// Reads a clone file into the memory image, block by block as its lines are accepted; shows
-// "Loading ..." once the file is open. 0, 78 for a file that is not a clone file of this model,
-// or the error number of a failed open.
+// Reads a clone file into the memory image; shows "Loading ..." once the file is open. A file
+// that ends after fewer blocks than the map holds replaces those blocks only. 0, 78 for a file
+// that is not a clone file of this model, or the error number of a failed open or read; on
+// any failure the memory is left exactly as it was.
 int LoadCloneFile(const CloneContext& clone, const std::string& path, const std::string& model_code,
                   const std::string& model_revision);
 

@@ -32,6 +32,9 @@ struct Transfer {
 
   const CloneContext& clone;
   CloneMode mode;
+  // A read fills a copy of the memory, which replaces it only once every block and the
+  // radio's end frame have arrived: a read that fails leaves the memory as it was.
+  MemoryImage received = clone.image;
   OpenFile* port = nullptr;
   Bytes last_sent;
   int next_block = 1;
@@ -81,7 +84,7 @@ struct Transfer {
       status = err::kCloneError;
       return;
     }
-    clone.image.WriteBytes(block.address, payload->data);
+    received.WriteBytes(block.address, payload->data);
     next_block = k + 1;
     Progress("Receiving " + Bar((k + 1) / 4));
   }
@@ -152,8 +155,10 @@ struct Transfer {
         status = echo_ok ? kFinished : err::kCloneError;
         break;
       case Kind::kRadioEnd: {
+        // The radio ends a read after its last block; an end frame before it is a failure.
         const Bytes exact{kPcAddress, kRadioAddress, kEndFrame, kEndOfFrame};
-        status = mode == CloneMode::kRead && cut == exact ? kFinished : err::kCloneError;
+        const bool complete = next_block > BlockCount();
+        status = mode == CloneMode::kRead && cut == exact && complete ? kFinished : err::kCloneError;
         break;
       }
     }
@@ -178,10 +183,12 @@ int CloneTransfer(const CloneContext& clone, CloneMode mode, const std::string& 
   Bytes buffer;
   std::int64_t reference = clock.NowMs();
 
-  // A port that did not open is not reported here: every use of it fails, which ends the
-  // transfer with the clone error.
+  // A port that cannot be opened says why (a missing or busy device, no permission), which a
+  // silent radio cannot.
   OpenFile port;
-  OpenFileByMode(platform, CloneDeviceText(port_number, speed), "R", port);
+  if (const int opened = OpenFileByMode(platform, CloneDeviceText(port_number, speed), "R", port); opened != 0) {
+    return opened;
+  }
   transfer.port = &port;
   clock.SleepMs(20);
   Bytes stale;
@@ -202,20 +209,29 @@ int CloneTransfer(const CloneContext& clone, CloneMode mode, const std::string& 
     }
     transfer.status = port.ReadAvailable(buffer);
     if (transfer.status != 0) break;
-    if (auto frame = TakeFrame(buffer)) {
+    // Every complete frame is taken, so a peer that floods the line cannot make the buffer grow.
+    bool took_frame = false;
+    while (transfer.status == 0) {
+      auto frame = TakeFrame(buffer);
+      if (!frame) break;
+      took_frame = true;
       reference = clock.NowMs();
       transfer.Dispatch(*frame);
-      continue;
     }
+    if (transfer.status != 0) break;
     // The buffer now starts at the first FE and holds no FD.
     if (buffer.size() > kMaxPending) buffer.resize(kKeptOfLongFrame);
+    if (took_frame) continue;
     const int wait = static_cast<int>(std::clamp<std::int64_t>(kSilenceMs + 1 - silent_for, 1, kIdleWaitMs));
     WaitForInput(console, port.Port(), clock, wait);
   }
 
   port.Close();
   int result = err::kCloneError;
-  if (transfer.status == kFinished) result = 0;
+  if (transfer.status == kFinished) {
+    result = 0;
+    if (mode == CloneMode::kRead) clone.image = transfer.received;
+  }
   if (transfer.status == err::kCloneTerminated) result = err::kCloneTerminated;
   return result;
 }

@@ -240,6 +240,11 @@ void SimulatedRadio::AnswerRead() {
     }
     if (k == faults_.noise_before_frame) Emit(NoiseBytes());
     Emit(out);
+    if (k == faults_.end_after_block) {
+      Emit(EndFrame(frame::kPcAddress, frame::kRadioAddress));
+      Log("read ended early, after block " + std::to_string(k));
+      return;
+    }
     if (faults_.silent_after_block > 0 && k >= faults_.silent_after_block) {
       Log("line goes dead after block " + std::to_string(k));
       dead_ = true;

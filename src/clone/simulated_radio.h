@@ -15,6 +15,7 @@ namespace zt {
 
 struct RadioFaults {
   bool no_end_frame = false;   // a read ends after the last data frame
+  int end_after_block = 0;     // a read sends its end frame right after this block; 0 never
   int bad_checksum_block = 0;  // data frame of this block (1-based) has its checksum off by one
   int bad_address_block = 0;   // data frame of this block carries the address of the next one
   // Frame of the computer whose echo comes back with one byte changed: 0 the request,

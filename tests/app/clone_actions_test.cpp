@@ -73,7 +73,8 @@ TEST_F(CloneActions, ReadReplacesTheImageWithTheRadiosMemory) {
   EXPECT_EQ(program.image.Raw(), memory);
 }
 
-// The screen under the menus is built anew from what arrived, also after a failed read.
+// The screen under the menus shows what a complete read brought; a read without its end
+// frame brings nothing, and the screen keeps the memory as it was.
 TEST_F(CloneActions, ReadShowsTheRadiosMemoryOnTheScreenUnderTheMenus) {
   const auto screen_holds = [this](const std::string& text) {
     for (int row = 1; row <= 24; ++row) {
@@ -94,7 +95,8 @@ TEST_F(CloneActions, ReadShowsTheRadiosMemoryOnTheScreenUnderTheMenus) {
     radio.SetFaults({.no_end_frame = !end_frame});
     Pick("T");
     EXPECT_EQ(program.menus.path, "66");
-    EXPECT_TRUE(screen_holds(text));
+    EXPECT_EQ(screen_holds(text), end_frame);
+    EXPECT_TRUE(screen_holds("FROM THE RADIO"));
     Settle();
   }
 }
@@ -102,25 +104,39 @@ TEST_F(CloneActions, ReadShowsTheRadiosMemoryOnTheScreenUnderTheMenus) {
 struct FailedRead {
   const char* name;
   RadioFaults faults;
+  const char* message;
+  bool esc = false;  // Esc typed some twenty blocks into the read
 };
 
 class CloneActionsFailedRead : public CloneActions, public ::testing::WithParamInterface<FailedRead> {};
 
-TEST_P(CloneActionsFailedRead, StillChecksWhatArrivedAndShowsTheCloneError) {
-  Bytes memory = program.image.Raw();
-  memory[0xEF74 - 0xE000] = 0x09;  // "Tx power select" out of its range: repaired to 3
+TEST_P(CloneActionsFailedRead, LeavesEveryByteOfTheMemoryAndShowsTheError) {
+  const Bytes before = program.image.Raw();
+  Bytes memory = before;
+  for (std::size_t i = 0x20; i < 0xE00; ++i) memory[i] = static_cast<std::uint8_t>(i * 7);  // another radio
   radio.SetMemory(memory);
   radio.SetFaults(GetParam().faults);
+  bool typed = false;
+  line.on_read = [&]() {
+    if (GetParam().esc && !typed && line.delivered >= 10 + 78 * 20) {
+      fixture.test.console.Type(keys::kEsc);
+      typed = true;
+    }
+  };
   Pick("T");
   EXPECT_EQ(program.menus.path, "61");
-  EXPECT_EQ(program.image.ReadByte(0xEF74), 0x03);
+  EXPECT_EQ(program.image.Raw(), before);
   Settle();
-  EXPECT_EQ(TrimRight(MessageLine()), "ERROR: CLONE error");
+  EXPECT_EQ(TrimRight(MessageLine()), std::string("ERROR: ") + GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, CloneActionsFailedRead,
-                         ::testing::Values(FailedRead{"NoEndFrame", {.no_end_frame = true}},
-                                           FailedRead{"WrongChecksumOfTheLastBlock", {.bad_checksum_block = 126}}),
+                         ::testing::Values(FailedRead{"NoEndFrame", {.no_end_frame = true}, "CLONE error"},
+                                           FailedRead{"EarlyEndFrame", {.end_after_block = 3}, "CLONE error"},
+                                           FailedRead{"WrongChecksumAtBlock60", {.bad_checksum_block = 60}, "CLONE error"},
+                                           FailedRead{"WrongChecksumOfTheLastBlock", {.bad_checksum_block = 126}, "CLONE error"},
+                                           FailedRead{"SilentAfterBlock60", {.silent_after_block = 60}, "CLONE error"},
+                                           FailedRead{"StoppedWithEsc", {}, "Clone terminated", true}),
                          [](const ::testing::TestParamInfo<FailedRead>& param_info) {
                            return std::string(param_info.param.name);
                          });

@@ -79,7 +79,7 @@ TEST_F(CloneFile, LoaderFollowsTheLineRules) {
     const char* what;
     std::string text;
     int status;
-    int blocks_replaced;  // blocks 1..n hold k + 1, the rest keep AA
+    int blocks_replaced;  // of a file that loads: blocks 1..n hold k + 1, the rest keep AA
   };
   std::string lower = CloneText(3);
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -108,6 +108,7 @@ TEST_F(CloneFile, LoaderFollowsTheLineRules) {
       {"blank line between data lines", blank_between, 78, 2},
       {"repeated data line", repeated, 78, 2},
       {"a 128th line", CloneText(126) + DataLine(0, 7) + "\r\n", 78, 126},
+      {"a bad line 40", CloneText(38) + DataLine(40, 7) + "\r\n" + CloneText(126).substr(10), 78, 38},
       {"data line out of order", wrong_address, 78, 1},
       {"data line with a wrong length", wrong_length, 78, 1},
       {"address that stops at a letter", CloneText(1) + "E0Z020" + std::string(64, '0') + "\r\n", 78, 1},
@@ -120,7 +121,9 @@ TEST_F(CloneFile, LoaderFollowsTheLineRules) {
     EXPECT_EQ(Load("CASE.RMX"), c.status);
     EXPECT_EQ(GetErrorStatus(f.program.errors), c.status);
     for (int k = 0; k < 126; ++k) {
-      const std::uint8_t expected = k < c.blocks_replaced ? static_cast<std::uint8_t>(k + 1) : 0xAA;
+      // A file that fails changes nothing, however far it was read.
+      const bool replaced = c.status == 0 && k < c.blocks_replaced;
+      const std::uint8_t expected = replaced ? static_cast<std::uint8_t>(k + 1) : 0xAA;
       const Bytes block = f.program.image.ReadBytes(0xE000 + 0x20 * k, 32);
       ASSERT_EQ(block, Bytes(32, expected)) << "block " << k + 1;
     }

@@ -152,27 +152,27 @@ TEST(CloneTransfer, ReadReplacesTheImage) {
   EXPECT_EQ(f.program.screen.TextAt(25, 1, 41), Bar("Receiving ", 31));
 }
 
-// Each block stored is followed by "Receiving " with (k + 1) / 4 "o"; nothing is shown before.
-TEST(CloneTransfer, ReadShowsTheProgressOfEachBlockStored) {
+// Each block received is followed by "Receiving " with (k + 1) / 4 "o"; nothing is shown
+// before the first block, whose frame ends 10 bytes of request echo and 78 of the frame in.
+TEST(CloneTransfer, ReadShowsTheProgressOfEachBlockReceived) {
   CloneFixture f;
-  std::vector<std::pair<int, std::string>> shown;  // blocks stored, message line
+  std::vector<std::pair<std::size_t, std::string>> shown;  // bytes delivered, message line
   f.line.on_read = [&]() {
     const std::string text = TrimRight(f.program.screen.TextAt(25, 1, 41));
     if (!shown.empty() && shown.back().second == text) return;
-    int stored = 0;
-    while (stored < kBlocks && BlockOf(f.program.image.Raw(), stored + 1) == BlockOf(f.radio_memory, stored + 1))
-      ++stored;
-    shown.emplace_back(stored, text);
+    shown.emplace_back(f.line.delivered, text);
   };
   EXPECT_EQ(f.Run(CloneMode::kRead), 0);
   std::vector<int> bars;
-  for (const auto& [stored, text] : shown) {
-    if (stored == 0) {
-      EXPECT_EQ(text.find("Receiving"), std::string::npos) << text;
+  for (const auto& [delivered, text] : shown) {
+    if (text.find("Receiving") == std::string::npos) {
+      EXPECT_LT(delivered, 10u + 78u) << text;
       continue;
     }
-    EXPECT_EQ(text, Bar("Receiving ", (stored + 1) / 4)) << "after block " << stored;
-    bars.push_back((stored + 1) / 4);
+    ASSERT_EQ(text.substr(0, 10), "Receiving ");
+    const int filled = static_cast<int>(std::count(text.begin(), text.end(), 'o'));
+    EXPECT_EQ(text, Bar("Receiving ", filled));
+    bars.push_back(filled);
   }
   std::vector<int> every_bar(32);
   for (int i = 0; i < 32; ++i) every_bar[static_cast<std::size_t>(i)] = i;
@@ -191,7 +191,7 @@ TEST(CloneTransfer, ReadWithoutEndFrameTimesOutAboutTwoSecondsAfterTheLastBlock)
   f.radio.SetFaults({.no_end_frame = true});
   EXPECT_EQ(f.Run(CloneMode::kRead), 77);
   EXPECT_EQ(GetErrorStatus(f.program.errors), 77);
-  EXPECT_EQ(f.program.image.Raw(), f.radio_memory);  // every block received is kept
+  EXPECT_EQ(f.program.image.Raw(), f.original);  // all blocks came, but no end frame: nothing is kept
   const std::int64_t silence = f.ended_ms - f.line.last_delivery_ms;
   EXPECT_GT(silence, 2000);
   EXPECT_LE(silence, 2100);
@@ -207,11 +207,12 @@ TEST(CloneTransfer, SilentDeviceEndsInCloneErrorAfterTwoSeconds) {
   EXPECT_EQ(f.line.closes, 1);
 }
 
-TEST(CloneTransfer, DeviceThatCannotBeOpenedEndsAtOnce) {
+// A missing device says so, rather than looking like a silent radio.
+TEST(CloneTransfer, DeviceThatCannotBeOpenedEndsAtOnceWithItsCause) {
   CloneFixture f;
   f.test.serial.factories.clear();
-  EXPECT_EQ(f.Run(CloneMode::kWrite), 77);
-  EXPECT_EQ(GetErrorStatus(f.program.errors), 77);
+  EXPECT_EQ(f.Run(CloneMode::kWrite), 68);
+  EXPECT_EQ(GetErrorStatus(f.program.errors), 68);
   EXPECT_LE(f.ended_ms - f.started_ms, 20);
   EXPECT_TRUE(f.line.sent.empty());
 }
@@ -224,7 +225,7 @@ TEST(CloneTransfer, FailingPortWriteEndsInCloneError) {
   EXPECT_EQ(f.radio.WritesStored(), 0);
 }
 
-TEST(CloneTransfer, EscDuringAReadTerminatesAndKeepsTheBlocksReceived) {
+TEST(CloneTransfer, EscDuringAReadTerminatesAndLeavesTheMemoryAsItWas) {
   CloneFixture f;
   bool typed = false;
   f.line.on_read = [&]() {
@@ -235,10 +236,8 @@ TEST(CloneTransfer, EscDuringAReadTerminatesAndKeepsTheBlocksReceived) {
   };
   EXPECT_EQ(f.Run(CloneMode::kRead), 1);
   EXPECT_EQ(GetErrorStatus(f.program.errors), 1);
-  const int got = f.BlocksFromRadio();
-  EXPECT_GE(got, 1);
-  EXPECT_LT(got, kBlocks);
-  EXPECT_TRUE(f.FirstBlocksFromRadio(got));
+  EXPECT_TRUE(typed);
+  EXPECT_EQ(f.program.image.Raw(), f.original);
 }
 
 struct RadioFaultCase {
@@ -246,7 +245,7 @@ struct RadioFaultCase {
   CloneMode mode;
   RadioFaults faults;
   int result;
-  int blocks_from_radio;      // read: the first blocks replaced
+  int blocks_from_radio;      // read: the first blocks replaced (all or none)
   bool radio_stores = false;  // write: the radio took the whole memory
 };
 
@@ -269,15 +268,18 @@ TEST_P(RadioFaultTest, EndsAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, RadioFaultTest,
-    ::testing::Values(RadioFaultCase{"WrongChecksumAtBlock10", CloneMode::kRead, {.bad_checksum_block = 10}, 77, 9},
+    ::testing::Values(RadioFaultCase{"WrongChecksumAtBlock10", CloneMode::kRead, {.bad_checksum_block = 10}, 77, 0},
                       RadioFaultCase{"WrongChecksumAtBlock1", CloneMode::kRead, {.bad_checksum_block = 1}, 77, 0},
-                      RadioFaultCase{"WrongChecksumAtBlock126", CloneMode::kRead, {.bad_checksum_block = 126}, 77, 125},
-                      RadioFaultCase{"AddressOfTheNextBlockAt10", CloneMode::kRead, {.bad_address_block = 10}, 77, 9},
+                      RadioFaultCase{"WrongChecksumAtBlock126", CloneMode::kRead, {.bad_checksum_block = 126}, 77, 0},
+                      RadioFaultCase{"WrongChecksumAtBlock60", CloneMode::kRead, {.bad_checksum_block = 60}, 77, 0},
+                      RadioFaultCase{"EndFrameAfterBlock3", CloneMode::kRead, {.end_after_block = 3}, 77, 0},
+                      RadioFaultCase{"EndFrameAfterBlock125", CloneMode::kRead, {.end_after_block = 125}, 77, 0},
+                      RadioFaultCase{"AddressOfTheNextBlockAt10", CloneMode::kRead, {.bad_address_block = 10}, 77, 0},
                       RadioFaultCase{"ChangedEchoOfTheReadRequest", CloneMode::kRead, {.bad_echo_frame = 0}, 77, 0},
                       RadioFaultCase{"NoiseBeforeBlock5", CloneMode::kRead, {.noise_before_frame = 5}, 0, 126},
                       RadioFaultCase{"NoiseBeforeTheEndFrame", CloneMode::kRead, {.noise_before_frame = 127}, 0, 126},
                       RadioFaultCase{"NoiseBeforeTheEcho", CloneMode::kRead, {.noise_before_frame = 0}, 0, 126},
-                      RadioFaultCase{"LineDeadAfterBlock50", CloneMode::kRead, {.silent_after_block = 50}, 77, 50},
+                      RadioFaultCase{"LineDeadAfterBlock50", CloneMode::kRead, {.silent_after_block = 50}, 77, 0},
                       RadioFaultCase{"ChangedEchoOfTheWriteRequest", CloneMode::kWrite, {.bad_echo_frame = 0}, 77, 0},
                       RadioFaultCase{"ChangedEchoOfBlock5", CloneMode::kWrite, {.bad_echo_frame = 5}, 77, 0},
                       RadioFaultCase{"ChangedEchoOfBlock126", CloneMode::kWrite, {.bad_echo_frame = 126}, 77, 0},
@@ -360,27 +362,37 @@ TEST_P(ScriptedLineTest, EndsAsExpected) {
 }
 
 Bytes RadioBlock(int k) { return ExpectedDataFrame(0xEF, 0xEE, kBase + 32 * (k - 1), BlockOf(Pattern(13, 5), k)); }
+// The radio's data frames of block `first` to the last.
+Bytes BlocksFrom(int first) {
+  Bytes out;
+  for (int k = first; k <= kBlocks; ++k) {
+    const Bytes frame = RadioBlock(k);
+    out.insert(out.end(), frame.begin(), frame.end());
+  }
+  return out;
+}
 const Bytes kRadioEnd{0xFE, 0xFE, 0xEF, 0xEE, 0xE5, 0xFD};
 const Bytes kReadRequest{0xFE, 0xFE, 0xEE, 0xEF, 0xE2, 0x21, 0x32, 0x00, 0x01, 0xFD};
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, ScriptedLineTest,
-    ::testing::Values(ScriptCase{"EndFrameAfterThreeBlocksFinishes", CloneMode::kRead,
-                                 Concat({RadioBlock(1), RadioBlock(2), RadioBlock(3), kRadioEnd}), 0, 3},
-                      ScriptCase{"EndFrameAtOnceFinishes", CloneMode::kRead, kRadioEnd, 0, 0},
-                      ScriptCase{"LowerCaseHexIsRead", CloneMode::kRead, Concat({LowerCase(RadioBlock(1)), kRadioEnd}), 0, 1},
+    ::testing::Values(ScriptCase{"EndFrameAfterThreeBlocksFails", CloneMode::kRead,
+                                 Concat({RadioBlock(1), RadioBlock(2), RadioBlock(3), kRadioEnd}), 77, 0},
+                      ScriptCase{"AllBlocksAndTheEndFrameFinish", CloneMode::kRead, Concat({BlocksFrom(1), kRadioEnd}), 0, 126},
+                      ScriptCase{"EndFrameAtOnceFails", CloneMode::kRead, kRadioEnd, 77, 0},
+                      ScriptCase{"LowerCaseHexIsRead", CloneMode::kRead, Concat({LowerCase(RadioBlock(1)), BlocksFrom(2), kRadioEnd}), 0, 126},
                       ScriptCase{"BlockOutOfOrder", CloneMode::kRead, Concat({RadioBlock(1), RadioBlock(3), kRadioEnd}), 77,
-                                 1},
+                                 0},
                       ScriptCase{"NoiseWithoutPreambleTimesOut", CloneMode::kRead, Bytes(300, 0x55), 77, 0},
                       ScriptCase{"FrameNeverEndsTimesOut", CloneMode::kRead,
-                                 Concat({RadioBlock(1), {0xFE, 0xFE, 0xEF, 0xEE, 0xE4, '0', '0'}}), 77, 1},
+                                 Concat({RadioBlock(1), {0xFE, 0xFE, 0xEF, 0xEE, 0xE4, '0', '0'}}), 77, 0},
                       ScriptCase{"EndFrameWithExtraByte", CloneMode::kRead,
-                                 Concat({RadioBlock(1), {0xFE, 0xFE, 0xEF, 0xEE, 0xE5, 0x00, 0xFD}}), 77, 1},
+                                 Concat({RadioBlock(1), {0xFE, 0xFE, 0xEF, 0xEE, 0xE5, 0x00, 0xFD}}), 77, 0},
                       ScriptCase{"UnknownFrame", CloneMode::kRead, {0xFE, 0xFE, 0xEF, 0xEE, 0xE7, 0xFD}, 77, 0},
                       ScriptCase{"NoiseBeforeTheFrameIsDropped", CloneMode::kRead,
-                                 Concat({{0x00, 0xFD, 0x41}, RadioBlock(1), kRadioEnd}), 0, 1},
+                                 Concat({{0x00, 0xFD, 0x41}, RadioBlock(1), BlocksFrom(2), kRadioEnd}), 0, 126},
                       ScriptCase{"TwoFramesTogetherAreBothHandled", CloneMode::kRead,
-                                 Concat({RadioBlock(1), RadioBlock(2), kRadioEnd}), 0, 2},
+                                 Concat({RadioBlock(1), RadioBlock(2), BlocksFrom(3), kRadioEnd}), 0, 126},
                       ScriptCase{"DataFrameFromTheRadioDuringAWrite", CloneMode::kWrite, RadioBlock(1), 77, 0},
                       ScriptCase{"EndFrameFromTheRadioDuringAWrite", CloneMode::kWrite, kRadioEnd, 77, 0}),
     [](const ::testing::TestParamInfo<ScriptCase>& param_info) { return std::string(param_info.param.name); });
@@ -393,15 +405,16 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"EarlierRuleWinsOverEarlierPosition", CloneMode::kRead,
                    Concat({{0xFE, 0xFE, 0xEF, 0xEE, 0xE5, 0xFE, 0xEE, 0xEF, 0xE2, 0x21, 0x32, 0x00, 0x01, 0xFD},
                            RadioBlock(1),
+                           BlocksFrom(2),
                            kRadioEnd}),
-                   0, 1},
+                   0, 126},
         ScriptCase{"EchoWithOnePreamble", CloneMode::kRead,
-                   Concat({{0xFE, 0xEE, 0xEF, 0xE2, 0x21, 0x32, 0x00, 0x01, 0xFD}, RadioBlock(1), kRadioEnd}), 0, 1,
+                   Concat({{0xFE, 0xEE, 0xEF, 0xE2, 0x21, 0x32, 0x00, 0x01, 0xFD}, RadioBlock(1), BlocksFrom(2), kRadioEnd}), 0, 126,
                    false},
         ScriptCase{
             "EchoWithNoiseBetweenThePreambles", CloneMode::kRead,
-            Concat({{0xFE, 0x00, 0xFE, 0xEE, 0xEF, 0xE2, 0x21, 0x32, 0x00, 0x01, 0xFD}, RadioBlock(1), kRadioEnd}), 0,
-            1, false},
+            Concat({{0xFE, 0x00, 0xFE, 0xEE, 0xEF, 0xE2, 0x21, 0x32, 0x00, 0x01, 0xFD}, RadioBlock(1), BlocksFrom(2), kRadioEnd}), 0,
+            126, false},
         ScriptCase{
             "EchoWithAnExtraByte", CloneMode::kRead,
             Concat({{0xFE, 0xFE, 0xEE, 0xEF, 0xE2, 0x21, 0x32, 0x00, 0x01, 0x00, 0xFD}, RadioBlock(1), kRadioEnd}), 77,
@@ -410,9 +423,9 @@ INSTANTIATE_TEST_SUITE_P(
                    Concat({{0xFE, 0xFE, 0xEE, 0xEF, 0xE3, 0x21, 0x32, 0x00, 0x01, 0xFD}, RadioBlock(1), kRadioEnd}), 77,
                    0, false},
         ScriptCase{"NoEchoAtAllTimesOut", CloneMode::kRead, {}, 77, 0, false},
-        ScriptCase{"EchoOfTheRequestTwice", CloneMode::kRead, Concat({kReadRequest, RadioBlock(1), kRadioEnd}), 0, 1},
+        ScriptCase{"EchoOfTheRequestTwice", CloneMode::kRead, Concat({kReadRequest, BlocksFrom(1), kRadioEnd}), 0, 126},
         ScriptCase{"EndFrameWithNoiseBetweenThePreambles", CloneMode::kRead,
-                   Concat({RadioBlock(1), {0xFE, 0x00, 0xFE, 0xEF, 0xEE, 0xE5, 0xFD}}), 0, 1}),
+                   Concat({BlocksFrom(1), {0xFE, 0x00, 0xFE, 0xEF, 0xEE, 0xE5, 0xFD}}), 0, 126}),
     [](const ::testing::TestParamInfo<ScriptCase>& param_info) { return std::string(param_info.param.name); });
 
 // A port that hands out prepared chunks, one per read, once the program has sent something.
@@ -426,6 +439,7 @@ class ChunkPort final : public SerialPort {
     return 0;
   }
   int ReadAvailable(std::vector<std::uint8_t>& out) override {
+    if (largest_buffer_ != nullptr) *largest_buffer_ = std::max(*largest_buffer_, out.size());
     out.insert(out.end(), waiting_.begin(), waiting_.end());
     waiting_.clear();
     if (sent_ && !chunks_.empty()) {
@@ -434,12 +448,32 @@ class ChunkPort final : public SerialPort {
     }
     return 0;
   }
+  // Keeps the largest size the reception buffer had when the program came to read.
+  void WatchBuffer(std::size_t* largest) { largest_buffer_ = largest; }
 
  private:
   std::deque<Bytes> chunks_;
   Bytes waiting_;
   bool sent_ = false;
+  std::size_t* largest_buffer_ = nullptr;
 };
+
+// A peer that sends complete frames as fast as the line takes them cannot make the reception
+// buffer grow: every frame that arrived is worked off before the next read.
+TEST(CloneTransfer, AFloodOfCompleteFramesKeepsTheBufferSmall) {
+  ProgramFixture f;
+  f.program.image.LoadMemoryMap(f.program.map);
+  Bytes echoes;
+  for (int i = 0; i < 2000; ++i) echoes.insert(echoes.end(), kReadRequest.begin(), kReadRequest.end());
+  std::size_t largest = 0;
+  f.test.serial.factories["COM1"] = [&]() -> std::unique_ptr<SerialPort> {
+    auto port = std::make_unique<ChunkPort>(std::deque<Bytes>(200, echoes));
+    port->WatchBuffer(&largest);
+    return port;
+  };
+  EXPECT_EQ(zt::TransferWithRadio(f.program, CloneMode::kRead), 77);  // never a block: times out
+  EXPECT_LT(largest, 4096u);
+}
 
 TEST(CloneTransfer, AFrameThatGrowsWithoutEndStillFailsWhenItEnds) {
   ProgramFixture f;
@@ -458,10 +492,10 @@ TEST(CloneTransfer, BytesWaitingBeforeTheRequestAreDiscarded) {
   ProgramFixture f;
   f.program.image.LoadMemoryMap(f.program.map);
   f.test.serial.factories["COM1"] = [&]() -> std::unique_ptr<SerialPort> {
-    return std::make_unique<ChunkPort>(std::deque<Bytes>{Concat({kReadRequest, RadioBlock(1), kRadioEnd})}, kRadioEnd);
+    return std::make_unique<ChunkPort>(std::deque<Bytes>{Concat({kReadRequest, BlocksFrom(1), kRadioEnd})}, kRadioEnd);
   };
   EXPECT_EQ(zt::TransferWithRadio(f.program, CloneMode::kRead), 0);
-  EXPECT_EQ(BlockOf(f.program.image.Raw(), 1), BlockOf(Pattern(13, 5), 1));
+  EXPECT_EQ(f.program.image.Raw(), Pattern(13, 5));
 }
 
 // Bytes that keep coming without completing a frame do not hold off the time-out.

@@ -76,6 +76,8 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
       parsed.faults.no_end_frame = true;
     } else if (arg == "--bad-checksum") {
       error = take_number(1, kBlocks, parsed.faults.bad_checksum_block);
+    } else if (arg == "--end-after") {
+      error = take_number(1, kBlocks - 1, parsed.faults.end_after_block);
     } else if (arg == "--bad-address") {
       error = take_number(1, kBlocks, parsed.faults.bad_address_block);
     } else if (arg == "--bad-echo") {
@@ -127,6 +129,7 @@ Options:
 
 Faults, to see how the computer copes:
       --no-end-frame     answer a read without the end frame
+      --end-after N      end a read with the end frame right after block N (1-125)
       --bad-checksum N   the data frame of block N (1-126) carries a wrong checksum
       --bad-address N    the data frame of block N carries the address of block N+1
       --bad-echo N       echo one byte of frame N changed: 0 the request, 1-126 the data
