@@ -1,21 +1,21 @@
 #include "app/dispatcher.h"
 
 #include "app/program_clone.h"
-#include "menus/message_line.h"
+#include "app/quit.h"
 #include "core/command_codes.h"
 #include "core/menu_path.h"
 #include "core/program.h"
 #include "core/program_exit.h"
-#include "app/quit.h"
 #include "files/dos_shell.h"
 #include "files/drives.h"
 #include "files/file_selector.h"
-#include "screens/print_sheet.h"
 #include "menus/boxes.h"
 #include "menus/menus.h"
-#include "radio/image_check.h"
+#include "menus/message_line.h"
 #include "platform/platform.h"
 #include "platform/screen_size.h"
+#include "radio/image_check.h"
+#include "screens/print_sheet.h"
 #include "screens/program_radio.h"
 #include "screens/screen_access.h"
 
@@ -42,8 +42,7 @@ bool RepairImage(Program& program, int& result) {
 void Load(Program& program, MenuPath& entered_path) {
   Settings& settings = program.settings;
   std::string pattern = std::string(1, CurrentDrive(program)) + ":*.RMX";
-  if (FileSelector(program, pattern) == 0 &&
-      LoadIntoProgram(program, pattern) == 0) {
+  if (FileSelector(program, pattern) == 0 && LoadIntoProgram(program, pattern) == 0) {
     settings.current_file_name = pattern;
     int result = 0;
     RepairImage(program, result);
@@ -55,8 +54,7 @@ void Load(Program& program, MenuPath& entered_path) {
 void Save(Program& program, MenuPath& entered_path) {
   Settings& settings = program.settings;
   std::string pattern = settings.current_file_name;
-  if (FileSelector(program, pattern) == 0 &&
-      SaveFromProgram(program, pattern) == 0) {
+  if (FileSelector(program, pattern) == 0 && SaveFromProgram(program, pattern) == 0) {
     settings.current_file_name = pattern;
     int result = 0;
     // Repairs made by the check must show on the screen, not only in the memory.

@@ -2,6 +2,7 @@
 
 #include "clone/clone_context.h"
 #include "clone/clone_file.h"
+#include "clone/read_backup.h"
 #include "core/program.h"
 #include "menus/message_line.h"
 #include "platform/platform.h"
@@ -36,8 +37,17 @@ int SaveFromProgram(Program& program, const std::string& path) {
 
 int TransferWithRadio(Program& program, CloneMode mode) {
   const Settings& settings = program.settings;
-  return Finish(program, CloneTransfer(ContextOf(program), mode, settings.model_code, settings.model_revision,
-                                       settings.baud_rate, settings.com_port));
+  const CloneContext clone = ContextOf(program);
+  const int result = Finish(program, CloneTransfer(clone, mode, settings.model_code, settings.model_revision,
+                                                   settings.baud_rate, settings.com_port));
+  if (result == 0 && mode == CloneMode::kRead) {
+    // The read stays whatever becomes of its backup; a failed backup shows its error.
+    std::string written;
+    if (const int status = SaveReadBackup(clone, settings.model_code, settings.model_revision, written); status != 0) {
+      SetErrorStatus(program.errors, status);
+    }
+  }
+  return result;
 }
 
 }  // namespace zt

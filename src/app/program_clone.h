@@ -14,7 +14,9 @@ struct Program;
 int LoadIntoProgram(Program& program, const std::string& path);
 // Saves the memory image as a clone file; 0 or the error number.
 int SaveFromProgram(Program& program, const std::string& path);
-// A transfer with the radio on the chosen port at the program's speed; 0, 1 or 77.
+// A transfer with the radio on the chosen port at the program's speed; 0, 1, 77 or the port's
+// open error. A complete read is also kept as a backup file; when that fails, its error is
+// left in the error status while the read itself stays.
 int TransferWithRadio(Program& program, CloneMode mode);
 
 }  // namespace zt

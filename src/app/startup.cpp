@@ -1,27 +1,26 @@
 #include "app/startup.h"
 
-#include "app/program_clone.h"
 #include "app/command_line.h"
 #include "app/dispatcher.h"
-#include "menus/message_line.h"
+#include "app/program_clone.h"
 #include "core/command_codes.h"
 #include "core/program.h"
 #include "core/program_exit.h"
-#include "platform/screen_size.h"
 #include "core/text.h"
 #include "files/drives.h"
 #include "menus/boxes.h"
 #include "menus/menus.h"
+#include "menus/message_line.h"
 #include "platform/file_system.h"
+#include "platform/platform.h"
+#include "platform/screen_size.h"
 #include "radio/image_check.h"
 #include "screens/program_radio.h"
 #include "screens/screen_access.h"
-#include "platform/platform.h"
 
 namespace zt {
 
 namespace {
-
 
 // Everything up to and including the last "/" of the program's path.
 std::string DirectoryOf(const std::string& path) {

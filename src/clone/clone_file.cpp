@@ -91,6 +91,16 @@ int LoadCloneFile(const CloneContext& clone, const std::string& path, const std:
   return status;
 }
 
+std::string CloneFileText(const MemoryImage& image, const MemoryMap& map, const std::string& model_code,
+                          const std::string& model_revision) {
+  std::string text = model_code + model_revision + "\r\n";
+  for (const CloneBlock& block : map.blocks) {
+    const Bytes bytes = image.ReadBytes(block.address, block.length);
+    text += HexDigits(block.address, 4) + HexDigits(block.length, 2) + BytesToHex(bytes) + "\r\n";
+  }
+  return text;
+}
+
 int SaveCloneFile(const CloneContext& clone, const std::string& path, const std::string& model_code,
                   const std::string& model_revision) {
   clone.Report("Saving ...");
@@ -98,12 +108,7 @@ int SaveCloneFile(const CloneContext& clone, const std::string& path, const std:
   int status = OpenFileByMode(clone.platform, path, "O", file);
   if (status != 0) return status;
 
-  status = file.WriteLine(model_code + model_revision);
-  for (const CloneBlock& block : clone.map.blocks) {
-    if (status != 0) break;
-    const Bytes bytes = clone.image.ReadBytes(block.address, block.length);
-    status = file.WriteLine(HexDigits(block.address, 4) + HexDigits(block.length, 2) + BytesToHex(bytes));
-  }
+  status = file.Write(CloneFileText(clone.image, clone.map, model_code, model_revision));
   if (status != 0) {
     file.Discard();
   } else {

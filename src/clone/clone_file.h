@@ -7,6 +7,8 @@
 namespace zt {
 
 struct CloneContext;
+class MemoryImage;
+struct MemoryMap;
 
 // Reads a clone file into the memory image; shows "Loading ..." once the file is open. A file
 // that ends after fewer blocks than the map holds replaces those blocks only. 0, 78 for a file
@@ -14,6 +16,11 @@ struct CloneContext;
 // any failure the memory is left exactly as it was.
 int LoadCloneFile(const CloneContext& clone, const std::string& path, const std::string& model_code,
                   const std::string& model_revision);
+
+// The clone file of a memory image: the header line, then one line per block, each ending in
+// CR LF.
+std::string CloneFileText(const MemoryImage& image, const MemoryMap& map, const std::string& model_code,
+                          const std::string& model_revision);
 
 // Writes the whole memory image as a clone file, showing "Saving ..." first. The file it
 // replaces stays intact unless every line was written. 0 or the error number of the failure

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string_view>
 
-#include "clone/clone_frames.h"
 #include "clone/clone_context.h"
+#include "clone/clone_frames.h"
 #include "core/error_numbers.h"
-#include "platform/platform.h"
+#include "platform/console.h"
 #include "platform/input_wait.h"
 #include "platform/open_file.h"
-#include "platform/console.h"
+#include "platform/platform.h"
 
 namespace zt {
 

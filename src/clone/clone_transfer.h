@@ -8,7 +8,7 @@ namespace zt {
 struct CloneContext;
 
 enum class CloneMode {
-  kRead = 1,  // PC <- TR
+  kRead = 1,   // PC <- TR
   kWrite = 3,  // PC -> TR
 };
 

@@ -9,8 +9,8 @@
 namespace zt {
 
 struct ErrorState {
-  int error_status = 0;     // 0: none; only values above 0 are ever shown
-  int message_pending = 0;  // the error number on show in the message line
+  int error_status = 0;                         // 0: none; only values above 0 are ever shown
+  int message_pending = 0;                      // the error number on show in the message line
   std::array<std::string, 84> message_table{};  // texts 0 to 83, read at start-up
 };
 

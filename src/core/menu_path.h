@@ -17,7 +17,7 @@ class MenuPath {
   MenuPath(std::initializer_list<int> codes) : codes_(codes) {}
   // From the path's text; reading stops at the first pair that is not two digits.
   MenuPath(std::string_view text);  // NOLINT(google-explicit-constructor): a path is its text
-  MenuPath(const char* text) : MenuPath(std::string_view(text)) {}  // NOLINT(google-explicit-constructor)
+  MenuPath(const char* text) : MenuPath(std::string_view(text)) {}         // NOLINT(google-explicit-constructor)
   MenuPath(const std::string& text) : MenuPath(std::string_view(text)) {}  // NOLINT(google-explicit-constructor)
 
   void Push(int code) { codes_.push_back(code); }

@@ -43,7 +43,7 @@ inline constexpr std::array<int, 6> kMenuCodes{0, 10, 20, 30, 40, 33};
 struct MenuState {
   std::array<Menu, 6> menus;  // in the order of kMenuCodes
   std::string action_queue;   // tokens still to be worked off, each ending with ":"
-  MenuPath path;  // where the user is: the screen underneath, then the menus opened on it
+  MenuPath path;              // where the user is: the screen underneath, then the menus opened on it
   MenuPath home_path{code::kHome};
 };
 

@@ -9,7 +9,8 @@ TextScreen::TextScreen(int columns, int rows) { Resize(columns, rows); }
 void TextScreen::Resize(int columns, int rows) {
   columns_ = std::max(columns, 1);
   rows_ = std::max(rows, 1);
-  cells_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), Cell{' ', CurrentAttribute(), false});
+  cells_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_),
+                Cell{' ', CurrentAttribute(), false});
   Clear();
 }
 

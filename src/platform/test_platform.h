@@ -24,6 +24,19 @@ class FakeClock final : public Clock {
   std::int64_t NowMs() override { return now_ms_; }
   void SleepMs(int ms) override { now_ms_ += ms > 0 ? ms : 0; }
   void Advance(std::int64_t ms) { now_ms_ += ms; }
+  std::tm LocalTime() override { return local_time; }
+
+  // 2026-07-04 09:30:15 unless a test sets another.
+  std::tm local_time = [] {
+    std::tm t{};
+    t.tm_year = 2026 - 1900;
+    t.tm_mon = 6;
+    t.tm_mday = 4;
+    t.tm_hour = 9;
+    t.tm_min = 30;
+    t.tm_sec = 15;
+    return t;
+  }();
 
  private:
   std::int64_t now_ms_ = 1'000'000;

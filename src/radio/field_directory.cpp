@@ -1,9 +1,9 @@
 #include "radio/field_directory.h"
-#include "core/command_codes.h"
 
 #include <algorithm>
 #include <limits>
 
+#include "core/command_codes.h"
 
 namespace zt {
 

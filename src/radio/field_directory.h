@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "core/memory_image.h"
-#include "data/radio_layout.h"
 #include "core/value_status.h"
+#include "data/radio_layout.h"
 
 namespace zt {
 

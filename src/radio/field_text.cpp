@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/command_codes.h"
 #include "radio/field_directory.h"
 #include "radio/radio_memory.h"
 #include "radio/range_tables.h"
-#include "core/command_codes.h"
 
 namespace zt {
 

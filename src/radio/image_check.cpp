@@ -1,8 +1,8 @@
 #include "radio/image_check.h"
 
 #include "core/error_numbers.h"
-#include "radio/radio_memory.h"
 #include "radio/field_directory.h"
+#include "radio/radio_memory.h"
 #include "radio/range_tables.h"
 
 namespace zt {

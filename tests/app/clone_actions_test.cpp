@@ -1,6 +1,13 @@
 // PC -> TR and PC <- TR picked in the Clone menu, against the simulated radio on the line.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/program_clone.h"
 #include "clone/fake_line.h"
 #include "clone/simulated_radio.h"
 #include "app/dispatcher.h"
@@ -71,6 +78,55 @@ TEST_F(CloneActions, ReadReplacesTheImageWithTheRadiosMemory) {
   EXPECT_EQ(program.menus.path, "61");
   EXPECT_EQ(GetErrorStatus(program.errors), 0);
   EXPECT_EQ(program.image.Raw(), memory);
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+int ModeOf(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
+}
+
+// Every complete read is also kept: a clone file identical to a Save of what was read, in
+// folders only the user may enter; a second read in the same second takes the next name.
+TEST_F(CloneActions, EveryReadIsKeptAsABackupFile) {
+  Bytes memory = program.image.Raw();
+  memory[0x10] = 0x41;
+  radio.SetMemory(memory);
+  Pick("T");
+  const std::string zt = fixture.state.Path() + "/zt5307";
+  const std::string first = zt + "/backups/radio-20260704-093015.RMX";
+  ASSERT_TRUE(std::filesystem::exists(first));
+  const std::string saved = fixture.state.Path() + "/SAVED.RMX";
+  ASSERT_EQ(SaveFromProgram(program, saved), 0);
+  EXPECT_EQ(FileText(first), FileText(saved));
+  EXPECT_EQ(ModeOf(zt), 0700);
+  EXPECT_EQ(ModeOf(zt + "/backups"), 0700);
+  EXPECT_EQ(ModeOf(first), 0600);
+
+  Settle();
+  Pick("T");
+  EXPECT_TRUE(std::filesystem::exists(zt + "/backups/radio-20260704-093015-2.RMX"));
+  EXPECT_EQ(FileText(first), FileText(saved)) << "an older backup is never touched";
+}
+
+// A backup that cannot be written says so, and the read stays.
+TEST_F(CloneActions, AFailedBackupShowsItsErrorAndKeepsTheRead) {
+  const std::string blocker = fixture.state.Path() + "/not-a-folder";
+  std::ofstream(blocker) << "x";
+  fixture.test.platform.environment["XDG_STATE_HOME"] = blocker;
+  Bytes memory = program.image.Raw();
+  memory[0x10] = 0x41;
+  radio.SetMemory(memory);
+  Pick("T");
+  EXPECT_EQ(program.image.ReadByte(0xE010), 0x41);
+  Settle();
+  EXPECT_EQ(TrimRight(MessageLine()), "ERROR: Path/File access error");
 }
 
 // The screen under the menus shows what a complete read brought; a read without its end

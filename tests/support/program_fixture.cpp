@@ -1,11 +1,24 @@
 #include "support/program_fixture.h"
 
+#include <stdlib.h>
+
 #include <cstdio>
+#include <filesystem>
 
 #include "app/dispatcher.h"
 #include "core/text.h"
 
 namespace zt::testing {
+
+StateFolder::StateFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "zt5307-state-XXXXXX").string();
+  if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+}
+
+StateFolder::~StateFolder() {
+  std::error_code ignored;
+  if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+}
 
 void ProgramFixture::RunUntilKeysUsed() {
   try {

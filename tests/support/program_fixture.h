@@ -4,18 +4,34 @@
 #include <initializer_list>
 #include <string>
 
-#include "menus/message_line.h"
 #include "core/program.h"
+#include "menus/message_line.h"
 #include "platform/test_platform.h"
 #include "screens/screen_access.h"
 
 namespace zt::testing {
 
+// The user's state folder of a fixture (backups, recovered changes): a fresh temporary
+// folder, removed with the fixture.
+class StateFolder {
+ public:
+  StateFolder();
+  ~StateFolder();
+  StateFolder(const StateFolder&) = delete;
+  StateFolder& operator=(const StateFolder&) = delete;
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 struct ProgramFixture {
   ProgramFixture() : program(test.platform) {
+    test.platform.environment["XDG_STATE_HOME"] = state.Path();
     LoadErrorMessageTable(program.errors);
     LoadScreenTemplates(program);
   }
+  StateFolder state;
   TestPlatform test;
   Program program;
 

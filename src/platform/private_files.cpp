@@ -1,0 +1,86 @@
+#include "platform/private_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "core/error_numbers.h"
+#include "platform/os_errors.h"
+#include "platform/platform.h"
+
+namespace zt {
+
+namespace {
+// Makes one folder with mode 0700; an existing folder is kept as it is.
+int MakeFolder(const std::string& path) {
+  if (mkdir(path.c_str(), 0700) == 0) return 0;
+  const int e = errno;
+  struct stat st {};
+  if (e == EEXIST && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return 0;
+  return e == EEXIST ? err::kPathFileAccess : ErrorNumberFromErrno(e);
+}
+
+// Every folder of an absolute path, made where missing.
+int MakeFolders(const std::string& path) {
+  for (std::size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1)) {
+    if (const int status = MakeFolder(path.substr(0, at)); status != 0) return status;
+  }
+  return MakeFolder(path);
+}
+
+int WriteAllOf(int fd, std::string_view contents) {
+  while (!contents.empty()) {
+    const ssize_t n = write(fd, contents.data(), contents.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return ErrorNumberFromErrno(errno);
+    contents.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return 0;
+}
+}  // namespace
+
+int PrivateStateFolder(const Platform& platform, const std::string& leaf, std::string& folder) {
+  std::string state;
+  if (const auto xdg = platform.Env("XDG_STATE_HOME"); xdg && !xdg->empty() && (*xdg)[0] == '/') {
+    state = *xdg;
+  } else if (const auto home = platform.Env("HOME"); home && !home->empty() && (*home)[0] == '/') {
+    state = *home + "/.local/state";
+  } else {
+    return err::kPathNotFound;
+  }
+  while (state.size() > 1 && state.back() == '/') state.pop_back();
+  folder = state + "/zt5307/" + leaf;
+  return MakeFolders(folder);
+}
+
+int WritePrivateFile(const std::string& path, std::string_view contents) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+  std::string temp = folder + "/.zt5307.XXXXXX";
+  const int fd = mkostemp(temp.data(), O_CLOEXEC);  // mode 0600
+  if (fd < 0) return ErrorNumberFromErrno(errno);
+  int status = WriteAllOf(fd, contents);
+  if (status == 0 && fsync(fd) != 0) status = ErrorNumberFromErrno(errno);
+  if (close(fd) != 0 && status == 0 && errno != EINTR) status = ErrorNumberFromErrno(errno);
+  // link() takes the name only when it is free, in one step.
+  if (status == 0 && link(temp.c_str(), path.c_str()) != 0) {
+    status = errno == EEXIST ? err::kFileAlreadyLength : ErrorNumberFromErrno(errno);
+  }
+  unlink(temp.c_str());
+  return status;
+}
+
+int WriteNewPrivateFile(const std::string& folder, const std::string& stem, std::string_view contents,
+                        std::string& written) {
+  for (int n = 1;; ++n) {
+    const std::string path = folder + "/" + stem + (n == 1 ? "" : "-" + std::to_string(n)) + ".RMX";
+    const int status = WritePrivateFile(path, contents);
+    if (status == err::kFileAlreadyLength) continue;
+    if (status == 0) written = path;
+    return status;
+  }
+}
+
+}  // namespace zt
