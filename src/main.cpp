@@ -1,28 +1,37 @@
 // The program on the real terminal: build the platform, run, give the terminal back, exit.
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "core/program_exit.h"
 #include "app/startup.h"
+#include "core/program_exit.h"
 #include "platform/real_platform.h"
 
 int main(int argc, char** argv) {
   zt::RealPlatform real(argc > 0 ? argv[0] : nullptr);
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  int status = 1;
+  zt::ProgramExit end{1, 0, {}};
   try {
-    status = zt::RunProgram(real.platform(), args);
-  } catch (const zt::ProgramExit& exit) {
-    status = exit.code;
+    end = zt::RunToEnd(real.platform(), args);
   } catch (const zt::TerminalClosed&) {
-    status = 1;  // nobody left to tell
+    end.code = 1;  // nobody left to tell
   } catch (const std::exception& error) {
     real.console().Close();
     std::cerr << "zt5307: " << error.what() << "\n";
     return 1;
   }
   real.console().Close();
-  return status;
+  if (!end.notice.empty()) std::cerr << end.notice << "\n";
+  if (end.signal != 0) {
+    // End as the signal would have ended the program, now that the terminal is back.
+    std::signal(end.signal, SIG_DFL);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, end.signal);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    std::raise(end.signal);
+  }
+  return end.code;
 }

@@ -2,6 +2,8 @@
 
 #include "app/program_clone.h"
 #include "app/quit.h"
+#include "app/recovery.h"
+#include "platform/terminal_console.h"
 #include "core/command_codes.h"
 #include "core/menu_path.h"
 #include "core/program.h"
@@ -30,22 +32,26 @@ void CutToFirstCode(MenuPath& path) {
 }
 
 // Runs the image check for its repairs while keeping the error of the action that came
-// before it; true when the check changed the memory.
-bool RepairImage(Program& program, int& result) {
+// before it; true when the check changed the memory. What it changed is one step of the
+// history, together with what changed since `step_start` (a Load, a read).
+bool RepairImage(Program& program, int& result, const Bytes* step_start = nullptr) {
   const Bytes before = program.image.Raw();
   const int kept = GetErrorStatus(program.errors);
   result = CheckImage(RadioOf(program));
   SetErrorStatus(program.errors, kept);
+  RecordStep(program.history, step_start != nullptr ? *step_start : before, program.image);
   return program.image.Raw() != before;
 }
 
 void Load(Program& program, MenuPath& entered_path) {
   Settings& settings = program.settings;
   std::string pattern = std::string(1, CurrentDrive(program)) + ":*.RMX";
+  const Bytes before = program.image.Raw();
   if (FileSelector(program, pattern) == 0 && LoadIntoProgram(program, pattern) == 0) {
     settings.current_file_name = pattern;
+    MarkClean(program.history, program.image);
     int result = 0;
-    RepairImage(program, result);
+    RepairImage(program, result, &before);
   }
   CutToFirstCode(program.menus.path);
   entered_path.Clear();  // the sheet is rebuilt, loaded or not
@@ -56,6 +62,7 @@ void Save(Program& program, MenuPath& entered_path) {
   std::string pattern = settings.current_file_name;
   if (FileSelector(program, pattern) == 0 && SaveFromProgram(program, pattern) == 0) {
     settings.current_file_name = pattern;
+    MarkClean(program.history, program.image);
     int result = 0;
     // Repairs made by the check must show on the screen, not only in the memory.
     if (RepairImage(program, result)) entered_path.Clear();
@@ -67,16 +74,17 @@ void SendToRadio(Program& program, MenuPath& entered_path) {
   int result = 0;
   if (RepairImage(program, result)) entered_path.Clear();
   SetErrorStatus(program.errors, result);
-  if (GetErrorStatus(program.errors) == 0) {
-    TransferWithRadio(program, CloneMode::kWrite);
+  if (GetErrorStatus(program.errors) == 0 && TransferWithRadio(program, CloneMode::kWrite) == 0) {
+    MarkClean(program.history, program.image);
   }
   CutToFirstCode(program.menus.path);
 }
 
 void ReadFromRadio(Program& program, MenuPath& entered_path) {
-  TransferWithRadio(program, CloneMode::kRead);
+  const Bytes before = program.image.Raw();
+  if (TransferWithRadio(program, CloneMode::kRead) == 0) MarkClean(program.history, program.image);
   int result = 0;
-  RepairImage(program, result);
+  RepairImage(program, result, &before);
   CutToFirstCode(program.menus.path);
   entered_path.Clear();
 }
@@ -202,6 +210,14 @@ void Dispatch(Program& program) {
     RunStep(program);
   } catch (const QuitRequest&) {
     Quit(program);
+  } catch (const StopRequest& stop) {
+    // SIGTERM or SIGHUP: the program ends as the signal ends it, its changes kept first.
+    throw ProgramExit{128 + stop.signal, stop.signal, KeepUnsavedChanges(program)};
+  } catch (const TerminalClosed&) {
+    // The terminal went away (a dropped connection): nobody is left to ask, so keep the
+    // changes; a hang-up signal that came with it ends the program as it would have.
+    const int signal = program.platform.console.StopSignal();
+    throw ProgramExit{signal != 0 ? 128 + signal : 1, signal, KeepUnsavedChanges(program)};
   }
 }
 

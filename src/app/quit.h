@@ -1,4 +1,5 @@
-// Ends the program the orderly way: back to the start-up drive and directory, screen cleared.
+// Ends the program the orderly way: unsaved changes kept, back to the start-up drive and
+// directory, screen cleared.
 #pragma once
 
 namespace zt {

@@ -40,7 +40,7 @@ std::string DefaultImagePath(const Platform& platform, const std::string& progra
 
 [[noreturn]] void Stop(Program& program, const std::string& line, int exit_code) {
   program.platform.console.PrintLine(line);
-  throw ProgramExit{exit_code};
+  throw ProgramExit{exit_code, 0, {}};
 }
 
 void PrintBanner(Program& program) {
@@ -151,6 +151,7 @@ void StartUp(Program& program, const std::vector<std::string>& args) {
 
   LoadFirstImage(program);
   CheckImage(RadioOf(program));  // for its repairs and the derived tables; the result is not shown here
+  MarkClean(program.history, program.image);
 
   ClearWorkArea(program);
   program.menus.path = MenuPath{code::kCommon};
@@ -158,14 +159,16 @@ void StartUp(Program& program, const std::vector<std::string>& args) {
   ShowScreen(program, code::kCommon);
 }
 
-int RunProgram(Platform& platform, const std::vector<std::string>& args) {
+ProgramExit RunToEnd(Platform& platform, const std::vector<std::string>& args) {
   Program program(platform);
   try {
     StartUp(program, args);
     for (;;) Dispatch(program);
   } catch (const ProgramExit& exit) {
-    return exit.code;
+    return exit;
   }
 }
+
+int RunProgram(Platform& platform, const std::vector<std::string>& args) { return RunToEnd(platform, args).code; }
 
 }  // namespace zt

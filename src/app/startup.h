@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/program_exit.h"
+
 namespace zt {
 
 struct Platform;
@@ -13,6 +15,9 @@ struct Program;
 // name); returns the process exit status once the program has ended: 0 after Quit or Ctrl-C,
 // 2 after the usage line, 1 after the other start-up stops.
 int RunProgram(Platform& platform, const std::vector<std::string>& args);
+// The same, with how the program ended: its status, the signal to end with and the line to
+// tell the user once the terminal is given back.
+ProgramExit RunToEnd(Platform& platform, const std::vector<std::string>& args);
 
 // Everything before the first step of the dispatcher: settings, tables, the memory image from
 // the user file or the default image, the Common screen. Ends the program (ProgramExit) on a

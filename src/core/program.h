@@ -2,6 +2,7 @@
 // own state, with the platform it runs on. Tests build a fresh one on a TestPlatform.
 #pragma once
 
+#include "core/edit_history.h"
 #include "core/error_state.h"
 #include "core/files_state.h"
 #include "core/memory_image.h"
@@ -30,6 +31,7 @@ struct Program {
   RadioState radio;
   ScreenState screens;
   FilesState files;
+  EditHistory history;
 };
 
 }  // namespace zt

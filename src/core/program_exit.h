@@ -3,12 +3,22 @@
 // quits the orderly way as File > Quit does.
 #pragma once
 
+#include <string>
+
 namespace zt {
 
 struct ProgramExit {
   int code = 0;
+  int signal = 0;      // the program ends as this signal ends it (0: with `code`)
+  std::string notice;  // one line for standard error once the terminal is given back
 };
 
 struct QuitRequest {};
+
+// SIGTERM or SIGHUP seen by a key read: the main loop keeps unsaved changes, then the program
+// ends as the signal would have ended it.
+struct StopRequest {
+  int signal = 0;
+};
 
 }  // namespace zt

@@ -1,6 +1,7 @@
 #include "core/text.h"
 
 #include <cctype>
+#include <cstdio>
 
 namespace zt {
 
@@ -39,6 +40,13 @@ std::string TwoDigits(int value) {
 std::string ColumnSpan(std::string_view line, int first, int count) {
   if (first < 1 || count <= 0 || first > static_cast<int>(line.size())) return "";
   return std::string(line.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(count)));
+}
+
+std::string DateTimeStamp(const std::tm& time) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", time.tm_year + 1900, time.tm_mon + 1, time.tm_mday,
+                time.tm_hour, time.tm_min, time.tm_sec);
+  return text;
 }
 
 }  // namespace zt

@@ -1,6 +1,7 @@
 // Small text helpers shared by every subsystem.
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,7 @@ constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // Up to `count` characters of a line from column `first` (columns count from 1, as on the
 // screen); empty when `first` lies outside the line.
 std::string ColumnSpan(std::string_view line, int first, int count);
+// A date and time as "YYYYMMDD-HHMMSS", for file names that sort by time.
+std::string DateTimeStamp(const std::tm& time);
 
 }  // namespace zt

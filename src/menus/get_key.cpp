@@ -21,6 +21,7 @@ std::string GetKey(Program& program) {
     if (key.empty() && ScreenSizeChanged(console, program.screen)) return keys::kScreenResized;
   }
   if (key == keys::kCtrlC) throw QuitRequest{};
+  if (key == keys::kStopSignal) throw StopRequest{console.StopSignal()};
   if (program.errors.message_pending != 0) {
     ShowFileName(program);
     program.errors.message_pending = 0;

@@ -36,6 +36,9 @@ inline std::string F(int n) { return Extended(n <= 10 ? 58 + n : 122 + n); }  //
 // extended key without a meaning it makes the form editor hand back to the dispatcher, which
 // then draws everything at the new size; every other reader ignores it.
 inline const std::string kScreenResized = Extended(255);
+// Not a key: what a waiting keyboard read returns once the program has been asked to end
+// (SIGTERM, SIGHUP); Console::StopSignal tells which.
+inline const std::string kStopSignal = Extended(254);
 }  // namespace keys
 
 class Console {
@@ -63,6 +66,8 @@ class Console {
   // A descriptor that becomes readable when a key arrives, for waits on several sources;
   // -1 when there is none.
   virtual int InputFd() const { return -1; }
+  // The signal that asked the program to end (SIGTERM, SIGHUP), or 0.
+  virtual int StopSignal() const { return 0; }
 };
 
 }  // namespace zt

@@ -407,6 +407,12 @@ std::string TerminalConsole::ReadKey(int timeout_ms) {
   if (d.mode != Impl::Mode::Screen) throw TerminalClosed();
   const std::int64_t start = MonotonicMs();
   for (;;) {
+    // Only a wait for the next key is ended by a request to stop; a look for a key that is
+    // already there (the clone loop's Esc) goes on as before.
+    if (timeout_ms < 0 && StopSignal() != 0) {
+      terminal_signals::TakeResize();
+      return keys::kStopSignal;
+    }
     if (auto key = d.decoder.Next(false)) return *key;
     const std::int64_t now = MonotonicMs();
     int wait = -1;
@@ -429,7 +435,7 @@ std::string TerminalConsole::ReadKey(int timeout_ms) {
       throw TerminalClosed();
     }
     if (count == 2 && (fds[1].revents & POLLIN) != 0) {
-      terminal_signals::TakeResize();
+      if (!terminal_signals::TakeResize()) continue;  // a kept signal: seen at the top
       d.SyncSize();
       return "";
     }
@@ -446,6 +452,10 @@ std::string TerminalConsole::ReadKey(int timeout_ms) {
     }
     if (ready == 0 && timeout_ms >= 0 && MonotonicMs() >= start + timeout_ms) return "";
   }
+}
+
+int TerminalConsole::StopSignal() const {
+  return impl_->options.handle_signals ? terminal_signals::PendingStopSignal() : 0;
 }
 
 void TerminalConsole::DiscardTypeAhead() {

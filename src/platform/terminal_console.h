@@ -58,6 +58,7 @@ class TerminalConsole final : public Console {
   // Readable when bytes arrive; a key may also wait already decoded, or a lone Esc for its
   // moment to pass, so a wait on it should follow a ReadKey(0) that found nothing and be short.
   int InputFd() const override;
+  int StopSignal() const override;
 
   // Gives the terminal back for good (the destructor does it too) and prints held lines.
   void Close();

@@ -13,8 +13,11 @@
 namespace zt::terminal_signals {
 namespace {
 
-// Signals that end the program: the terminal is restored, then the default action runs.
-constexpr std::array<int, 4> kEndingSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+// Signals that end the program at once: the terminal is restored, then the default action runs.
+constexpr std::array<int, 5> kEndingSignals = {SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM};
+// Signals that ask the program to end: noted for the key wait, which hands them to the main
+// loop so it can keep unsaved changes first. A second one before that ends the program at once.
+constexpr std::array<int, 2> kStopSignals = {SIGTERM, SIGHUP};
 // Crashes: the terminal is restored, then the previous handler (the default action, or a
 // sanitizer's report) takes over.
 constexpr std::array<int, 6> kFaultSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS};
@@ -25,6 +28,8 @@ constexpr int kMaxSignal = 65;
 struct State {
   volatile sig_atomic_t armed = 0;
   volatile sig_atomic_t handed_over = 0;
+  volatile sig_atomic_t stop_signal = 0;
+  volatile sig_atomic_t resized = 0;
   int fd = -1;
   bool have_saved = false;
   struct termios saved {};
@@ -84,13 +89,32 @@ void OnFault(int sig, siginfo_t* info, void*) {
   errno = saved_errno;
 }
 
-void OnResize(int) {
-  const int saved_errno = errno;
+// Wakes the key wait.
+void Wake() {
   const int fd = TheState().pipe_write;
   if (fd >= 0) {
     const char byte = 'w';
     [[maybe_unused]] const ssize_t n = write(fd, &byte, 1);
   }
+}
+
+void OnStopSignal(int sig) {
+  const int saved_errno = errno;
+  State& s = TheState();
+  if (s.stop_signal != 0) {
+    OnEndingSignal(sig);
+    errno = saved_errno;
+    return;
+  }
+  s.stop_signal = sig;
+  Wake();
+  errno = saved_errno;
+}
+
+void OnResize(int) {
+  const int saved_errno = errno;
+  TheState().resized = 1;
+  Wake();
   errno = saved_errno;
 }
 
@@ -142,7 +166,11 @@ bool Install(int fd, const struct termios* saved, const std::string& restore) {
   }
 
   s.armed = 1;
+  s.stop_signal = 0;
   for (int sig : kEndingSignals) Handle(sig, OnEndingSignal, 0);
+  for (int sig : kStopSignals) Handle(sig, OnStopSignal, 0);
+  // A write to a closed pipe or socket fails with its error instead of ending the program.
+  Handle(SIGPIPE, SIG_IGN, 0);
   for (int sig : kFaultSignals) HandleWithInfo(sig, OnFault);
   Handle(SIGWINCH, OnResize, SA_RESTART);
   s.installed = true;
@@ -154,6 +182,8 @@ void Uninstall() {
   if (!s.installed) return;
   s.armed = 0;
   for (int sig : kEndingSignals) sigaction(sig, &s.previous[sig], nullptr);
+  for (int sig : kStopSignals) sigaction(sig, &s.previous[sig], nullptr);
+  sigaction(SIGPIPE, &s.previous[SIGPIPE], nullptr);
   for (int sig : kFaultSignals) sigaction(sig, &s.previous[sig], nullptr);
   sigaction(SIGWINCH, &s.previous[SIGWINCH], nullptr);
   ClosePipe();
@@ -165,12 +195,17 @@ void SetHandedOver(bool handed_over) { TheState().handed_over = handed_over ? 1 
 int ResizeFd() { return TheState().pipe_read; }
 
 bool TakeResize() {
-  const int fd = TheState().pipe_read;
-  if (fd < 0) return false;
-  bool any = false;
-  char buffer[64];
-  while (read(fd, buffer, sizeof buffer) > 0) any = true;
-  return any;
+  State& s = TheState();
+  if (s.pipe_read >= 0) {
+    char buffer[64];
+    while (read(s.pipe_read, buffer, sizeof buffer) > 0) {
+    }
+  }
+  const bool resized = s.resized != 0;
+  s.resized = 0;
+  return resized;
 }
+
+int PendingStopSignal() { return TheState().stop_signal; }
 
 }  // namespace zt::terminal_signals

@@ -1,6 +1,8 @@
-// Signal handling for the full-screen terminal: the terminal is given back on SIGTERM, SIGHUP,
-// SIGINT, SIGQUIT and on crashes before the signal takes its usual course, and a resize
-// (SIGWINCH) becomes a byte on a pipe that the key wait watches (the self-pipe trick).
+// Signal handling for the full-screen terminal: the terminal is given back on SIGINT, SIGQUIT,
+// SIGUSR1, SIGUSR2, SIGALRM and on crashes before the signal takes its usual course; SIGTERM
+// and SIGHUP are kept for the key wait, so the program can keep unsaved changes before it ends;
+// SIGPIPE is ignored; a resize (SIGWINCH) and a kept signal wake the key wait through a pipe
+// (the self-pipe trick).
 //
 // A signal handler cannot reach the program object, so what it needs (the descriptor, the
 // saved terminal mode, the bytes that end the full-screen mode) is kept here, set up once
@@ -28,5 +30,7 @@ void SetHandedOver(bool handed_over);
 // that tells whether a resize was signalled since the last drain.
 int ResizeFd();
 bool TakeResize();
+// SIGTERM or SIGHUP when one has arrived (it stays until the program ends), else 0.
+int PendingStopSignal();
 
 }  // namespace zt::terminal_signals

@@ -9,6 +9,7 @@ void TestConsole::TypeText(const std::string& text) {
 void TestConsole::Present(const TextScreen&) { ++presents_; }
 
 std::string TestConsole::ReadKey(int timeout_ms) {
+  if (timeout_ms < 0 && stop_signal_ != 0) return keys::kStopSignal;
   if (!type_ahead_.empty()) {
     std::string key = type_ahead_.front();
     type_ahead_.pop_front();
@@ -18,6 +19,7 @@ std::string TestConsole::ReadKey(int timeout_ms) {
     const Scripted next = script_.front();
     script_.pop_front();
     if (next.columns > 0) SetSize(next.columns, next.rows);
+    if (next.stop_signal > 0) stop_signal_ = next.stop_signal;
     return next.key;
   }
   if (timeout_ms < 0) throw KeysExhausted();

@@ -50,6 +50,8 @@ class TestConsole final : public Console {
   void Type(const std::string& key) { script_.push_back({key}); }
   // The terminal takes a new size while the program waits (the wait ends without a key).
   void TypeResize(int columns, int rows) { script_.push_back({"", columns, rows}); }
+  // The program is asked to end (SIGTERM, SIGHUP) while it waits for a key.
+  void TypeStopSignal(int signal) { script_.push_back({keys::kStopSignal, 0, 0, signal}); }
   // Each character of the text as one key.
   void TypeText(const std::string& text);
   // Keys typed before the program asks: thrown away by DiscardTypeAhead.
@@ -72,6 +74,7 @@ class TestConsole final : public Console {
     rows = rows_;
   }
   bool HasColours() const override { return colours_; }
+  int StopSignal() const override { return stop_signal_; }
   void PrintLine(const std::string& line) override { printed_lines.push_back(line); }
   void Suspend() override { ++suspends_; }
   void Resume() override { ++resumes_; }
@@ -87,7 +90,9 @@ class TestConsole final : public Console {
     std::string key;
     int columns = 0;  // above 0: a resize, not a key
     int rows = 0;
+    int stop_signal = 0;  // above 0: a request to end, not a key
   };
+  int stop_signal_ = 0;
   std::deque<Scripted> script_;
   std::deque<std::string> type_ahead_;
   int columns_ = 80;

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <initializer_list>
 #include <string>
 
 namespace zt {
@@ -12,12 +13,13 @@ namespace {
 
 struct Outcome {
   bool ended_normally = false;  // reached its own exit
+  int kept_signal = 0;          // the signal kept for the key wait, as the child saw it
   std::string written;          // what the handlers wrote to the terminal
 };
 
-// A child process takes the terminal over (a pipe stands for it), is sent the signal and
-// would then exit normally.
-Outcome SendToAChild(int sig, bool handed_over) {
+// A child process takes the terminal over (a pipe stands for it), is sent the signals in turn
+// and would then exit normally, telling which signal it keeps for its key wait.
+Outcome SendToAChild(std::initializer_list<int> signals, bool handed_over) {
   int ends[2];
   EXPECT_EQ(pipe(ends), 0);
   const pid_t child = fork();
@@ -25,8 +27,8 @@ Outcome SendToAChild(int sig, bool handed_over) {
     close(ends[0]);
     terminal_signals::Install(ends[1], nullptr, "RESTORED");
     terminal_signals::SetHandedOver(handed_over);
-    kill(getpid(), sig);
-    _exit(0);
+    for (int sig : signals) kill(getpid(), sig);
+    _exit(terminal_signals::PendingStopSignal());
   }
   close(ends[1]);
   Outcome outcome;
@@ -36,30 +38,48 @@ Outcome SendToAChild(int sig, bool handed_over) {
   close(ends[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  outcome.ended_normally = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  outcome.ended_normally = WIFEXITED(status);
+  if (outcome.ended_normally) outcome.kept_signal = WEXITSTATUS(status);
   return outcome;
 }
 
 TEST(TerminalSignals, EndingSignalsAndCrashesGiveTheTerminalBackAndEndTheProgram) {
   // A fault signal sent by another process must end the program too, not only a real fault.
-  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+  for (int sig : {SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
     SCOPED_TRACE(strsignal(sig));
-    const Outcome outcome = SendToAChild(sig, false);
+    const Outcome outcome = SendToAChild({sig}, false);
     EXPECT_FALSE(outcome.ended_normally);
     EXPECT_EQ(outcome.written, "RESTORED");
   }
 }
 
+// SIGTERM and SIGHUP wait for the main loop, which keeps unsaved changes first; a second one
+// before that ends the program at once.
+TEST(TerminalSignals, TerminateAndHangUpAreKeptForTheKeyWait) {
+  for (int sig : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(sig));
+    const Outcome kept = SendToAChild({sig}, false);
+    EXPECT_TRUE(kept.ended_normally);
+    EXPECT_EQ(kept.kept_signal, sig);
+    EXPECT_EQ(kept.written, "");
+    const Outcome twice = SendToAChild({sig, sig}, false);
+    EXPECT_FALSE(twice.ended_normally);
+    EXPECT_EQ(twice.written, "RESTORED");
+  }
+  const Outcome pipe_closed = SendToAChild({SIGPIPE}, false);
+  EXPECT_TRUE(pipe_closed.ended_normally) << "SIGPIPE is ignored; the write reports the error";
+}
+
 TEST(TerminalSignals, WhileHandedOverInterruptsAreLeftToTheOtherProgram) {
   for (int sig : {SIGINT, SIGQUIT}) {
     SCOPED_TRACE(strsignal(sig));
-    const Outcome outcome = SendToAChild(sig, true);
+    const Outcome outcome = SendToAChild({sig}, true);
     EXPECT_TRUE(outcome.ended_normally);
     EXPECT_EQ(outcome.written, "");
   }
-  const Outcome terminated = SendToAChild(SIGTERM, true);
-  EXPECT_FALSE(terminated.ended_normally);
-  EXPECT_EQ(terminated.written, "");  // the other program owns the terminal now
+  const Outcome terminated = SendToAChild({SIGTERM}, true);
+  EXPECT_EQ(terminated.kept_signal, SIGTERM);  // carried out when the terminal is back
+  EXPECT_EQ(terminated.written, "");           // the other program owns the terminal now
 }
 
 TEST(TerminalSignals, AResizeBecomesAByteOnThePipe) {

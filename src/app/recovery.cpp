@@ -1,0 +1,36 @@
+#include "app/recovery.h"
+
+#include "clone/clone_file.h"
+#include "core/edit_history.h"
+#include "core/error_state.h"
+#include "core/program.h"
+#include "core/text.h"
+#include "platform/platform.h"
+#include "platform/private_files.h"
+
+namespace zt {
+
+std::string RecoveryName(const std::string& current_file_name) {
+  const std::size_t slash = current_file_name.find_last_of("/\\:");
+  std::string name = slash == std::string::npos ? current_file_name : current_file_name.substr(slash + 1);
+  const std::size_t dot = name.rfind('.');
+  if (dot != std::string::npos) name.erase(dot);
+  return name.empty() ? "NONAME" : name;
+}
+
+std::string KeepUnsavedChanges(Program& program) {
+  if (!HasUnsavedChanges(program.history, program.image)) return "";
+  std::string folder;
+  int status = PrivateStateFolder(program.platform, "recovery", folder);
+  std::string written;
+  if (status == 0) {
+    const Settings& settings = program.settings;
+    const std::string text = CloneFileText(program.image, program.map, settings.model_code, settings.model_revision);
+    const std::string stem = RecoveryName(settings.current_file_name) + "-" + DateTimeStamp(program.platform.clock.LocalTime());
+    status = WriteNewPrivateFile(folder, stem, text, written);
+  }
+  if (status != 0) return "zt5307: unsaved changes could not be kept: " + ErrorText(program.errors, status);
+  return "zt5307: unsaved changes kept in " + written;
+}
+
+}  // namespace zt

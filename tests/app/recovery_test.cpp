@@ -1,0 +1,128 @@
+// Changes that would be lost when the program ends are kept in the user's state folder.
+#include "app/recovery.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/program_clone.h"
+#include "app/startup.h"
+#include "files/temp_tree.h"
+#include "platform/console.h"
+#include "support/program_fixture.h"
+
+namespace zt {
+namespace {
+
+using testing::TempTree;
+
+std::string ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The whole program installed as <tree>/bin/zt5307 on SHIP1.RMX, a copy of the default image.
+struct Ending {
+  Ending() {
+    tree.MakeDir("bin");
+    tree.MakeDir("work");
+    tree.Write("bin/385VS#01.INI", ReadWholeFile(ZT5307_SOURCE_DIR "/share/385VS#01.INI"));
+    tree.Write("work/SHIP1.RMX", ReadWholeFile(ZT5307_SOURCE_DIR "/share/385VS#01.INI"));
+    f.test.platform.program_path = tree.Path("bin/zt5307");
+    tree.Enter("work");
+  }
+  ProgramExit Run() { return RunToEnd(f.test.platform, {"SHIP1"}); }
+  void Type(std::initializer_list<std::string> keys) {
+    for (const std::string& key : keys) f.test.console.Type(key);
+  }
+  // On the Common screen: the first field ("Tx meter"), stepped on with Space.
+  void Edit() { Type({keys::kSpace}); }
+  std::string RecoveryFolder() const { return f.state.Path() + "/zt5307/recovery"; }
+  std::vector<std::string> RecoveryFiles() const {
+    std::vector<std::string> names;
+    if (!std::filesystem::exists(RecoveryFolder())) return names;
+    for (const auto& entry : std::filesystem::directory_iterator(RecoveryFolder()))
+      names.push_back(entry.path().filename().string());
+    return names;
+  }
+
+  TempTree tree;
+  testing::ProgramFixture f;
+};
+
+TEST(Ending, QuitAfterAnEditKeepsTheChangesAsSaveWouldWriteThem) {
+  Ending e;
+  e.Edit();
+  e.Type({keys::kEsc, "F", "Q"});
+  const ProgramExit end = e.Run();
+  EXPECT_EQ(end.code, 0);
+  EXPECT_EQ(end.signal, 0);
+  ASSERT_EQ(e.RecoveryFiles(), std::vector<std::string>{"SHIP1-20260704-093015.RMX"});
+  const std::string kept = e.RecoveryFolder() + "/SHIP1-20260704-093015.RMX";
+  EXPECT_EQ(end.notice, "zt5307: unsaved changes kept in " + kept);
+  struct stat st {};
+  ASSERT_EQ(stat(kept.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+  // The kept file is the edited memory: loading it and saving it again gives the same bytes.
+  testing::ProgramFixture other;
+  other.program.image.LoadMemoryMap(other.program.map);
+  ASSERT_EQ(LoadIntoProgram(other.program, kept), 0);
+  ASSERT_EQ(SaveFromProgram(other.program, e.tree.Path("AGAIN.RMX")), 0);
+  EXPECT_EQ(ReadWholeFile(e.tree.Path("AGAIN.RMX")), ReadWholeFile(kept));
+  EXPECT_NE(ReadWholeFile(kept), ReadWholeFile(e.tree.Path("work/SHIP1.RMX")));
+}
+
+TEST(Ending, NothingIsKeptWithoutChanges) {
+  const struct {
+    const char* name;
+    std::vector<std::string> keys;
+  } cases[] = {
+      {"Quit at once", {keys::kEsc, "F", "Q"}},
+      {"Ctrl-C at once", {keys::Ctrl('C')}},
+      {"an edit and its undo by a second step back", {keys::kSpace, keys::kBackspace, keys::kEsc, "F", "Q"}},
+      {"an edit saved", {keys::kSpace, keys::kEsc, "F", "S", keys::kEnter, keys::kEsc, "F", "Q"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ending fresh;
+    for (const std::string& key : c.keys) fresh.f.test.console.Type(key);
+    const ProgramExit end = fresh.Run();
+    EXPECT_EQ(end.code, 0);
+    EXPECT_EQ(end.notice, "");
+    EXPECT_TRUE(fresh.RecoveryFiles().empty());
+  }
+}
+
+TEST(Ending, HangUpAndTerminateKeepTheChangesAndEndAsTheSignalWould) {
+  for (const int sig : {SIGHUP, SIGTERM}) {
+    SCOPED_TRACE(strsignal(sig));
+    Ending fresh;
+    fresh.Edit();
+    fresh.f.test.console.TypeStopSignal(sig);
+    const ProgramExit end = fresh.Run();
+    EXPECT_EQ(end.signal, sig);
+    EXPECT_EQ(end.code, 128 + sig);
+    EXPECT_EQ(fresh.RecoveryFiles(), std::vector<std::string>{"SHIP1-20260704-093015.RMX"});
+  }
+  Ending unchanged;
+  unchanged.f.test.console.TypeStopSignal(SIGHUP);
+  const ProgramExit end = unchanged.Run();
+  EXPECT_EQ(end.signal, SIGHUP);
+  EXPECT_EQ(end.notice, "");
+  EXPECT_TRUE(unchanged.RecoveryFiles().empty());
+}
+
+TEST(RecoveryName, IsTheFileNameWithoutItsExtension) {
+  EXPECT_EQ(RecoveryName("NONAME.RMX"), "NONAME");
+  EXPECT_EQ(RecoveryName("C:/home/tech/SHIP1.RMX"), "SHIP1");
+  EXPECT_EQ(RecoveryName("C:\\FLEET\\NORTH.RMX"), "NORTH");
+  EXPECT_EQ(RecoveryName(""), "NONAME");
+}
+
+}  // namespace
+}  // namespace zt
