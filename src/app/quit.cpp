@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "app/recovery.h"
-
 #include "core/program.h"
 #include "core/program_exit.h"
 #include "files/drives.h"

@@ -26,7 +26,8 @@ std::string KeepUnsavedChanges(Program& program) {
   if (status == 0) {
     const Settings& settings = program.settings;
     const std::string text = CloneFileText(program.image, program.map, settings.model_code, settings.model_revision);
-    const std::string stem = RecoveryName(settings.current_file_name) + "-" + DateTimeStamp(program.platform.clock.LocalTime());
+    const std::string stem =
+        RecoveryName(settings.current_file_name) + "-" + DateTimeStamp(program.platform.clock.LocalTime());
     status = WriteNewPrivateFile(folder, stem, text, written);
   }
   if (status != 0) return "zt5307: unsaved changes could not be kept: " + ErrorText(program.errors, status);

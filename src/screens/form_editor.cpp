@@ -2,15 +2,18 @@
 
 #include <algorithm>
 
-#include "menus/message_line.h"
+#include "core/command_codes.h"
+#include "core/edit_history.h"
 #include "core/program.h"
 #include "core/text.h"
-#include "screens/sheet.h"
 #include "menus/get_key.h"
+#include "menus/message_line.h"
 #include "platform/console.h"
+#include "radio/range_tables.h"
 #include "screens/field_editing.h"
+#include "screens/program_radio.h"
 #include "screens/screen_painting.h"
-#include "core/command_codes.h"
+#include "screens/sheet.h"
 
 namespace zt {
 namespace {
@@ -98,10 +101,42 @@ Repaint EditCursorField(Program& program, Screen& screen, const std::string& key
   UseCellColours(program, span.row, span.column);
   program.screen.Locate(span.row, span.column);
   const int row_index = form.cursor_line - form.heading_lines - 1;
+  // The edit and everything the normalisation of ranges and modes changed with it are one
+  // step of the history.
+  const Bytes before = program.image.Raw();
   EditField(program, slot.field_id, row_index, text, key);
+  RecordStep(program.history, before, program.image, EditPlace{screen.code, slot.field_id, row_index});
   const Repaint repaint = RefreshAfterEdit(program, screen, form.cursor_field, row_index);
   program.screen.SetColours(7, 0);
   return repaint;
+}
+
+// Puts the cursor on a field of the screen, scrolling it into the window.
+void PlaceCursor(Program& program, Screen& screen, const EditPlace& place) {
+  ScreenTemplate& form = screen.form;
+  for (int s = 1; s <= static_cast<int>(screen.slots.size()); ++s) {
+    if (screen.slots[static_cast<std::size_t>(s - 1)].field_id != place.field_id) continue;
+    form.cursor_field = s;
+    form.cursor_line = form.heading_lines + place.row + 1;
+    form.left_column += HorizontalScroll(program, form, screen.slots);
+    form.top_row += VerticalScroll(program, form);
+    return;
+  }
+}
+
+// Ctrl-Z and Ctrl-Y: the memory goes one step back or forth in its history and the screen
+// shows it at once, the cursor on the edited field when that field is on this screen.
+Repaint StepThroughHistory(Program& program, Screen& screen, bool back) {
+  const HistoryStep* step = back ? Undo(program.history, program.image) : Redo(program.history, program.image);
+  if (step == nullptr) return Repaint::None;
+  RebuildRangeTables(RadioOf(program));
+  RebuildModeTables(RadioOf(program));
+  for (int s = 1; s <= static_cast<int>(screen.slots.size()); ++s) {
+    for (int r = 0; r < screen.form.row_count; ++r) RefreshField(program, screen, s, r);
+  }
+  if (step->place.screen_code == screen.code) PlaceCursor(program, screen, step->place);
+  ToggleHighlight(program, 0, 0, 0);
+  return Repaint::WholeForm;
 }
 
 }  // namespace
@@ -164,6 +199,10 @@ void EditScreen(Program& program, Screen& screen) {
       if (key == keys::kEsc) {
         program.menus.path = MenuPath{screen.code, code::kTopMenu};
         return;
+      }
+      if (key == keys::Ctrl('Z') || key == keys::Ctrl('Y')) {
+        repaint = StepThroughHistory(program, screen, key == keys::Ctrl('Z'));
+        continue;
       }
       if (key.size() != 1) return;  // the dispatcher shows the screen again and re-enters
       repaint = EditCursorField(program, screen, key);
