@@ -1,6 +1,8 @@
 #include "platform/posix_serial.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <termios.h>
 
 #include <numeric>
@@ -187,6 +189,24 @@ TEST(PosixSerialPort, OpenFailures) {
     EXPECT_EQ(ports.Open(c.text, port), c.result);
     EXPECT_FALSE(port);
   }
+}
+
+// A device this user may not open says so: the usual trouble with serial ports (the user is
+// not in the dialout group) must not look like a missing radio.
+TEST(PosixSerialPort, ADeviceWithoutPermissionIsReportedAsSuch) {
+  PseudoTerminal line;
+  ASSERT_EQ(chmod(line.path().c_str(), 0600), 0);  // the owner only: not the ordinary user below
+  if (geteuid() != 0) {
+    ASSERT_EQ(chmod(line.path().c_str(), 0), 0);
+  }
+  EXPECT_TRUE(testing::AsOrdinaryUser([&] {
+    TestPlatform test;
+    test.platform.environment["ZT5307_COM1"] = line.path();
+    PosixSerialPorts ports(&test.platform);
+    std::unique_ptr<SerialPort> port;
+    EXPECT_EQ(ports.Open("COM1: 4800,N,8,1", port), 70);
+    EXPECT_FALSE(port);
+  }));
 }
 
 TEST(PosixSerialPort, AHungUpLineFailsTheNextRead) {
