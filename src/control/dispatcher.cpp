@@ -1,5 +1,8 @@
 #include "control/dispatcher.h"
 
+#include <cstddef>
+#include <string>
+
 #include "clone/clone_file.h"
 #include "clone/clone_transfer.h"
 #include "control/error_reporting.h"
@@ -165,6 +168,37 @@ bool Step(Program& program, std::string& entered_path) {
   return true;
 }
 
+// What the redraw after a step paints: the codes of the path from `first_code` (counted from
+// 0) to the end, after clearing the work area when `clear_work_area` is set.
+struct RedrawPlan {
+  std::size_t first_code = 0;
+  bool clear_work_area = false;
+};
+
+RedrawPlan PlanRedraw(const std::string& entered_path, const std::string& path) {
+  RedrawPlan plan;
+  const std::size_t codes = path.size() / 2;
+  const std::size_t last = codes > 0 ? codes - 1 : 0;
+  if (LastTwo(entered_path) == LastTwo(path)) {
+    plan.first_code = last;
+  } else if (CodeValue(LastTwo(path)) >= kFirstScreen) {
+    plan.clear_work_area = true;
+    plan.first_code = last;
+  } else {
+    plan.first_code = 0;
+  }
+  return plan;
+}
+
+// True when the screen code stood on a code boundary of the path the step began with: the
+// screen is then shown from its sheet, otherwise its sheet is rebuilt first.
+bool ScreenWasOpen(const std::string& entered_path, const std::string& code) {
+  for (std::size_t at = entered_path.find(code); at != std::string::npos; at = entered_path.find(code, at + 1)) {
+    if (at % 2 == 0) return true;
+  }
+  return false;
+}
+
 void DrawCode(Program& program, const std::string& code, const std::string& entered_path) {
   const int value = CodeValue(code);
   if (IsMenuCode(value)) {
@@ -197,28 +231,6 @@ void RedrawResizedScreen(Program& program) {
   if (errors.message_pending > 0 && errors.error_status <= 0) errors.error_status = errors.message_pending;
 }
 }  // namespace
-
-RedrawPlan PlanRedraw(const std::string& entered_path, const std::string& path) {
-  RedrawPlan plan;
-  const std::size_t codes = path.size() / 2;
-  const std::size_t last = codes > 0 ? codes - 1 : 0;
-  if (LastTwo(entered_path) == LastTwo(path)) {
-    plan.first_code = last;
-  } else if (CodeValue(LastTwo(path)) >= kFirstScreen) {
-    plan.clear_work_area = true;
-    plan.first_code = last;
-  } else {
-    plan.first_code = 0;
-  }
-  return plan;
-}
-
-bool ScreenWasOpen(const std::string& entered_path, const std::string& code) {
-  for (std::size_t at = entered_path.find(code); at != std::string::npos; at = entered_path.find(code, at + 1)) {
-    if (at % 2 == 0) return true;
-  }
-  return false;
-}
 
 void Dispatch(Program& program) {
   if (FollowTerminalSize(program)) RedrawResizedScreen(program);

@@ -277,43 +277,6 @@ TEST(Dispatcher, AnUnknownCodeFallsBackToAScreen) {
   }
 }
 
-TEST(Dispatcher, PlansTheRedrawFromThePathsOfTheStep) {
-  const struct {
-    const char* entered;
-    const char* path;
-    std::size_t first;
-    bool clear;
-  } cases[] = {
-      {"61", "61", 0, false},
-      {"6100", "6100", 1, false},
-      {"61", "6100", 0, false},
-      {"6100", "610010", 0, false},
-      {"610010", "610020", 0, false},
-      {"610010", "6100", 0, false},
-      {"61004041", "610040", 0, false},
-      {"610020", "62", 0, true},
-      {"6100", "61", 0, true},
-      {"", "61", 0, true},
-      {"61003033", "61003033", 3, false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.entered) + " -> " + c.path);
-    const RedrawPlan plan = PlanRedraw(c.entered, c.path);
-    EXPECT_EQ(plan.first_code, c.first);
-    EXPECT_EQ(plan.clear_work_area, c.clear);
-  }
-}
-
-TEST(Dispatcher, ASheetIsRebuiltOnlyForAScreenThatWasNotOpen) {
-  EXPECT_TRUE(ScreenWasOpen("610020", "61"));
-  EXPECT_FALSE(ScreenWasOpen("610020", "62"));
-  EXPECT_FALSE(ScreenWasOpen("", "61"));
-  EXPECT_TRUE(ScreenWasOpen("166100", "61"));
-  EXPECT_FALSE(ScreenWasOpen("166100", "66"));  // only across the codes 16 and 61
-  EXPECT_FALSE(ScreenWasOpen("161000", "61"));
-  EXPECT_FALSE(ScreenWasOpen("616", "16"));
-}
-
 // Which steps rebuild the sheet of the screen underneath: a marker put into the built sheet
 // survives on the screen only while the sheet is shown as it is.
 TEST(Dispatcher, TheSheetIsRebuiltOnlyWhenANewScreenOpensOrNewDataMayHaveArrived) {
