@@ -1,6 +1,8 @@
 // PC -> TR and PC <- TR picked in the Clone menu, against the simulated radio on the line.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "clone/fake_line.h"
 #include "clone/simulated_radio.h"
 #include "control/dispatcher.h"
@@ -93,6 +95,9 @@ struct FailedRead {
   const char* name;
   RadioFaults faults;
 };
+
+// gtest shows a case by its name, in test lists and failures.
+void PrintTo(const FailedRead& c, std::ostream* out) { *out << c.name; }
 
 class CloneActionsFailedRead : public CloneActions, public ::testing::WithParamInterface<FailedRead> {};
 
