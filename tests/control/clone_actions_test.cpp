@@ -29,7 +29,9 @@ struct CloneActions : RadioTest {
   }
   // The main loop until the keys are used up: shows what the message line shows next.
   void Settle() { fixture.RunUntilKeysUsed(); }
-  std::string MessageLine() const { return fixture.Text(25, 1, 40); }
+  ::testing::AssertionResult MessageLineShows(std::string_view expected) const {
+    return fixture.Shows(Rows(25, 25), expected);
+  }
 
   SimulatedRadio radio;
   FakeLine line{radio, fixture.test.clock, 4800};
@@ -51,7 +53,9 @@ TEST_F(CloneActions, SendOfAnImageWithAnIllegalUserChannelSendsNothing) {
   EXPECT_TRUE(fixture.test.serial.opened.empty());
   EXPECT_TRUE(line.sent.empty());
   Settle();
-  EXPECT_EQ(MessageLine(), "ERROR: Illegal data in [User ch]        ");
+  EXPECT_TRUE(MessageLineShows(R"(
+{F0:ERROR: Illegal data in [User ch]}                         ZT-5307(FOR TV-H385VS)
+)"));
 }
 
 TEST_F(CloneActions, ReadReplacesTheImageWithTheRadiosMemory) {
@@ -110,7 +114,9 @@ TEST_P(CloneActionsFailedRead, StillChecksWhatArrivedAndShowsTheCloneError) {
   EXPECT_EQ(program.settings.menu_path, "61");
   EXPECT_EQ(At(0xEF74), 0x03);
   Settle();
-  EXPECT_EQ(TrimRight(MessageLine()), "ERROR: CLONE error");
+  EXPECT_TRUE(MessageLineShows(R"(
+{F0:ERROR: CLONE error}                                       ZT-5307(FOR TV-H385VS)
+)"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, CloneActionsFailedRead,

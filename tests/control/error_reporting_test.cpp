@@ -96,7 +96,12 @@ yyyyyyyyZT-5307(FOR TV-H385VS)#
 
 TEST(CellColours, DecodesAttributesOfBothDisplayKinds) {
   ProgramFixture f;
-  struct Case { int colour; int attr; int fg; int bg; };
+  struct Case {
+    int colour;
+    int attr;
+    int fg;
+    int bg;
+  };
   const Case cases[] = {
       {1, 0x07, 7, 0}, {1, 0x70, 0, 7}, {1, 0xF0, 16, 7}, {1, 0x1F, 15, 1},
       {0, 0x07, 7, 0}, {0, 0x0F, 0, 7}, {0, 0x70, 0, 7},
