@@ -81,7 +81,6 @@ struct ScreenFixture {
 
   std::string Row(int row) const { return program.screen.RowText(row); }
   std::string Text(int row, int column, int length) const { return program.screen.TextAt(row, column, length); }
-  std::string Runs(int row) const { return AttributeRuns(program.screen, row); }
   ::testing::AssertionResult Shows(Block block, std::string_view expected) const {
     return ScreenShows(program.screen, block, expected);
   }

@@ -40,7 +40,5 @@ struct ProgramFixture {
 
 // The screen as text, one line per row with trailing blanks removed, for readable failures.
 std::string ScreenDump(const TextScreen& screen);
-// One row's attribute runs, e.g. "1-7:07 8-20:70" (columns and hexadecimal attribute).
-std::string AttributeRuns(const TextScreen& screen, int row);
 
 }  // namespace zt::testing
