@@ -3,17 +3,20 @@
 // A block of the headless screen is written one line per row, as the screen shows it: each
 // cell's CP437 character as its Unicode glyph (frames read as frames), and every run of cells
 // whose look is not the usual grey on black (attribute 07) in braces after its attribute byte
-// in hexadecimal, foreground in the low nibble, background in the high one:
+// in hexadecimal, foreground in the low nibble, background in the high one. Rows 7 and 8,
+// columns 2 to 33, of the Common screen with its first field highlighted:
 //
 //   EXPECT_TRUE(f.Shows(Rows(7, 8).Columns(2, 33), R"(
 //   ║ Tx meter        │ {70: RF       } ║
 //   ║ Tx power select │ low,mid,hi ║
 //   )"));
 //
-// "{F0*:...}" marks cells that blink. Blanks in 07 at the end of a row may be left out, and
-// a brace that is on the screen is written twice. The line break after R"( and the one before
-// )" are not rows. On a mismatch the failure names the rows that differ and shows the block
-// as the screen has it, in the same notation, ready to be pasted into the test.
+// (in a test the rows start at the beginning of their source lines). "{F0*:...}" marks cells
+// that blink. Blanks in 07 at the end of a row may be left out, and a brace that is on the
+// screen is written twice. The line break right after R"( opens the rows and each row ends
+// with its own; a single row may also be written without any, as in "{F0:ERROR: Out of paper}".
+// On a mismatch the failure names the rows that differ and shows the block as the screen has
+// it, in the same notation, ready to be pasted into the test.
 #pragma once
 
 #include <gtest/gtest.h>
