@@ -6,7 +6,6 @@
 #include "clone/fake_line.h"
 #include "clone/simulated_radio.h"
 #include "control/dispatcher.h"
-#include "control/text.h"
 #include "menus/menus.h"
 #include "radio/image_check.h"
 #include "radio/radio_fixture.h"

@@ -4,7 +4,6 @@
 
 #include "control/dispatcher.h"
 #include "control/startup.h"
-#include "control/text.h"
 #include "menus/menus.h"
 #include "support/program_fixture.h"
 

@@ -9,7 +9,6 @@
 
 #include "control/dispatcher.h"
 #include "control/startup.h"
-#include "control/text.h"
 #include "screens/screen_templates.h"
 #include "support/program_fixture.h"
 
