@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 
 #include "app/program_clone.h"
@@ -163,6 +164,9 @@ struct FailedRead {
   const char* message;
   bool esc = false;  // Esc typed some twenty blocks into the read
 };
+
+// gtest shows a case by its name, in test lists and failures.
+void PrintTo(const FailedRead& c, std::ostream* out) { *out << c.name; }
 
 class CloneActionsFailedRead : public CloneActions, public ::testing::WithParamInterface<FailedRead> {};
 

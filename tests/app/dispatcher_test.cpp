@@ -18,11 +18,9 @@
 namespace zt {
 namespace {
 
-using testing::AttributeRuns;
 using testing::ProgramFixture;
+using testing::Rows;
 using testing::ScreenDump;
-
-constexpr std::uint8_t kTopLeft = 218, kBottomRight = 217;
 
 // The program after start-up: menus loaded, the Common screen's editor next.
 struct Walk : ProgramFixture {
@@ -36,7 +34,6 @@ struct Walk : ProgramFixture {
     for (int i = 0; i < count; ++i) Dispatch(program);
   }
   std::string Path() const { return program.menus.path.Text(); }
-  std::uint8_t Ch(int row, int column) const { return program.screen.CharAt(row, column); }
 };
 
 TEST(Dispatcher, EscOpensTheTopMenuOverTheScreen) {
@@ -44,13 +41,13 @@ TEST(Dispatcher, EscOpensTheTopMenuOverTheScreen) {
   f.Keys({keys::kEsc});
   f.Run();
   EXPECT_EQ(f.Path(), "6100");
-  EXPECT_EQ(f.Ch(1, 2), kTopLeft);
-  EXPECT_EQ(f.Text(1, 3, 8), "TOP MENU");
-  EXPECT_EQ(f.Ch(3, 42), kBottomRight);
-  EXPECT_EQ(f.Text(2, 4, 37), std::string(" File  ") + "   " + " Screen " + "  " + " Clone " + "   " + " Print ");
-  EXPECT_EQ(AttributeRuns(f.program.screen, 2),
-            "1-3:07 4-4:70 5-5:7F 6-10:70 11-14:07 15-15:0F 16-24:07 25-25:0F 26-34:07 35-35:0F 36-80:07");
-  EXPECT_EQ(f.Text(25, 1, 10), "NONAME.RMX");
+  EXPECT_TRUE(f.Shows(Rows(1, 4), R"(
+ ┌TOP MENU───────────────────────────────┐
+ │ {70: }{7F:F}{70:ile  }    {0F:S}creen    {0F:C}lone     {0F:P}rint  │
+ └───────────────────────────────────────┘
+ ╔[Common]═════════╤════════════╗╔═════════════════╤════════════╗
+)"));
+  EXPECT_TRUE(f.Shows(Rows(25, 25).Columns(1, 10), "NONAME.RMX"));
 }
 
 TEST(Dispatcher, EscInTheTopMenuGoesBackToTheEditorOfTheSameScreen) {
@@ -59,9 +56,12 @@ TEST(Dispatcher, EscInTheTopMenuGoesBackToTheEditorOfTheSameScreen) {
   f.Keys({keys::kEsc, keys::kEsc});
   f.Run();
   EXPECT_EQ(f.Path(), "63");
-  EXPECT_EQ(f.Text(1, 1, 20), " [ ESC ]..Top Menu  ");
-  EXPECT_EQ(f.Text(2, 1, 42), std::string(42, ' '));
-  EXPECT_EQ(f.Text(3, 1, 42), std::string(42, ' '));
+  EXPECT_TRUE(f.Shows(Rows(1, 4), R"(
+ [ ESC ]..Top Menu
+
+
+ ╔[ITUsimp ch]════╤═════╤═════════╗
+)"));
 }
 
 TEST(Dispatcher, FileOpensWithNoItemHighlighted) {
@@ -69,12 +69,15 @@ TEST(Dispatcher, FileOpensWithNoItemHighlighted) {
   f.Keys({keys::kEsc, keys::kEnter});
   f.Run();
   EXPECT_EQ(f.Path(), "610010");
-  EXPECT_EQ(f.Ch(3, 2), kTopLeft);  // over the bottom edge of the bar
-  EXPECT_EQ(f.Ch(8, 2), 192);
-  EXPECT_EQ(f.Ch(8, 10), kBottomRight);
-  EXPECT_EQ(f.Text(4, 3, 7), " Load  ");
-  EXPECT_EQ(f.Text(7, 3, 7), " Quit  ");
-  for (int row = 4; row <= 7; ++row) EXPECT_EQ(f.Attr(row, 3), 0x07) << row;
+  // Over the bottom edge of the bar.
+  EXPECT_TRUE(f.Shows(Rows(3, 8).Columns(2, 10), R"(
+┌───────┐
+│ {0F:L}oad  │
+│ {0F:S}ave  │
+│ {0F:D}os   │
+│ {0F:Q}uit  │
+└───────┘
+)"));
 }
 
 TEST(Dispatcher, UpOnLoadRemovesTheHighlightAndEnterThenClosesTheMenu) {
@@ -82,16 +85,23 @@ TEST(Dispatcher, UpOnLoadRemovesTheHighlightAndEnterThenClosesTheMenu) {
   f.Keys({keys::kEsc, "F", keys::kDown});
   f.Run();
   EXPECT_EQ(CurrentItem(f.program, 10), 1);
-  EXPECT_EQ(f.Attr(4, 3), 0x70);
-  EXPECT_EQ(f.Attr(4, 4), 0x7F);
+  EXPECT_TRUE(f.Shows(Rows(4, 4).Columns(1, 11), R"(
+ │{70: }{7F:L}{70:oad  }│═
+)"));
   f.Keys({keys::kUp});
   f.Run();
   EXPECT_EQ(CurrentItem(f.program, 10), 0);
-  EXPECT_EQ(f.Attr(4, 3), 0x07);
+  EXPECT_TRUE(f.Shows(Rows(4, 4).Columns(1, 11), R"(
+ │ {0F:L}oad  │═
+)"));
   f.Keys({keys::kEnter});
   f.Run();
   EXPECT_EQ(f.Path(), "6100");
-  EXPECT_NE(f.Text(4, 3, 7), " Load  ");
+  EXPECT_TRUE(f.Shows(Rows(3, 5).Columns(1, 43), R"(
+ └───────────────────────────────────────┘
+ ╔[Common]═════════╤════════════╗╔═════════
+ ║ ITEM            │            ║║ ITEM
+)"));
 }
 
 TEST(Dispatcher, RightInTheFilePullDownOpensTheScreenPullDown) {
@@ -100,12 +110,19 @@ TEST(Dispatcher, RightInTheFilePullDownOpensTheScreenPullDown) {
   f.Run();
   EXPECT_EQ(f.Path(), "610020");
   EXPECT_EQ(CurrentItem(f.program, 0), 2);
-  EXPECT_EQ(f.Attr(2, 14), 0x70);  // Screen highlighted in the bar
-  EXPECT_EQ(f.Ch(3, 12), kTopLeft);
-  EXPECT_EQ(f.Ch(10, 25), kBottomRight);
-  EXPECT_EQ(f.Text(4, 13, 12), " Common     ");
-  EXPECT_EQ(f.Attr(4, 13), 0x70);         // the Screen menu starts on item 1
-  EXPECT_NE(f.Text(4, 3, 7), " Load  ");  // the File pull-down is gone
+  // Screen highlighted in the bar, its menu open on its first item, the File pull-down gone.
+  EXPECT_TRUE(f.Shows(Rows(1, 10).Columns(1, 25), R"(
+ ┌TOP MENU───────────────
+ │  {0F:F}ile     {70: }{7F:S}{70:creen }   {0F:C}
+ └─────────┌────────────┐
+ ╔[Common]═│{70: }{7F:C}{70:ommon     }│
+ ║ ITEM    │ {0F:U}ser    ch │
+ ╠═════════│ {0F:I}TUsimp ch │
+ ║ Tx meter│ {0F:F}req. range│
+ ║ Tx power│ {0F:M}ode       │
+ ║ Mode sel│ I{0F:n}fo.      │
+ ║ Max user└────────────┘
+)"));
 }
 
 TEST(Dispatcher, LeftMovesAlongTheBarWithWrapAround) {
@@ -114,8 +131,9 @@ TEST(Dispatcher, LeftMovesAlongTheBarWithWrapAround) {
   f.Run();
   EXPECT_EQ(f.Path(), "6100");
   EXPECT_EQ(CurrentItem(f.program, 0), 4);
-  EXPECT_EQ(f.Attr(2, 34), 0x70);
-  EXPECT_EQ(f.Attr(2, 4), 0x07);
+  EXPECT_TRUE(f.Shows(Rows(2, 2), R"(
+ │  {0F:F}ile      {0F:S}creen    {0F:C}lone    {70: }{7F:P}{70:rint } │
+)"));
   f.Keys({keys::kRight});
   f.Run();
   EXPECT_EQ(CurrentItem(f.program, 0), 1);
@@ -124,7 +142,13 @@ TEST(Dispatcher, LeftMovesAlongTheBarWithWrapAround) {
   f.Run();
   EXPECT_EQ(f.Path(), "610040");
   EXPECT_EQ(CurrentItem(f.program, 0), 4);
-  EXPECT_EQ(f.Text(4, 32, 9), " Current ");
+  EXPECT_TRUE(f.Shows(Rows(1, 5).Columns(1, 43), R"(
+ ┌TOP MENU───────────────────────────────┐
+ │  {0F:F}ile      {0F:S}creen    {0F:C}lone    {70: }{7F:P}{70:rint } │
+ └────────────────────────────┌─────────┐┘
+ ╔[Common]═════════╤══════════│ {0F:C}urrent │══
+ ║ ITEM            │          └─────────┘
+)"));
 }
 
 TEST(Dispatcher, HotKeysInEitherCase) {
@@ -169,9 +193,14 @@ TEST(Dispatcher, ScreenMenuReplacesThePathWithTheChosenScreen) {
   f.Run();
   EXPECT_EQ(f.Path(), "62");
   EXPECT_EQ(CurrentItem(f.program, 20), 2);
-  EXPECT_EQ(f.Text(2, 1, 42), std::string(42, ' '));  // the menus are gone
-  EXPECT_EQ(f.Text(4, 2, 10), "\xC9[User ch]");       // the new screen in their place
-  EXPECT_EQ(f.Text(10, 2, 7), "\xBA   2 \xBA");
+  // The menus are gone, the new screen in their place.
+  EXPECT_TRUE(f.Shows(Rows(1, 5), R"(
+ [ ESC ]..Top Menu
+
+
+ ╔[User ch]══════╤═════════╤═════╤═════════╗
+ ║ CH  ║ Rx FREQ.│ Tx FREQ.│ MODE│ COMMENT ║
+)"));
   f.Keys({keys::kEsc, "S", keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kDown});
   f.Run();
   EXPECT_EQ(CurrentItem(f.program, 20), 6);  // Down on Info. stays there
@@ -185,25 +214,49 @@ TEST(Dispatcher, PortMenuSetsTheComPortAfterEveryStep) {
   f.Keys({keys::kEsc, "C", "R"});
   f.Run();
   EXPECT_EQ(f.Path(), "61003033");
-  EXPECT_EQ(f.Ch(5, 33), kTopLeft);
-  EXPECT_EQ(f.Ch(8, 43), kBottomRight);
-  EXPECT_EQ(f.Text(6, 34, 9), " Port #1 ");
-  EXPECT_EQ(f.Text(7, 34, 9), " Port #2 ");
-  EXPECT_EQ(f.Attr(6, 34), 0x70);
-  EXPECT_EQ(f.Attr(6, 41), 0x7F);
+  EXPECT_TRUE(f.Shows(Rows(3, 8).Columns(21, 43), R"(
+┌───────────┐────────┘
+│ {0F:P}C -> TR  │╔═════════
+│ PC <- {0F:T}R  ┌─────────┐
+│{70: }{7F:R}{70:S-232C   }│{70: Port #}{7F:1}{70: }│
+└───────────│ Port #{0F:2} │
+            └─────────┘
+)"));
   f.Keys({keys::kDown});
   f.Run();
   EXPECT_EQ(f.program.settings.com_port, 2);
-  EXPECT_EQ(f.Attr(7, 34), 0x70);
+  EXPECT_TRUE(f.Shows(Rows(3, 8).Columns(21, 43), R"(
+┌───────────┐────────┘
+│ {0F:P}C -> TR  │╔═════════
+│ PC <- {0F:T}R  ┌─────────┐
+│{70: }{7F:R}{70:S-232C   }│ Port #{0F:1} │
+└───────────│{70: Port #}{7F:2}{70: }│
+            └─────────┘
+)"));
   f.Keys({keys::kEsc});
   f.Run();
   EXPECT_EQ(f.Path(), "610030");
   EXPECT_EQ(f.program.settings.com_port, 2);
-  EXPECT_NE(f.Text(7, 34, 9), " Port #2 ");
+  EXPECT_TRUE(f.Shows(Rows(3, 8).Columns(21, 43), R"(
+┌───────────┐────────┘
+│ {0F:P}C -> TR  │╔═════════
+│ PC <- {0F:T}R  │║ ITEM
+│{70: }{7F:R}{70:S-232C   }│╠═════════
+└───────────┘║ Indicati
+            ║║ Narrow f
+)"));
   f.Keys({"R"});
   f.Run();
   EXPECT_EQ(f.Path(), "61003033");
-  EXPECT_EQ(f.Attr(7, 34), 0x70);  // reopens on the port in use
+  // Reopens on the port in use.
+  EXPECT_TRUE(f.Shows(Rows(3, 8).Columns(21, 43), R"(
+┌───────────┐────────┘
+│ {0F:P}C -> TR  │╔═════════
+│ PC <- {0F:T}R  ┌─────────┐
+│{70: }{7F:R}{70:S-232C   }│ Port #{0F:1} │
+└───────────│{70: Port #}{7F:2}{70: }│
+            └─────────┘
+)"));
   f.Keys({keys::kUp, keys::kEnter});
   f.Run();
   EXPECT_EQ(f.program.settings.com_port, 1);
@@ -220,7 +273,13 @@ TEST(Dispatcher, PrintCurrentLeavesThePrintMenuOpen) {
   f.Run();
   EXPECT_EQ(f.Path(), "610040");
   EXPECT_EQ(CurrentItem(f.program, 40), 1);
-  EXPECT_EQ(f.Text(4, 32, 9), " Current ");
+  EXPECT_TRUE(f.Shows(Rows(1, 5).Columns(1, 43), R"(
+ ┌TOP MENU───────────────────────────────┐
+ │  {0F:F}ile      {0F:S}creen    {0F:C}lone    {70: }{7F:P}{70:rint } │
+ └────────────────────────────┌─────────┐┘
+ ╔[Common]═════════╤══════════│{70: }{7F:C}{70:urrent }│══
+ ║ ITEM            │          └─────────┘
+)"));
 }
 
 // Actions come back to the form editor of the screen under the menus. The count of main-loop
@@ -239,7 +298,11 @@ TEST(Dispatcher, ActionsReturnToTheScreenUnderTheMenus) {
     f.Keys({keys::kEsc, c.menu, c.item, keys::kEsc});
     f.Steps(4);  // editor, TOP MENU, pull-down, action
     EXPECT_EQ(f.Path(), "64");
-    EXPECT_EQ(f.Text(2, 1, 42), std::string(42, ' '));
+    EXPECT_TRUE(f.Shows(Rows(2, 4).Columns(1, 43), R"(
+
+
+ ╔[Freq. range]════════╤═══════════╗╔══════
+)"));
     EXPECT_EQ(f.program.menus.action_queue, "");
   }
 }
@@ -251,8 +314,9 @@ TEST(Dispatcher, SendingAnIllegalImageIsRefusedWithTheChecksError) {
   EXPECT_EQ(f.Path(), "61");
   EXPECT_TRUE(f.test.serial.opened.empty());
   f.Run();
-  EXPECT_EQ(f.Text(25, 1, 36), "ERROR: Illegal data in [Freq. range]");
-  EXPECT_EQ(f.Attr(25, 1), 0xF0);
+  EXPECT_TRUE(f.Shows(Rows(25, 25), R"(
+{F0:ERROR: Illegal data in [Freq. range]}                     ZT-5307(FOR TV-H385VS)
+)"));
 }
 
 TEST(Dispatcher, TheKeyThatClearsAShownErrorIsAlsoActedOn) {

@@ -111,9 +111,9 @@ TEST_F(StartUpTest, StartsOnTheDefaultImageWithTheBannerAndTheCommonScreen) {
   EXPECT_EQ(GetErrorStatus(f.program.errors), 0);
   EXPECT_EQ(f.program.radio.mode_indications[2], " AM");  // the check built the tables
   EXPECT_THROW(Dispatch(f.program), KeysExhausted);       // waiting for the first key
-  EXPECT_EQ(f.Text(25, 1, 10), "NONAME.RMX");
-  EXPECT_EQ(f.Text(25, 58, 22), "ZT-5307(FOR TV-H385VS)");
-  EXPECT_EQ(testing::AttributeRuns(f.program.screen, 25), "1-80:07");
+  EXPECT_TRUE(f.Shows(testing::Rows(25, 25), R"(
+NONAME.RMX                                               ZT-5307(FOR TV-H385VS)
+)"));
 }
 
 TEST_F(StartUpTest, TheScreenIsTheTerminalsSizeButNeverBelow80By20) {
@@ -176,8 +176,9 @@ TEST_F(StartUpTest, AMissingUserFileShowsItsErrorOnTheDefaultImage) {
   EXPECT_EQ(GetErrorStatus(f.program.errors), 53);
   // The dispatcher's first step shows it while it waits for the first key.
   EXPECT_THROW(Dispatch(f.program), KeysExhausted);
-  EXPECT_EQ(f.Text(25, 1, 22), "ERROR: File not found ");
-  EXPECT_EQ(testing::AttributeRuns(f.program.screen, 25), "1-21:F0 22-80:07");
+  EXPECT_TRUE(f.Shows(testing::Rows(25, 25), R"(
+{F0:ERROR: File not found}                                    ZT-5307(FOR TV-H385VS)
+)"));
 }
 
 TEST_F(StartUpTest, AUserFileOfAnotherModelIsIllegalFormat) {

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <ostream>
 
 #include "clone/fake_line.h"
 #include "clone/clone_context.h"
@@ -249,6 +250,9 @@ struct RadioFaultCase {
   bool radio_stores = false;  // write: the radio took the whole memory
 };
 
+// gtest shows a case by its name, in test lists and failures.
+void PrintTo(const RadioFaultCase& c, std::ostream* out) { *out << c.name; }
+
 class RadioFaultTest : public ::testing::TestWithParam<RadioFaultCase> {};
 
 TEST_P(RadioFaultTest, EndsAsExpected) {
@@ -339,6 +343,8 @@ struct ScriptCase {
   int blocks_from_radio;
   bool echo = true;  // the line echoes the request; otherwise after_request stands for the echo
 };
+
+void PrintTo(const ScriptCase& c, std::ostream* out) { *out << c.name; }
 
 class ScriptedLineTest : public ::testing::TestWithParam<ScriptCase> {};
 

@@ -34,8 +34,7 @@ zt_expect_text 14 10 " 2182.1 "
 zt_expect_text 25 1 "NONAME.RMX"
 
 zt_press Escape F S s h i p 1 Enter
-for _ in $(seq 100); do [ -s "$ZT_WORK/SHIP1.RMX" ] && break; sleep 0.05; done
-[ -s "$ZT_WORK/SHIP1.RMX" ] || zt_fail "SHIP1.RMX was not written"
+zt_wait_for "SHIP1.RMX to be written" test -s "$ZT_WORK/SHIP1.RMX"
 line=$(grep -a '^E080' "$ZT_WORK/SHIP1.RMX" | tr -d '\r')
 [ "${line:0:38}" = "E0802002182100005348495020202002182000" ] || zt_fail "channel 6 in the saved file: '${line:0:38}'"
 zt_wait_text_at 25 1 "SHIP1.RMX"

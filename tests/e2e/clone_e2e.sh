@@ -92,10 +92,11 @@ waited_ms=$((($(date +%s%N) - start) / 1000000))
 zt_press C-c
 zt_expect_exit 0
 
+# A port that cannot be opened says why, at once, instead of looking like a silent radio.
 zt_start -e "ZT5307_COM1=$ZT_TMP/no-such-device"
 zt_wait_text "NONAME.RMX"
 clone_menu t
-zt_wait_text_at 25 1 "ERROR: CLONE error" 1
+zt_wait_text_at 25 1 "ERROR: Device unavailable" 1
 zt_press C-c
 zt_expect_exit 0
 zt_pass

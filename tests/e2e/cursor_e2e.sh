@@ -46,9 +46,9 @@ zt_expect_text 1 2 "[ ESC ]..Top Menu"
 zt_press Escape F Q
 zt_expect_exit 0
 zt_expect_terminal_restored
-sleep 0.2
 zt_expect_cursor 1
 [ "$(zt_tmux display -p -t "$ZT_SESSION" '#{alternate_on}')" = 0 ] || zt_fail "still on the alternate screen"
+zt_wait_for "the line after the program in the terminal's output" grep -qaF -- "$ZT_ENDED" "$OUT"
 tail=$(LC_ALL=C grep -ao $'\e\\[[0-9]* q' "$OUT" | tail -1)
 [ "$tail" = $'\e[2 q' ] || [ "$tail" = $'\e[0 q' ] || zt_fail "the cursor's own shape was not restored (last: $(printf '%q' "$tail"))"
 zt_pass

@@ -8,6 +8,7 @@
 #   zt_expect_text 25 1 "NONAME.RMX"      # the text at row 25, column 1 (both from 1)
 #   zt_expect_colours 25 1 0 15           # DOS foreground 0 on background 15 there
 #   zt_press Escape                       # send a key and wait until the program is idle again
+#   zt_wait_for "the saved file" test -s "$ZT_WORK/SHIP1.RMX"   # until a command succeeds
 #   zt_send C-c; zt_wait_exit; zt_expect_exit 0; zt_expect_terminal_restored
 #   zt_pass                               # the last line of a test
 #
@@ -15,10 +16,13 @@
 # End, PPage, NPage, IC, DC, F1..F12, C-Left, C-Right, C-a ...); zt_type sends text as is.
 # The program starts with a clean environment (PATH, HOME, LANG=C.UTF-8, TERM) plus the -e
 # variables, in its own working directory ($ZT_WORK unless -C names another).
-# Every failure prints the screen and ends the test; the session and files go on exit
-# (set ZT_KEEP=1 to keep the files for a look).
+# Every failure, a wait that times out included, prints the screen and ends the test; the
+# session and files go on exit (set ZT_KEEP=1 to keep the files for a look).
 
 ZT_TIMEOUT=${ZT_TIMEOUT:-10}
+# The line the shell prints after the program: once the terminal shows it, everything the
+# program wrote has arrived there.
+ZT_ENDED="[the program has ended]"
 
 zt_init() {
   ZT_PROGRAM=${1:?program path missing}
@@ -82,6 +86,7 @@ zt_start() {
     echo ' )'
     echo "echo \$? >$(printf '%q' "$ZT_RUN/exit.tmp")"
     echo "stty -g >$(printf '%q' "$ZT_RUN/stty.after")"
+    echo "echo $(printf '%q' "$ZT_ENDED")"
     echo "mv $(printf '%q' "$ZT_RUN/exit.tmp") $(printf '%q' "$ZT_RUN/exit")"
     echo "exec sleep 100000"
   } >"$ZT_RUN/run.sh"
@@ -176,13 +181,15 @@ zt_send() { zt_tmux send-keys -t "$ZT_SESSION" "$@"; }
 zt_type() { zt_tmux send-keys -t "$ZT_SESSION" -l -- "$1"; }
 
 # zt_settle: waits until the program sleeps (waiting for a key) and the screen has stopped
-# changing. The program discards keys typed ahead of a prompt, so keys meant one by one are
-# sent with zt_press, which settles after each.
+# changing, or has ended. The program discards keys typed ahead of a prompt, so keys meant one
+# by one are sent with zt_press, which settles after each. After 200 tries the test fails.
 zt_settle() {
-  local pid previous current stable=0 tries=0 state
+  local pid previous current stable=0 tries=0 state=
   pid=$(zt_pid)
   previous=$(zt_capture_escapes)
-  while [ $stable -lt 2 ] && [ $tries -lt 200 ]; do
+  while [ $stable -lt 2 ]; do
+    [ $tries -lt 200 ] ||
+      zt_fail "the program did not settle after $tries tries: waited for it to sleep (its state: ${state:-unknown}) with the screen unchanged"
     sleep 0.03
     tries=$((tries + 1))
     zt_running || return 0
@@ -278,11 +285,28 @@ zt_expect_colours() {
   fi
 }
 
-# zt_wait_exit [SECONDS]: until the program has ended; zt_exit_code then tells its status.
+# zt_wait_exit [SECONDS]: until the program has ended and the terminal shows the line the
+# shell prints after it; zt_exit_code then tells its status.
 zt_wait_exit() {
   local limit=${1:-$ZT_TIMEOUT} start=$SECONDS
   until [ -e "$ZT_RUN/exit" ]; do
     [ $((SECONDS - start)) -lt "$limit" ] || zt_fail "the program did not end within ${limit}s"
+    sleep 0.03
+  done
+  until zt_capture | grep -qF -- "$ZT_ENDED"; do
+    [ $((SECONDS - start)) -lt "$limit" ] ||
+      zt_fail "the program ended, but the terminal did not show '$ZT_ENDED' after it within ${limit}s"
+    sleep 0.03
+  done
+}
+
+# zt_wait_for WHAT COMMAND [ARGUMENT]...: until the command succeeds; the test fails, naming
+# what it waited for, when it has not within $ZT_TIMEOUT seconds.
+zt_wait_for() {
+  local what=$1 start=$SECONDS
+  shift
+  until "$@"; do
+    [ $((SECONDS - start)) -lt "$ZT_TIMEOUT" ] || zt_fail "waited ${ZT_TIMEOUT}s for $what"
     sleep 0.03
   done
 }

@@ -7,7 +7,6 @@ zt_init "$@"
 
 zt_expect_given_back() {
   zt_expect_terminal_restored
-  sleep 0.1
   [ "$(zt_tmux display -p -t "$ZT_SESSION" '#{alternate_on}')" = 0 ] || zt_fail "$1: still on the alternate screen"
   [ "$(zt_cursor_visible)" = 1 ] || zt_fail "$1: the cursor stays hidden"
   zt_capture | grep -qF "NONAME.RMX" && zt_fail "$1: the program's screen is still shown"

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/text.h"
 #include "files/drives.h"
@@ -17,7 +20,7 @@ namespace {
 
 using testing::AsOrdinaryUser;
 using testing::ProgramFixture;
-using testing::ScreenDump;
+using testing::Rows;
 using testing::TempTree;
 
 struct BrowserTest : ::testing::Test {
@@ -57,11 +60,9 @@ struct BrowserTest : ::testing::Test {
     EXPECT_EQ(count, static_cast<int>(entries.size()));
     return EntryLines(entries);
   }
-  // The rows of the list's window, each cut to its frame, opened at row 5, column 13.
-  std::string Window(int rows = 10) const {
-    std::string out;
-    for (int row = 5; row <= 5 + rows + 1; ++row) out += f.Text(row, 13, 32) + "\n";
-    return out;
+  // The list's window opened at row 5, column 13, with its frame: `rows` rows of `width` cells.
+  ::testing::AssertionResult WindowShows(int rows, int width, std::string_view expected) const {
+    return f.Shows(Rows(5, 5 + rows + 1).Columns(13, 13 + width + 1), expected);
   }
 };
 
@@ -171,22 +172,26 @@ TEST_F(BrowserTest, ChooseFromListScrollsItsWindowAndStopsAtBothEnds) {
   EXPECT_EQ(selection, 12);
   EXPECT_EQ(f.program.screen.CursorRow(), 5);
   EXPECT_EQ(f.program.screen.CursorColumn(), 13);
-  EXPECT_EQ(Window(4),
-            "+[C:/SOM]+                      \n"
-            "|line 109|                      \n"
-            "|line 110|                      \n"
-            "|line 111|                      \n"
-            "|line 112|                      \n"
-            "+--------+                      \n");
-  EXPECT_EQ(f.Attr(9, 14), 0x70) << "the selection is highlighted";
-  EXPECT_EQ(f.Attr(8, 14), 0x07);
+  EXPECT_TRUE(WindowShows(4, 8, R"(
++[C:/SOM]+
+|line 109|
+|line 110|
+|line 111|
+|{70:line 112}|
++--------+
+)"));
 
   Keys({keys::kUp, keys::kUp, keys::kUp, keys::kUp, keys::Ctrl('E'), keys::kEsc});
   EXPECT_EQ(ChooseFromList(f.program, selection, "", lines, 4, 7, 0), keys::kEsc);
   EXPECT_EQ(selection, 7);
-  EXPECT_EQ(f.Text(5, 13, 10), "+--------+");
-  EXPECT_EQ(f.Text(6, 14, 8), "line 107");
-  EXPECT_EQ(f.Attr(6, 14), 0x70);
+  EXPECT_TRUE(WindowShows(4, 8, R"(
++--------+
+|{70:line 107}|
+|line 108|
+|line 109|
+|line 110|
++--------+
+)"));
 }
 
 TEST_F(BrowserTest, ShortListsPadTheirWindowWithBlankRows) {
@@ -195,12 +200,13 @@ TEST_F(BrowserTest, ShortListsPadTheirWindowWithBlankRows) {
   Keys({keys::kDown, keys::kDown, keys::kEnter});
   EXPECT_EQ(ChooseFromList(f.program, selection, "T", {"one", "two"}, 3, 7, 0), keys::kEnter);
   EXPECT_EQ(selection, 2);
-  EXPECT_EQ(Window(3),
-            "+[T]+                           \n"
-            "|one|                           \n"
-            "|two|                           \n"
-            "|   |                           \n"
-            "+---+                           \n");
+  EXPECT_TRUE(WindowShows(3, 3, R"(
++[T]+
+|one|
+|{70:two}|
+|   |
++---+
+)"));
 }
 
 TEST_F(BrowserTest, FileListWalksDirectoriesAndPicksTheWholeName) {
@@ -236,20 +242,19 @@ TEST_F(BrowserTest, TheListWindowInTheDialog) {
   EXPECT_EQ(FileList(f.program, drive, directory, file_part), -1);
   const std::string title = ("C:" + tree.Root() + "/*.RMX").substr(0, 28);
   const std::vector<std::string> files = RmxLines();
-  EXPECT_EQ(Window(), "+[" + title + "]" + std::string(28 - title.size(), '-') + "+\n|" + files[0] + "|\n|" + files[1] +
-                          "|\n"
-                          "|..             <DIR>          |\n"
-                          "|data           <DIR>  04:05:06|\n"
-                          "|[-C-]                         |\n"
-                          "|                              |\n"
-                          "|                              |\n"
-                          "|                              |\n"
-                          "|                              |\n"
-                          "|                              |\n"
-                          "+------------------------------+\n");
-  EXPECT_EQ(f.Attr(7, 14), 0x70);
-  EXPECT_EQ(f.Attr(7, 43), 0x70);
-  EXPECT_EQ(f.Attr(7, 44), 0x07);
+  // The title and the order of the two files depend on the tree; the second file is chosen.
+  EXPECT_TRUE(WindowShows(10, 30,
+                          "+[" + title + "]" + std::string(28 - title.size(), '-') + "+\n|" + files[0] +
+                              "|\n|{70:" + files[1] + "}|\n" + R"(|..             <DIR>          |
+|data           <DIR>  04:05:06|
+|[-C-]                         |
+|                              |
+|                              |
+|                              |
+|                              |
+|                              |
++------------------------------+
+)"));
 }
 
 TEST_F(BrowserTest, BrowseReturnsThePickOrThePatternWhereTheUserLeft) {

@@ -34,8 +34,8 @@ struct SelectorTest : ::testing::Test {
   void Keys(std::initializer_list<std::string> keys) {
     for (const std::string& key : keys) f.test.console.Type(key);
   }
-  // Rows from `first` to `last`, trailing blanks removed.
-  std::string Rows(int first, int last) const {
+  // The text of rows `first` to `last`, trailing blanks removed.
+  std::string TextRows(int first, int last) const {
     std::string out;
     for (int row = first; row <= last; ++row) out += TrimRight(f.Row(row)) + "\n";
     return out;
@@ -47,19 +47,23 @@ TEST_F(SelectorTest, AsksInAOneLineWindowWithTheSpecificationInTheField) {
   Keys({keys::kEsc});
   EXPECT_EQ(FileSelector(f.program, spec), 1);
   EXPECT_EQ(spec, "  C:*.RMX ") << "Esc leaves the name as it was";
-  EXPECT_EQ(Rows(1, 5),
-            "\n"
-            "         +---------------------------------------------+\n"
-            "         | FILE: C:*.RMX                               |\n"
-            "         +---------------------------------------------+\n"
-            "\n");
-  EXPECT_EQ(f.Attr(3, 18), 0x07);
+  EXPECT_TRUE(f.Shows(testing::Rows(1, 5), R"(
+
+         +---------------------------------------------+
+         | FILE: C:*.RMX                               |
+         +---------------------------------------------+
+
+)"));
 }
 
 TEST_F(SelectorTest, TheProposalWaitsWithTheCursorRightAfterIt) {
   std::string spec = "NONAME.RMX";
   EXPECT_THROW(FileSelector(f.program, spec), KeysExhausted);
-  EXPECT_EQ(f.Text(3, 12, 16), "FILE: NONAME.RMX");
+  EXPECT_TRUE(f.Shows(testing::Rows(2, 4), R"(
+         +---------------------------------------------+
+         | FILE: NONAME.RMX                            |
+         +---------------------------------------------+
+)"));
   EXPECT_EQ(f.program.screen.CursorRow(), 3);
   EXPECT_EQ(f.program.screen.CursorColumn(), 28);
   EXPECT_EQ(f.program.screen.Shape(), CursorShape::Underline);
@@ -119,7 +123,7 @@ TEST_F(SelectorTest, APatternOpensTheListAndThePickComesBackToTheField) {
   EXPECT_THROW(FileSelector(f.program, spec), KeysExhausted);
   const std::string title = ("C:" + tree.Root() + "/*.RMX").substr(0, 28);
   const std::string picked = "C:" + tree.Path("ship1.rmx");
-  EXPECT_EQ(Rows(1, 19),
+  EXPECT_EQ(TextRows(1, 19),
             "\n"
             "         +---------------------------------------------+\n"
             "         | FILE: " +
@@ -186,8 +190,14 @@ TEST_F(SelectorTest, AFailedBrowseShowsItsErrorAndTheFieldKeepsThePattern) {
   std::string spec = "A:";
   Keys({keys::kEnter});
   EXPECT_THROW(FileSelector(f.program, spec), KeysExhausted);
-  EXPECT_EQ(f.Text(25, 1, 25), "ERROR: Device unavailable");
-  EXPECT_EQ(f.Text(3, 12, 12), "FILE: A:*.* ");
+  EXPECT_TRUE(f.Shows(testing::Rows(2, 4), R"(
+         +---------------------------------------------+
+         | FILE: A:*.*                                 |
+         +---------------------------------------------+
+)"));
+  EXPECT_TRUE(f.Shows(testing::Rows(25, 25), R"(
+{70:ERROR: Device unavailable}                                ZT-5307(FOR TV-H385VS)
+)"));
   EXPECT_EQ(TempTree::Cwd(), tree.Root());
 }
 

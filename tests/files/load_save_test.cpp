@@ -95,8 +95,11 @@ TEST_F(FileCommands, SaveIntoASubdirectoryFindsItWhateverItsCase) {
 TEST_F(FileCommands, LoadThroughTheListPutsTheWholePathInTheFieldThenLoadsIt) {
   Keys({keys::kEsc, "F", "L"});
   Run();
-  EXPECT_EQ(f.Text(3, 12, 6), "FILE: ");
-  EXPECT_EQ(f.Text(3, 18, 8), "C:*.RMX ");
+  EXPECT_TRUE(f.Shows(testing::Rows(2, 4).Columns(10, 56), R"(
++---------------------------------------------+
+| FILE: C:*.RMX                               |
++---------------------------------------------+
+)"));
   EXPECT_EQ(f.program.screen.CursorColumn(), 25);
 
   // Each run starts the Load again: the path still names it.
@@ -190,7 +193,9 @@ TEST_F(FileCommands, DosComesBackHomeRedrawsAndNextStartsWhereTheUserLeft) {
   EXPECT_EQ(f.test.console.resumes(), 1);
   EXPECT_EQ(TempTree::Cwd(), tree.Path("data"));
   EXPECT_EQ(ScreenDump(f.program.screen).find("left over"), std::string::npos) << "the screen is drawn anew";
-  EXPECT_EQ(f.Row(25), "NONAME.RMX" + std::string(47, ' ') + "ZT-5307(FOR TV-H385VS) ");
+  EXPECT_TRUE(f.Shows(testing::Rows(25, 25), R"(
+NONAME.RMX                                               ZT-5307(FOR TV-H385VS)
+)"));
 
   f.test.shell.during = nullptr;
   Keys({keys::kEsc, "F", "D"});

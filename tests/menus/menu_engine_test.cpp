@@ -179,10 +179,13 @@ TEST(GetKey, DiscardsTypeAheadAndClearsAShownError) {
   f.test.console.Type("B");
   SetErrorStatus(f.program.errors, 53);
   ShowFileName(f.program);
-  EXPECT_EQ(f.Text(25, 1, 21), "ERROR: File not found");
+  EXPECT_TRUE(f.Shows(testing::Rows(25, 25), R"(
+{F0:ERROR: File not found}                                    ZT-5307(FOR TV-H385VS)
+)"));
   EXPECT_EQ(GetKey(f.program), "B");
-  EXPECT_EQ(f.Text(25, 1, 21), "NONAME.RMX           ");
-  EXPECT_EQ(f.Attr(25, 1), 0x07);
+  EXPECT_TRUE(f.Shows(testing::Rows(25, 25), R"(
+NONAME.RMX                                               ZT-5307(FOR TV-H385VS)
+)"));
   EXPECT_EQ(f.program.errors.message_pending, 0);
 }
 

@@ -8,6 +8,7 @@ namespace zt {
 namespace {
 
 using testing::ProgramFixture;
+using testing::Rows;
 
 TEST(ErrorTable, HoldsTheSystemsOwnTexts) {
   ProgramFixture f;
@@ -24,10 +25,9 @@ TEST(MessageLine, FileNameWithPendingErrorShowsTheErrorInverse) {
   ProgramFixture f;
   SetErrorStatus(f.program.errors, 53);
   ShowFileName(f.program);
-  EXPECT_EQ(f.Text(25, 1, 21), "ERROR: File not found");
-  EXPECT_EQ(f.Attr(25, 1), 0xF0);
-  EXPECT_EQ(f.Text(25, 58, 22), "ZT-5307(FOR TV-H385VS)");
-  EXPECT_EQ(f.Attr(25, 58), 0x07);
+  EXPECT_TRUE(f.Shows(Rows(25, 25), R"(
+{F0:ERROR: File not found}                                    ZT-5307(FOR TV-H385VS)
+)"));
   EXPECT_EQ(f.program.errors.message_pending, 53);
   EXPECT_EQ(GetErrorStatus(f.program.errors), 0);
 }
@@ -36,8 +36,9 @@ TEST(MessageLine, OtherTextsLeaveTheErrorWaiting) {
   ProgramFixture f;
   SetErrorStatus(f.program.errors, 53);
   ShowMessage(f.program, "Making a sheet ...");
-  EXPECT_EQ(f.Text(25, 1, 18), "Making a sheet ...");
-  EXPECT_EQ(f.Attr(25, 1), 0x07);
+  EXPECT_TRUE(f.Shows(Rows(25, 25), R"(
+Making a sheet ...                                       ZT-5307(FOR TV-H385VS)
+)"));
   EXPECT_EQ(GetErrorStatus(f.program.errors), 53);
 }
 
@@ -45,10 +46,14 @@ TEST(MessageLine, ErrorsWithoutTextAndNegativeStatus) {
   ProgramFixture f;
   SetErrorStatus(f.program.errors, 2);
   ShowFileName(f.program);
-  EXPECT_EQ(f.Text(25, 1, 8), "ERROR:  ");
+  EXPECT_TRUE(f.Shows(Rows(25, 25), R"(
+{F0:ERROR: }                                                  ZT-5307(FOR TV-H385VS)
+)"));
   SetErrorStatus(f.program.errors, -2);
   ShowFileName(f.program);
-  EXPECT_EQ(f.Text(25, 1, 10), "NONAME.RMX");
+  EXPECT_TRUE(f.Shows(Rows(25, 25), R"(
+NONAME.RMX                                               ZT-5307(FOR TV-H385VS)
+)"));
 }
 
 TEST(MessageLine, MonochromeErrorUsesGreyBackground) {
@@ -56,33 +61,47 @@ TEST(MessageLine, MonochromeErrorUsesGreyBackground) {
   f.program.settings.colour_display = 0;
   SetErrorStatus(f.program.errors, 53);
   ShowFileName(f.program);
-  EXPECT_EQ(f.Attr(25, 1), 0x70);
+  EXPECT_TRUE(f.Shows(Rows(25, 25), R"(
+{70:ERROR: File not found}                                    ZT-5307(FOR TV-H385VS)
+)"));
 }
 
 TEST(MessageLine, EscHintOnlyWithNoMenuOpen) {
   ProgramFixture f;
   f.program.menus.path = "61";
   ShowFileName(f.program);
-  EXPECT_EQ(f.Text(1, 2, 17), "[ ESC ]..Top Menu");
+  EXPECT_TRUE(f.Shows(Rows(1, 1), R"(
+ [ ESC ]..Top Menu
+)"));
   f.program.screen.PrintAt(1, 1, std::string(40, ' '));
   f.program.menus.path = "6100";
   ShowFileName(f.program);
-  EXPECT_EQ(f.Text(1, 2, 17), std::string(17, ' '));
+  EXPECT_TRUE(f.Shows(Rows(1, 1), R"(
+
+)"));
 }
 
 TEST(StatusLine, TitleStandsAtTheRightAndLastColumnIsNeverWritten) {
   ProgramFixture f;
   f.program.screen.PrintAt(25, 80, "#");
   StatusLine(f.program, 7, 0, std::string(57, 'x'));
-  EXPECT_EQ(f.Text(25, 57, 2), "xZ");
-  EXPECT_EQ(f.Text(25, 80, 1), "#");
+  EXPECT_TRUE(f.Shows(Rows(25, 25).Columns(50, 80), R"(
+xxxxxxxxZT-5307(FOR TV-H385VS)#
+)"));
   StatusLine(f.program, 7, 0, std::string(60, 'y'));
-  EXPECT_EQ(f.Text(25, 58, 22), "ZT-5307(FOR TV-H385VS)");
+  EXPECT_TRUE(f.Shows(Rows(25, 25).Columns(50, 80), R"(
+yyyyyyyyZT-5307(FOR TV-H385VS)#
+)"));
 }
 
 TEST(CellColours, DecodesAttributesOfBothDisplayKinds) {
   ProgramFixture f;
-  struct Case { int colour; int attr; int fg; int bg; };
+  struct Case {
+    int colour;
+    int attr;
+    int fg;
+    int bg;
+  };
   const Case cases[] = {
       {1, 0x07, 7, 0}, {1, 0x70, 0, 7}, {1, 0xF0, 16, 7}, {1, 0x1F, 15, 1},
       {0, 0x07, 7, 0}, {0, 0x0F, 0, 7}, {0, 0x70, 0, 7},

@@ -4,7 +4,6 @@
 
 #include "app/dispatcher.h"
 #include "app/startup.h"
-#include "core/text.h"
 #include "menus/menus.h"
 #include "support/program_fixture.h"
 #include "platform/platform.h"
@@ -14,9 +13,14 @@ namespace zt {
 namespace {
 
 using testing::ProgramFixture;
-using testing::ScreenDump;
+using testing::Rows;
+using testing::ScreenNotation;
+using testing::WholeScreen;
 
-constexpr std::uint8_t kTopLeft = 218, kBottomRight = 217;
+// The message line of an 80-column screen while no error waits.
+constexpr std::string_view kFileNameLine = R"(
+NONAME.RMX                                               ZT-5307(FOR TV-H385VS)
+)";
 
 struct Resizing : ProgramFixture {
   Resizing() {
@@ -24,7 +28,6 @@ struct Resizing : ProgramFixture {
     program.menus.path = "61";
   }
   void Run() { RunUntilKeysUsed(); }
-  std::uint8_t Ch(int row, int column) const { return program.screen.CharAt(row, column); }
 };
 
 TEST(ScreenSize, AGrownTerminalGetsTheWholeScreenRedrawnAtTheNextStep) {
@@ -35,17 +38,29 @@ TEST(ScreenSize, AGrownTerminalGetsTheWholeScreenRedrawnAtTheNextStep) {
   f.test.console.SetSize(100, 30);
   f.Keys({keys::kDown});
   f.Run();
-  SCOPED_TRACE(ScreenDump(f.program.screen));
   EXPECT_EQ(f.program.screen.Columns(), 100);
   EXPECT_EQ(f.program.screen.Rows(), 30);
-  EXPECT_EQ(f.Text(30, 1, 10), "NONAME.RMX");
-  EXPECT_EQ(f.Text(30, 78, 22), "ZT-5307(FOR TV-H385VS)");
-  EXPECT_EQ(f.Row(25), std::string(100, ' '));  // the old message line is gone
-  EXPECT_EQ(f.Ch(1, 2), kTopLeft);
-  EXPECT_EQ(f.Text(1, 3, 8), "TOP MENU");
-  EXPECT_EQ(f.Ch(8, 10), kBottomRight);
-  EXPECT_EQ(f.Text(4, 3, 7), " Load  ");
-  EXPECT_EQ(f.Attr(4, 3), 0x70);  // the key was acted on as well
+  // The menus again, the key acted on as well; the old message line gone, the new one at the bottom.
+  EXPECT_TRUE(f.Shows(Rows(1, 8).Columns(1, 43), R"(
+ ┌TOP MENU───────────────────────────────┐
+ │ {70: }{7F:F}{70:ile  }    {0F:S}creen    {0F:C}lone     {0F:P}rint  │
+ ┌───────┐───────────────────────────────┘
+ │{70: }{7F:L}{70:oad  }│═════════╤════════════╗╔═════════
+ │ {0F:S}ave  │         │            ║║ ITEM
+ │ {0F:D}os   │═════════╪════════════╣╠═════════
+ │ {0F:Q}uit  │r        │  RF        ║║ Indicati
+ └───────┘r select │            ║║ Narrow f
+)"));
+  EXPECT_TRUE(f.Shows(Rows(23, 30), R"(
+
+
+
+
+
+
+
+NONAME.RMX                                                                   ZT-5307(FOR TV-H385VS)
+)"));
 }
 
 TEST(ScreenSize, ATerminalSmallerThan80By20KeepsTheScreenAndItsContents) {
@@ -55,13 +70,13 @@ TEST(ScreenSize, ATerminalSmallerThan80By20KeepsTheScreenAndItsContents) {
     f.test.console.SetSize(80, 20);
     f.Keys({keys::kEsc});
     f.Run();
-    const std::string before = ScreenDump(f.program.screen);
+    const std::string before = ScreenNotation(f.program.screen, WholeScreen());
     f.test.console.SetSize(columns, rows);
     f.Keys({keys::kRight, keys::kLeft});
     f.Run();
     EXPECT_EQ(f.program.screen.Columns(), 80);
     EXPECT_EQ(f.program.screen.Rows(), 20);
-    EXPECT_EQ(ScreenDump(f.program.screen), before);
+    EXPECT_TRUE(f.Shows(WholeScreen(), before));
   }
 }
 
@@ -72,15 +87,14 @@ TEST(ScreenSize, TheMessageLineIsOnTheTerminalsLastRowDownTo20Rows) {
     f.test.console.SetSize(120, 40);
     f.Keys({keys::kEsc});
     f.Run();
-    EXPECT_EQ(f.Text(40, 1, 10), "NONAME.RMX");
+    EXPECT_TRUE(f.Shows(Rows(40, 40).Columns(1, 10), "NONAME.RMX"));
     f.test.console.SetSize(80, rows);
     f.Keys({keys::kEsc});
     f.Run();
     EXPECT_EQ(f.program.screen.Columns(), 80);
     EXPECT_EQ(f.program.screen.Rows(), message_row);
-    EXPECT_EQ(f.Text(message_row, 1, 10), "NONAME.RMX");
-    EXPECT_EQ(f.Text(message_row, 58, 22), "ZT-5307(FOR TV-H385VS)");
-    EXPECT_EQ(f.Text(1, 2, 17), "[ ESC ]..Top Menu");
+    EXPECT_TRUE(f.Shows(Rows(message_row, message_row), kFileNameLine));
+    EXPECT_TRUE(f.Shows(Rows(1, 1), " [ ESC ]..Top Menu"));
   }
 }
 
@@ -89,14 +103,17 @@ TEST(ScreenSize, AnErrorOnShowComesBackOnTheNewBottomRow) {
   f.program.menus.path = "6100";
   SetErrorStatus(f.program.errors, 53);
   f.Run();  // shows the error, then waits for a key
-  ASSERT_EQ(f.Text(25, 1, 21), "ERROR: File not found");
+  ASSERT_TRUE(f.Shows(Rows(25, 25).Columns(1, 21), "{F0:ERROR: File not found}"));
   f.test.console.SetSize(90, 28);
   f.Run();
-  EXPECT_EQ(f.Text(28, 1, 21), "ERROR: File not found");
-  EXPECT_EQ(f.Attr(28, 1), 0xF0);
+  EXPECT_TRUE(f.Shows(Rows(28, 28), R"(
+{F0:ERROR: File not found}                                              ZT-5307(FOR TV-H385VS)
+)"));
   f.Keys({keys::kRight});
   f.Run();
-  EXPECT_EQ(f.Text(28, 1, 21), "NONAME.RMX           ");
+  EXPECT_TRUE(f.Shows(Rows(28, 28), R"(
+NONAME.RMX                                                         ZT-5307(FOR TV-H385VS)
+)"));
 }
 
 // The whole program from start-up on the default image, in the form editor of a screen.
@@ -107,13 +124,7 @@ struct ResizingOnAScreen : ProgramFixture {
   }
   void Run() { RunUntilKeysUsed(); }
   // The screen's rows above the message line, as text and attributes.
-  std::string Form() const {
-    std::string out;
-    for (int row = 1; row < program.screen.Rows(); ++row) {
-      out += TrimRight(Row(row)) + "|" + testing::AttributeRuns(program.screen, row) + "\n";
-    }
-    return out;
-  }
+  std::string Form() const { return ScreenNotation(program.screen, Rows(1, program.screen.Rows() - 1)); }
 };
 
 TEST(ScreenSize, TheFormEditorHandsAGrownScreenToTheDispatcherAtOnce) {
@@ -127,10 +138,10 @@ TEST(ScreenSize, TheFormEditorHandsAGrownScreenToTheDispatcherAtOnce) {
 
   f.test.console.TypeResize(100, 30);  // no key after it
   f.Run();
-  SCOPED_TRACE(ScreenDump(f.program.screen));
   EXPECT_EQ(f.program.screen.Rows(), 30);
-  EXPECT_EQ(f.Text(30, 1, 10), "NONAME.RMX");
-  EXPECT_EQ(f.Text(30, 78, 22), "ZT-5307(FOR TV-H385VS)");
+  EXPECT_TRUE(f.Shows(Rows(30, 30), R"(
+NONAME.RMX                                                                   ZT-5307(FOR TV-H385VS)
+)"));
   EXPECT_EQ(f.program.menus.path, "62");
 
   // A tiny terminal gets the smallest screen, 80 x 20; the editor goes on where it was, and
@@ -140,13 +151,13 @@ TEST(ScreenSize, TheFormEditorHandsAGrownScreenToTheDispatcherAtOnce) {
   f.test.console.Type(keys::kUp);
   f.Run();
   EXPECT_EQ(f.program.screen.Rows(), 20);
-  EXPECT_EQ(f.Text(20, 1, 10), "NONAME.RMX");
+  EXPECT_TRUE(f.Shows(Rows(20, 20), kFileNameLine));
   f.test.console.TypeResize(80, 25);
   f.test.console.Type(keys::kDown);
   f.test.console.Type(keys::kDown);
   f.Run();
-  EXPECT_EQ(f.Form(), before);
-  EXPECT_EQ(f.Text(25, 1, 10), "NONAME.RMX");
+  EXPECT_TRUE(f.Shows(Rows(1, 24), before));
+  EXPECT_TRUE(f.Shows(Rows(25, 25), kFileNameLine));
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "core/command_codes.h"
 #include "radio/range_tables.h"
 #include "radio_fixture.h"
 
@@ -68,101 +71,71 @@ struct FieldTextTest : RadioTest {
   }
 };
 
-TEST_F(FieldTextTest, CommonScreenShowsEverySetting) {
-  const std::pair<int, std::string> left[15] = {
-      {0, " RF       "},  {1, "low,mid,hi"},  {2, " DISABLE  "},  {3, "       160"},  {4, " USABLE   "},
-      {5, " NORMAL   "},  {6, " KR-460/E "},  {7, " ON       "},  {8, " PTT      "},  {9, "        10"},
-      {10, " AUTOMATIC"}, {11, " CHANNEL  "}, {12, "       130"}, {13, "         4"}, {14, "         5"}};
-  const std::pair<int, std::string> right[15] = {
-      {0, " FREQUENCY"},  {1, " OFF      "}, {2, " 170      "},  {3, " NORMAL   "},  {4, " FULL     "},
-      {5, " ACC SEND "},  {6, " PTT      "}, {7, " ENABLE   "},  {8, " MODE     "},  {9, "        01"},
-      {10, " RS-232C  "}, {11, kFill10},     {12, " DISABLE  "}, {13, " ENABLE   "}, {14, " RX ONLY  "}};
-  for (const auto& [row, text] : left) Check({"left", kNothing, 61, 50, row, 10, text});
-  for (const auto& [row, text] : right) Check({"right", kNothing, 61, 51, row, 10, text});
-}
-
-// Every entry of every option list, reached through the bits and bytes the setting is stored in;
-// each flag is tried both ways, so a wrong bit cannot pass both of its cases.
-TEST_F(FieldTextTest, CommonScreenShowsEveryOptionOfEverySetting) {
-  struct Write {
-    int address, bit, value;  // bit -1: the whole byte
+// Where LocateField finds a field, the field shows those bytes: a changed bit there changes
+// its text, and no other field of its screen shows the change (all of the Common screen, the
+// rows beside it on the channel screens; ranges and modes judge one another, so only the field
+// itself there). Every channel is in use, so that modes and comments are shown, and no mode
+// indication begins with a blank, which a changed bit could only turn into another blank.
+TEST_F(FieldTextTest, EveryFieldShowsTheBytesWhereItIsFoundAndNoOtherField) {
+  struct ScreenFields {
+    int code;
+    std::vector<int> field_ids;
+    int rows_beside;  // how far from the changed field's row the other fields must not change; -1: none
   };
-  struct Case {
+  const ScreenFields screens[] = {
+      {zt::code::kCommon, {field::kCommonLeft, field::kCommonRight}, 15},
+      {zt::code::kUserCh, {field::kUserRx, field::kUserMode, field::kUserComment, field::kUserTx}, 1},
+      {zt::code::kItuSimpCh, {field::kItuFrequency, field::kItuMode, field::kItuComment}, 1},
+      {zt::code::kFreqRange, {field::kLeftLower, field::kLeftHigher, field::kTxLower, field::kTxHigher}, -1},
+      {zt::code::kMode, {field::kModeIndication, field::kModeRxEnable, field::kModeTxEnable}, -1},
+      {zt::code::kInfo, {field::kInfoText}, -1},
+  };
+  struct Place {
     int field_id, row;
-    std::vector<Write> writes;
-    std::string expected;
+    FieldLocation at;
   };
-  const Case cases[] = {
-      {50, 0, {{0xEF79, 7, 0}}, " RF       "},
-      {50, 0, {{0xEF79, 7, 1}}, " ANT C    "},
-      {50, 1, {{0xEF74, -1, 0x01}}, " high     "},
-      {50, 1, {{0xEF74, -1, 0x02}}, " mid,high "},
-      {50, 1, {{0xEF74, -1, 0x03}}, "low,mid,hi"},
-      {50, 2, {{0xEF79, 6, 0}}, " DISABLE  "},
-      {50, 2, {{0xEF79, 6, 1}}, " ENABLE   "},
-      {50, 4, {{0xEF82, 7, 0}}, " INHIBIT  "},
-      {50, 4, {{0xEF82, 7, 1}}, " USABLE   "},
-      {50, 5, {{0xEF79, 5, 0}}, " NORMAL   "},
-      {50, 5, {{0xEF79, 5, 1}}, " REVERSE  "},
-      {50, 6, {{0xEF7B, -1, 0x00}}, " KR-460/E "},
-      {50, 6, {{0xEF7B, -1, 0x01}}, " KR-450   "},
-      {50, 6, {{0xEF7B, -1, 0x02}}, " KW-8     "},
-      {50, 7, {{0xEF82, 6, 0}}, " OFF      "},
-      {50, 7, {{0xEF82, 6, 1}}, " ON       "},
-      {50, 8, {{0xEF79, 4, 0}}, " PTT      "},
-      {50, 8, {{0xEF79, 4, 1}}, " FREQUENCY"},
-      {50, 10, {{0xEF79, 3, 0}}, " MANUAL   "},
-      {50, 10, {{0xEF79, 3, 1}}, " AUTOMATIC"},
-      {50, 11, {{0xEF79, 2, 0}, {0xEF7C, -1, 0x02}}, " OFF      "},
-      {50, 11, {{0xEF79, 2, 1}, {0xEF7C, -1, 0x01}}, " CHANNEL  "},
-      {50, 11, {{0xEF79, 2, 1}, {0xEF7C, -1, 0x02}}, " CH RESUME"},
-      {50, 11, {{0xEF79, 2, 1}, {0xEF7C, -1, 0x00}}, " PROGRAM  "},  // Freq.program RX ONLY
-      {51, 0, {{0xEF79, 1, 0}, {0xEF82, 5, 1}}, " FRQ ONLY "},
-      {51, 0, {{0xEF79, 1, 1}, {0xEF82, 5, 0}}, " FREQUENCY"},
-      {51, 0, {{0xEF79, 1, 1}, {0xEF82, 5, 1}}, " COMMENT  "},
-      {51, 1, {{0xEF82, 4, 0}}, " OFF      "},
-      {51, 1, {{0xEF82, 4, 1}}, " ON       "},
-      {51, 2, {{0xEF7E, -1, 0x00}}, " 170      "},
-      {51, 2, {{0xEF7E, -1, 0x01}}, " 425      "},
-      {51, 2, {{0xEF7E, -1, 0x02}}, " 850      "},
-      {51, 3, {{0xEF82, 3, 0}}, " NORMAL   "},
-      {51, 3, {{0xEF82, 3, 1}}, " REVERSE  "},
-      {51, 4, {{0xEF7F, -1, 0x00}}, " OFF      "},
-      {51, 4, {{0xEF7F, -1, 0x01}}, " SEMI     "},
-      {51, 4, {{0xEF7F, -1, 0x02}}, " FULL     "},
-      {51, 5, {{0xEF79, 0, 0}}, " ACC SEND "},
-      {51, 5, {{0xEF79, 0, 1}}, " PTT/ACC  "},
-      {51, 6, {{0xEF7A, 7, 0}}, " PTT      "},
-      {51, 6, {{0xEF7A, 7, 1}}, " PTT/ACC  "},
-      {51, 7, {{0xEF82, 1, 0}}, " DISABLE  "},
-      {51, 7, {{0xEF82, 1, 1}}, " ENABLE   "},
-      {51, 8, {{0xEF83, -1, 0x12}}, " MODE     "},
-      {51, 8, {{0xEF83, -1, 0x14}}, " SQL      "},
-      {51, 8, {{0xEF83, -1, 0x15}}, " AGC      "},
-      {51, 8, {{0xEF83, -1, 0x16}}, " NB       "},
-      {51, 8, {{0xEF83, -1, 0x19}}, " TUNE     "},
-      {51, 8, {{0xEF83, -1, 0xFF}}, " NONE     "},
-      {51, 10, {{0xEF82, 2, 0}}, " RS-232C  "},
-      {51, 10, {{0xEF82, 2, 1}}, " CLONE    "},
-      {51, 12, {{0xEF70, 4, 0}}, " DISABLE  "},
-      {51, 12, {{0xEF70, 4, 1}}, " ENABLE   "},
-      {51, 13, {{0xEF70, 5, 0}}, " DISABLE  "},
-      {51, 13, {{0xEF70, 5, 1}}, " ENABLE   "},
-      {51, 14, {{0xEF70, 7, 0}, {0xEF70, 1, 0}}, " INHIBIT  "},
-      {51, 14, {{0xEF70, 7, 1}, {0xEF70, 1, 0}}, " RX ONLY  "},
-      {51, 14, {{0xEF70, 7, 1}, {0xEF70, 1, 1}}, " RX/TX    "},
+  MakeLegal();
+  for (int n = 0; n <= 160; ++n) PutUserChannel(n, 4'125'000, 0, "CH", 4'125'000);
+  for (int band = 0; band < 8; ++band) {
+    for (int channel = 1; channel <= 9; ++channel) PutItuChannel(band, channel, 4'146'000, 0);
+  }
+  Put(0xEF50, Text("J3ER3EH3ELSBJ2BFSKA1A"));
+  const auto rebuild = [this] {
+    RebuildRangeTables(Memory());
+    RebuildModeTables(Memory());
   };
-  for (const auto& c : cases) {
-    MakeLegal();
-    OnScreen(61);
-    for (const Write& w : c.writes) {
-      if (w.bit < 0) {
-        Put(w.address, static_cast<std::uint8_t>(w.value));
-      } else {
-        image.PutBit(w.bit, w.address, w.value);
+  rebuild();
+  for (const ScreenFields& s : screens) {
+    std::vector<Place> places;  // those with an address; the settings read from several places have their own tests
+    for (int field_id : s.field_ids) {
+      for (int row = 0; row < 200; ++row) {
+        const FieldLocation at = LocateField(image, s.code, field_id, row);
+        if (at.found && at.address != 0) places.push_back({field_id, row, at});
       }
     }
-    EXPECT_EQ(FieldText(Memory(), screen_code, c.field_id, c.row, 10), c.expected) << c.field_id << " row " << c.row;
+    ASSERT_FALSE(places.empty()) << s.code;
+    const auto text = [&](const Place& p) { return FieldText(Memory(), s.code, p.field_id, p.row, 10); };
+    for (const Place& changed : places) {
+      std::vector<const Place*> others;
+      for (const Place& p : places) {
+        if (&p != &changed && s.rows_beside >= 0 && std::abs(p.row - changed.row) <= s.rows_beside)
+          others.push_back(&p);
+      }
+      const std::string before = text(changed);
+      std::vector<std::string> others_before;
+      for (const Place* p : others) others_before.push_back(text(*p));
+      const int bit = changed.at.bit, address = changed.at.address;
+      image.PutBit(bit, address, 1 - image.GetBit(bit, address));
+      rebuild();
+      EXPECT_NE(text(changed), before) << s.code << ": field " << changed.field_id << " row " << changed.row;
+      for (std::size_t i = 0; i < others.size(); ++i) {
+        EXPECT_EQ(text(*others[i]), others_before[i])
+            << s.code << ": field " << others[i]->field_id << " row " << others[i]->row << " changed with field "
+            << changed.field_id << " row " << changed.row;
+      }
+      image.PutBit(bit, address, 1 - image.GetBit(bit, address));
+      rebuild();
+    }
   }
 }
 
@@ -309,6 +282,9 @@ TEST_F(FieldTextTest, PlacesWithoutAFieldShowTheFillerInEverySlot) {
       {"ITU ch use DISABLE", itu_disabled, 63, itu, every_itu_row, {}},
       {"frame between receive range and ITU bands", kNothing, 64, {{30, 10}, {31, 10}}, {1, 2}, {0, 3, 10}},
       {"frame row of the right common table", kNothing, 61, {{51, 10}}, {11}, {10, 12}},
+      {"past the last user channel", kNothing, 62, user, {161}, {160}},
+      {"past the last ITU simplex row", kNothing, 63, itu, {79}, {78}},
+      {"past the last range rows", kNothing, 64, {{30, 10}, {31, 10}, {32, 10}, {33, 10}}, {11}, {10}},
   };
   for (const auto& c : cases) {
     MakeLegal();

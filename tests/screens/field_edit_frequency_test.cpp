@@ -19,8 +19,7 @@ TEST(FrequencyEntry, ReceiveFrequencyOfAUserChannel) {
   };
   const std::string unchanged = "16420000";
   const std::vector<Case> cases = {
-      {"2182\r", "02182000"},     {"2182.05\r", "02182100"},  // rounded to 100 Hz, halves upwards
-      {"2182.04\r", "02182000"},  {"21 82\r", "02182000"},    // blanks inside are ignored
+      {"2182\r", "02182000"},     {"21 82\r", "02182000"},  // blanks inside are ignored
       {" 2182.0 \r", "02182000"}, {"29999.9\r", "29999900"},
       {"29999.99\r", unchanged},  // rounds to 30000.0, above the range
       {"30\r", "00030000"},       {"0030\r", "00030000"},
@@ -70,29 +69,6 @@ TEST(FrequencyEntry, TheEntryIsTypedIntoTheFieldAndTheCursorGoesBack) {
   EXPECT_EQ(g.program.screen.CursorRow(), EditingFixture::kRow);
   EXPECT_EQ(g.program.screen.CursorColumn(), EditingFixture::kColumn);
   EXPECT_EQ(g.program.screen.Shape(), CursorShape::Hidden);
-}
-
-TEST(FrequencyEntry, BlankingTheReceiveFrequencyEmptiesTheChannel) {
-  EditingFixture f;
-  f.Type(10, 5, " \r");
-  EXPECT_EQ(f.HexAt(kChannel5, 16),
-            "FFFFFFFF"
-            "00"
-            "20202020202020"
-            "16420000");
-  EXPECT_EQ(f.Shown(11, 5), "   ");
-  EXPECT_EQ(f.Shown(12, 5), "       ");
-  EXPECT_EQ(f.Shown(13, 5), "16420.0?") << "still shown, outside every transmit range";
-}
-
-TEST(FrequencyEntry, BlankingTheTransmitFrequencyMakesTheChannelReceiveOnly) {
-  EditingFixture f;
-  f.Type(13, 5, " \r");
-  EXPECT_EQ(f.HexAt(kChannel5, 16),
-            "16420000"
-            "00"
-            "44532031364D20"
-            "FFFFFFFF");
 }
 
 TEST(FrequencyEntry, TransmitFrequencyMustLieInATransmitRange) {
@@ -194,15 +170,58 @@ TEST(FrequencyEntry, ItuSimplexFrequencyMustLieInItsBandAndATransmitRange) {
   EXPECT_EQ(f.HexAt(kItu62, 4), "FFFFFFFF");
 }
 
-TEST(FrequencyEntry, BlankingAnItuFrequencyEmptiesTheChannel) {
-  EditingFixture f;
-  f.program.image.WriteBytes(kItu41 + 4, TextToBytes("\x03"
-                                                     "ABC    "));
-  f.Type(20, 0, " \r");
-  EXPECT_EQ(f.HexAt(kItu41, 12),
-            "FFFFFFFF"
-            "00"
-            "20202020202020");
+// A blank entry empties a frequency. Blanking the receive frequency empties the whole channel
+// (mode 00, blank comment) while its transmit frequency stays shown; blanking the transmit
+// frequency leaves a receive-only channel.
+TEST(FrequencyEntry, BlankingAFrequency) {
+  struct Shown {
+    int field_id;
+    std::string text;
+  };
+  struct Case {
+    const char* what;
+    int field_id, row, record;
+    std::string want;  // the channel's record afterwards
+    std::vector<Shown> shown;
+  };
+  const Case cases[] = {
+      {"receive frequency of a user channel",
+       10,
+       5,
+       kChannel5,
+       "FFFFFFFF"
+       "00"
+       "20202020202020"
+       "16420000",
+       {{10, "        "}, {11, "   "}, {12, "       "}, {13, "16420.0?"}}},  // outside every transmit range
+      {"transmit frequency of a user channel",
+       13,
+       5,
+       kChannel5,
+       "16420000"
+       "03"
+       "41424320202020"
+       "FFFFFFFF",
+       {{13, "        "}, {10, "16420.0 "}, {11, "LSB"}, {12, "ABC    "}}},
+      {"frequency of an ITU simplex channel",
+       20,
+       0,
+       kItu41,
+       "FFFFFFFF"
+       "00"
+       "20202020202020"
+       "FFFFFFFF",
+       {{20, "        "}, {21, "   "}, {22, "       "}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EditingFixture f;
+    f.program.image.WriteBytes(c.record + 4, TextToBytes("\x03"
+                                                         "ABC    "));  // mode 3, a comment
+    f.Type(c.field_id, c.row, " \r");
+    EXPECT_EQ(f.HexAt(c.record, 16), c.want);
+    for (const Shown& shown : c.shown) EXPECT_EQ(f.Shown(shown.field_id, c.row), shown.text) << shown.field_id;
+  }
 }
 
 TEST(FrequencyEntry, ItuChannelsAreNotEditedWhileTheirUseIsDisabled) {

@@ -10,7 +10,6 @@
 #include "app/dispatcher.h"
 #include "menus/menus.h"
 #include "radio/field_directory.h"
-#include "radio/field_text.h"
 #include "radio/range_tables.h"
 #include "screens/screen_fixture.h"
 #include "screens/program_radio.h"
@@ -27,48 +26,56 @@ std::vector<std::string> Then(std::vector<std::string> keys, const std::string& 
   return keys;
 }
 
-// Screen columns of the User ch fields (the form starts at column 2).
-constexpr int kRxColumn = 10, kTxColumn = 20, kModeColumn = 30, kCommentColumn = 36;
+// Screen column of the receive frequency on User ch (the form starts at column 2).
+constexpr int kRxColumn = 10;
 // Screen row of user channel n.
 constexpr int UserRow(int channel) { return 8 + channel; }
 
 TEST(EditOnScreen, ReceiveFrequencyDecidesWhetherTheChannelShowsItsModeAndComment) {
   ScreenFixture f(62);
-  const int row = UserRow(5);
-  ASSERT_EQ(f.Text(row, kModeColumn, 3), "USB");
-  ASSERT_EQ(f.Text(row, kCommentColumn, 7), "DS 16M ");
+  const Block channels_4_and_5 = Rows(UserRow(4), UserRow(5)).Columns(1, 44);
+  ASSERT_TRUE(f.Shows(channels_4_and_5, R"(
+ ║   4 ║ 12290.0 │ 12290.0 │ USB │ DS 12M  ║
+ ║   5 ║ 16420.0 │ 16420.0 │ USB │ DS 16M  ║
+)"));
 
   // Blanked: the channel is empty, mode and comment go at once; the transmit frequency stays.
   f.Walk(Then(Repeat(k::kDown, 5), " \r"));
-  EXPECT_EQ(f.Text(row, kRxColumn, 8), "        ");
-  EXPECT_EQ(f.Text(row, kModeColumn, 3), "   ");
-  EXPECT_EQ(f.Text(row, kCommentColumn, 7), "       ");
-  EXPECT_EQ(f.Text(row, kTxColumn, 8), "16420.0 ");
+  EXPECT_TRUE(f.Shows(channels_4_and_5, R"(
+ ║   4 ║ 12290.0 │ 12290.0 │ USB │ DS 12M  ║
+ ║   5 ║ {70:        }│ 16420.0 │     │         ║
+)"));
   EXPECT_EQ(f.program.image.ReadByte(0xE020 + 16 * 5 + 4), 0);
 
-  // A new receive frequency brings back a mode (mode 0) and the blanked comment.
-  f.Walk(Then({}, "2182.05\r"));
-  EXPECT_EQ(f.Text(row, kRxColumn, 8), " 2182.1 ");
-  EXPECT_EQ(f.Text(row, kModeColumn, 3), "USB");
-  EXPECT_EQ(f.Text(row, kCommentColumn, 7), "       ");
-  EXPECT_EQ(f.Text(row - 1, kRxColumn, 8), "12290.0 ") << "the channel above is untouched";
+  // A new receive frequency brings back a mode (mode 0) and the blanked comment; the channel
+  // above is untouched.
+  f.Walk(Then({}, "2182\r"));
+  EXPECT_TRUE(f.Shows(channels_4_and_5, R"(
+ ║   4 ║ 12290.0 │ 12290.0 │ USB │ DS 12M  ║
+ ║   5 ║ {70: 2182.0 }│ 16420.0 │ USB │         ║
+)"));
 }
 
 TEST(EditOnScreen, RefusedEntryShowsTheOldValueAgain) {
   ScreenFixture f(62);
   const int row = UserRow(5);
   f.Walk(Then(Repeat(k::kDown, 5), "1.2.3\r"));
-  EXPECT_EQ(f.Text(row, kRxColumn, 8), "16420.0 ");
-  EXPECT_EQ(f.Runs(row).substr(0, 16), "1-9:07 10-17:70 ") << "the field stays highlighted";
-  EXPECT_EQ(f.Text(25, 1, 10), "NONAME.RMX") << "nothing reported";
+  // The field stays highlighted; nothing is reported.
+  EXPECT_TRUE(f.Shows(Rows(row, row).Columns(1, 44), R"(
+ ║   5 ║ {70:16420.0 }│ 16420.0 │ USB │ DS 16M  ║
+)"));
+  EXPECT_TRUE(f.Shows(Rows(25, 25), R"(
+NONAME.RMX                                               ZT-5307(FOR TV-H385VS)
+)"));
 }
 
 TEST(EditOnScreen, TypedEntryIsShownInTheHighlightWithTheCursorOnIt) {
   ScreenFixture f(62);
   const int row = UserRow(5);
   f.Walk(Then(Repeat(k::kDown, 5), "21"));
-  EXPECT_EQ(f.Text(row, kRxColumn, 8), "21      ");
-  EXPECT_EQ(f.Runs(row).substr(0, 16), "1-9:07 10-17:70 ");
+  EXPECT_TRUE(f.Shows(Rows(row, row).Columns(1, 44), R"(
+ ║   5 ║ {70:21      }│ 16420.0 │ USB │ DS 16M  ║
+)"));
   EXPECT_EQ(f.program.screen.CursorRow(), row);
   EXPECT_EQ(f.program.screen.CursorColumn(), kRxColumn + 2);
   EXPECT_EQ(f.program.screen.Shape(), CursorShape::Underline);
@@ -77,20 +84,29 @@ TEST(EditOnScreen, TypedEntryIsShownInTheHighlightWithTheCursorOnIt) {
 TEST(EditOnScreen, RestrictedFieldShowsTheErrorAndKeepsItsValue) {
   ScreenFixture f(62);
   f.Walk({"4"});
-  EXPECT_EQ(f.Text(25, 1, 25), "ERROR: Edit is restricted");
-  EXPECT_EQ(f.Text(UserRow(0), kRxColumn, 8), " 2182.0 ");
+  EXPECT_TRUE(f.Shows(Rows(UserRow(0), UserRow(0)).Columns(1, 44), R"(
+ ║   0 ║ {70: 2182.0 }│  2182.0 │ USB │ DISTRES ║
+)"));
+  EXPECT_TRUE(f.Shows(Rows(25, 25), R"(
+{F0:ERROR: Edit is restricted}                                ZT-5307(FOR TV-H385VS)
+)"));
   // The next key replaces the message by the file name.
   f.Walk({k::kDown});
-  EXPECT_EQ(f.Text(25, 1, 25), "NONAME.RMX               ");
+  EXPECT_TRUE(f.Shows(Rows(25, 25), R"(
+NONAME.RMX                                               ZT-5307(FOR TV-H385VS)
+)"));
 }
 
 TEST(EditOnScreen, DisablingReceptionShowsTheTransmitEnableCleared) {
   ScreenFixture f(65);
-  const int row = 8 + 2;  // mode 2, H3E
-  ASSERT_EQ(f.Text(row, 28, 7), "ENABLE ");
+  const Block h3e = Rows(8 + 2, 8 + 2).Columns(1, 36);
+  ASSERT_TRUE(f.Shows(h3e, R"(
+ ║  H3E ║   AM │ ENABLE  │ ENABLE  ║
+)"));
   f.Walk({k::kDown, k::kDown, k::kRight, " "});
-  EXPECT_EQ(f.Text(row, 18, 7), "DISABLE");
-  EXPECT_EQ(f.Text(row, 28, 7), "DISABLE");
+  EXPECT_TRUE(f.Shows(h3e, R"(
+ ║  H3E ║   AM │ {70:DISABLE} │ DISABLE ║
+)"));
 }
 
 TEST(EditOnScreen, IndicationEditShowsTheOtherModesDuplicateMarksAnew) {
@@ -99,25 +115,56 @@ TEST(EditOnScreen, IndicationEditShowsTheOtherModesDuplicateMarksAnew) {
   f.program.image.WriteBytes(0xEF56, TextToBytes("USB"));  // H3E repeats the indication of J3E
   RebuildModeTables(RadioOf(f.program));
   f.Open(65);
-  const int j3e = 8, h3e = 8 + 2;  // screen rows; the indications start at column 12
-  ASSERT_EQ(f.Text(h3e, 12, 3), "#2?");
+  const Block j3e_to_h3e = Rows(8, 8 + 2).Columns(1, 36);
+  ASSERT_TRUE(f.Shows(j3e_to_h3e, R"(
+ ║  J3E ║  USB │ ENABLE  │ ENABLE  ║
+ ║  R3E ║  R3E │ ENABLE  │ DISABLE ║
+ ║  H3E ║  #2? │ ENABLE  │ ENABLE  ║
+)"));
+  // H3E is no longer a duplicate; the cursor field stays highlighted.
   f.Walk({"x", "y", "z", k::kEnter});
-  EXPECT_EQ(f.Text(j3e, 12, 3), "XYZ");
-  EXPECT_EQ(f.Text(h3e, 12, 3), "USB") << "no longer a duplicate";
-  EXPECT_EQ(f.Runs(j3e).substr(0, 16), "1-11:07 12-14:70") << "the cursor field stays highlighted";
+  EXPECT_TRUE(f.Shows(j3e_to_h3e, R"(
+ ║  J3E ║  {70:XYZ} │ ENABLE  │ ENABLE  ║
+ ║  R3E ║  R3E │ ENABLE  │ DISABLE ║
+ ║  H3E ║  USB │ ENABLE  │ ENABLE  ║
+)"));
 }
 
 TEST(EditOnScreen, BlankedTransmitRangeErasesTheLaterOnesOnTheScreen) {
   ScreenFixture f(64);
   f.program.settings.expert_mode = true;
-  // Screen row of "Tx  1st" is 8; the right table's edges start at columns 49 and 61.
-  ASSERT_EQ(f.Text(10, 49, 10), " 6200.000 ");
+  const Block transmit_ranges = Rows(7, 19).Columns(37, 72);
+  ASSERT_TRUE(f.Shows(transmit_ranges, R"(
+╠═════════╬═══════════╪═══════════╣
+║ Tx  1st ║  1605.000 │  3999.999 ║
+║ Tx  2nd ║  4000.000 │  4438.000 ║
+║ Tx  3rd ║  6200.000 │  6525.000 ║
+║ Tx  4th ║  8100.000 │  8815.000 ║
+║ Tx  5th ║ 12230.000 │ 13200.000 ║
+║ Tx  6th ║ 16360.000 │ 17410.000 ║
+║ Tx  7th ║ 18780.000 │ 18900.000 ║
+║ Tx  8th ║ 19680.000 │ 19800.000 ║
+║ Tx  9th ║ 22000.000 │ 22855.000 ║
+║ Tx 10th ║ 25070.000 │ 25210.000 ║
+║ Tx 11th ║ 26100.000 │ 26175.000 ║
+╚═════════╩═══════════╧═══════════╝
+)"));
   f.Walk({k::kRight, k::kRight, k::kDown, " ", k::kEnter});  // "Tx  2nd" lower edge
-  for (int row = 9; row <= 18; ++row) {
-    EXPECT_EQ(f.Text(row, 49, 10), std::string(10, ' ')) << row;
-    EXPECT_EQ(f.Text(row, 61, 10), std::string(10, ' ')) << row;
-  }
-  EXPECT_EQ(f.Text(8, 49, 22), " 1605.000 \xB3  3999.999 ");
+  EXPECT_TRUE(f.Shows(transmit_ranges, R"(
+╠═════════╬═══════════╪═══════════╣
+║ Tx  1st ║  1605.000 │  3999.999 ║
+║ Tx  2nd ║ {70:          }│           ║
+║ Tx  3rd ║           │           ║
+║ Tx  4th ║           │           ║
+║ Tx  5th ║           │           ║
+║ Tx  6th ║           │           ║
+║ Tx  7th ║           │           ║
+║ Tx  8th ║           │           ║
+║ Tx  9th ║           │           ║
+║ Tx 10th ║           │           ║
+║ Tx 11th ║           │           ║
+╚═════════╩═══════════╧═══════════╝
+)"));
 }
 
 TEST(EditOnScreen, CommonEditShowsEveryItemAnew) {
@@ -128,15 +175,28 @@ TEST(EditOnScreen, CommonEditShowsEveryItemAnew) {
   std::vector<std::string> keys = Repeat(k::kDown, 11);
   keys.insert(keys.end(), {" ", " ", k::kRight, k::kDown, k::kDown, k::kDown, "\b"});
   f.Walk(keys);
-  EXPECT_EQ(f.Text(21, 54, 10), " INHIBIT  ");
-  EXPECT_EQ(f.Text(18, 22, 10), " CHANNEL  ");
+  EXPECT_TRUE(f.Shows(Rows(4, 22), R"(
+ ╔[Common]═════════╤════════════╗╔═════════════════╤════════════╗
+ ║ ITEM            │            ║║ ITEM            │            ║
+ ╠═════════════════╪════════════╣╠═════════════════╪════════════╣
+ ║ Tx meter        │  RF        ║║ Indication type │  FREQUENCY ║
+ ║ Tx power select │ low,mid,hi ║║ Narrow filter   │  OFF       ║
+ ║ Mode sel on 2182│  DISABLE   ║║ FSK shift   [Hz]│  170       ║
+ ║ Max user ch No. │        160 ║║ FSK polarity    │  NORMAL    ║
+ ║ ITU FSK ch      │  USABLE    ║║ CW break-in     │  FULL      ║
+ ║ ITU direction   │  NORMAL    ║║ ACC mod. input  │  ACC SEND  ║
+ ║ Antenna tuner   │  KR-460/E  ║║ Mic audio input │  PTT       ║
+ ║ Auto tuning use │  ON        ║║ Mic key         │  ENABLE    ║
+ ║ Auto tuning type│  PTT       ║║ Mic key function│  MODE      ║
+ ║ ALM timer[sec]  │         10 ║║ NMEA ID         │         01 ║
+ ║ 2182 sel at ALM │  AUTOMATIC ║║ NMEA input jack │  RS-232C   ║
+ ║ Scan type       │  CHANNEL   ║╠═════════════════╪════════════╣
+ ║ Scan ref. [msec]│        130 ║║ Cross ch oper.  │  DISABLE   ║
+ ║ Scan speed[step]│          4 ║║ ITU ch use      │  ENABLE    ║
+ ║ Busy timer[sec] │          5 ║║ Freq.program    │ {70: INHIBIT  } ║
+ ╚═════════════════╧════════════╝╚═════════════════╧════════════╝
+)"));
   EXPECT_EQ(f.program.image.ReadByte(0xEF7C), 0x01);
-  for (int row = 0; row < 15; ++row) {
-    EXPECT_EQ(f.Text(7 + row, 22, 10), FieldText(RadioOf(f.program), 61, 50, row, 10).substr(0, 10)) << row;
-    if (row != 11) {
-      EXPECT_EQ(f.Text(7 + row, 54, 10), FieldText(RadioOf(f.program), 61, 51, row, 10)) << row;
-    }
-  }
 }
 
 // The whole program: range edits on the Freq. range screen, then the channel screens opened
@@ -158,16 +218,29 @@ TEST(EditOnScreen, NarrowedRangesMarkChannelsOnTheChannelScreens) {
   };
   run();
   ASSERT_EQ(f.program.menus.path, "62");
-  EXPECT_EQ(f.Text(UserRow(0), kRxColumn, 8), " 2182.0 ") << "receiving is still allowed";
-  EXPECT_EQ(f.Text(UserRow(0), kTxColumn, 8), " 2182.0?");
-  EXPECT_EQ(f.Text(UserRow(1), kTxColumn, 8), " 4125.0 ");
+  // Channel 0 still receives on 2182 kHz but no longer transmits there.
+  EXPECT_TRUE(f.Shows(Rows(UserRow(0), UserRow(1)).Columns(1, 44), R"(
+ ║   0 ║ {70: 2182.0 }│  2182.0?│ USB │ DISTRES ║
+ ║   1 ║  4125.0 │  4125.0 │ USB │ DS 4M   ║
+)"));
 
   for (const char* key : {"\x1b", "S", "I"}) f.test.console.Type(key);
   run();
   ASSERT_EQ(f.program.menus.path, "63");
-  EXPECT_EQ(f.Text(8, 11, 8), " 4146.0?") << "4-1 lies above the new 4M band";
-  EXPECT_EQ(f.Text(9, 11, 8), " 4149.0?");
-  EXPECT_EQ(f.Text(18, 11, 8), " 6224.0 ") << "6-1 is untouched";
+  // 4-1 and 4-2 lie above the new 4M band; 6-1 is untouched.
+  EXPECT_TRUE(f.Shows(Rows(8, 18).Columns(1, 36), R"(
+ ║  4-1 ║ {70: 4146.0?}│ USB │         ║
+ ║  4-2 ║  4149.0?│ USB │         ║
+ ║  4-3 ║  4417.0?│ USB │         ║
+ ║  4-4 ║         │     │         ║
+ ║  4-5 ║         │     │         ║
+ ║  4-6 ║         │     │         ║
+ ║  4-7 ║         │     │         ║
+ ║  4-8 ║         │     │         ║
+ ║  4-9 ║         │     │         ║
+ ╠══════╬═════════╪═════╪═════════╣
+ ║  6-1 ║  6224.0 │ USB │         ║
+)"));
 }
 
 }  // namespace

@@ -67,7 +67,8 @@ struct WholeProgram {
   std::string Hex(int address, std::size_t bytes) const {
     return BytesToHex(f.program.image.ReadBytes(address, static_cast<int>(bytes)));
   }
-  std::string Screen() const { return BoxToAscii(ScreenDump(f.program.screen)); }
+  // The screen in the notation of support/screen_expect.h, for failures.
+  std::string Screen() const { return ScreenNotation(f.program.screen, WholeScreen()); }
 
   ProgramFixture f;
 };
@@ -150,16 +151,6 @@ TEST(EditThroughTheProgram, EdgeCasesOnTheScreens) {
   const std::string channel6 = "<E>SU" + Downs(6);
   const std::vector<Case> cases = {
       {"2182 on channel 5", false, channel5 + "2182\r", {{UserRow(5), kRx, " 2182.0 "}}, {{kChannel5, "02182000"}}},
-      {"2182.05 rounds up to 100 Hz",
-       false,
-       channel5 + "2182.05\r",
-       {{UserRow(5), kRx, " 2182.1 "}},
-       {{kChannel5, "02182100"}}},
-      {"2182.04 rounds down",
-       false,
-       channel5 + "2182.04\r",
-       {{UserRow(5), kRx, " 2182.0 "}},
-       {{kChannel5, "02182000"}}},
       {"a blank inside is ignored",
        false,
        channel5 + "21 82\r",

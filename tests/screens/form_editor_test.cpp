@@ -11,27 +11,35 @@
 namespace zt::testing {
 namespace {
 
-const std::string kFiller(1, '\xCD');
-
-// Columns 1 to 80 of a row with the highlight on columns first to last.
-std::string HighlightAt(int first, int last) {
-  std::string runs =
-      "1-" + std::to_string(first - 1) + ":07 " + std::to_string(first) + "-" + std::to_string(last) + ":70";
-  if (last < 80) runs += " " + std::to_string(last + 1) + "-80:07";
-  return runs;
-}
-
 TEST(FormEditor, CommonScreenWaitsWithTheFirstFieldHighlighted) {
   ScreenFixture f(61);
   f.Walk({});
-  EXPECT_EQ(f.Text(4, 2, 9), "\xC9[Common]");
-  EXPECT_EQ(f.Runs(7), HighlightAt(22, 31));
-  for (int row = 1; row <= 25; ++row) {
-    if (row != 7 && row != 25) {
-      EXPECT_EQ(f.Runs(row), "1-80:07") << row;
-    }
-  }
-  EXPECT_EQ(f.Text(1, 2, 17), "[ ESC ]..Top Menu");
+  EXPECT_TRUE(f.Shows(Rows(1, 24), R"(
+ [ ESC ]..Top Menu
+
+
+ ╔[Common]═════════╤════════════╗╔═════════════════╤════════════╗
+ ║ ITEM            │            ║║ ITEM            │            ║
+ ╠═════════════════╪════════════╣╠═════════════════╪════════════╣
+ ║ Tx meter        │ {70: RF       } ║║ Indication type │  FREQUENCY ║
+ ║ Tx power select │ low,mid,hi ║║ Narrow filter   │  OFF       ║
+ ║ Mode sel on 2182│  DISABLE   ║║ FSK shift   [Hz]│  170       ║
+ ║ Max user ch No. │        160 ║║ FSK polarity    │  NORMAL    ║
+ ║ ITU FSK ch      │  USABLE    ║║ CW break-in     │  FULL      ║
+ ║ ITU direction   │  NORMAL    ║║ ACC mod. input  │  ACC SEND  ║
+ ║ Antenna tuner   │  KR-460/E  ║║ Mic audio input │  PTT       ║
+ ║ Auto tuning use │  ON        ║║ Mic key         │  ENABLE    ║
+ ║ Auto tuning type│  PTT       ║║ Mic key function│  MODE      ║
+ ║ ALM timer[sec]  │         10 ║║ NMEA ID         │         01 ║
+ ║ 2182 sel at ALM │  AUTOMATIC ║║ NMEA input jack │  RS-232C   ║
+ ║ Scan type       │  CHANNEL   ║╠═════════════════╪════════════╣
+ ║ Scan ref. [msec]│        130 ║║ Cross ch oper.  │  DISABLE   ║
+ ║ Scan speed[step]│          4 ║║ ITU ch use      │  ENABLE    ║
+ ║ Busy timer[sec] │          5 ║║ Freq.program    │  RX ONLY   ║
+ ╚═════════════════╧════════════╝╚═════════════════╧════════════╝
+
+
+)"));
 }
 
 TEST(FormEditor, UserChannelsPageByFifteenAndScrollOnTheSecondPage) {
@@ -42,15 +50,30 @@ TEST(FormEditor, UserChannelsPageByFifteenAndScrollOnTheSecondPage) {
   const TextScreen& first = frames[frames.size() - 2];  // after the first PgDn
   EXPECT_EQ(f.Form().top_row, 16);
   // First page: channel 15 on screen row 23, nothing scrolled.
-  EXPECT_EQ(first.TextAt(23, 2, 7), "\xBA  15 \xBA");
-  EXPECT_EQ(first.TextAt(8, 2, 7), "\xBA   0 \xBA");
-  EXPECT_EQ(AttributeRuns(first, 23), HighlightAt(10, 17));
-  EXPECT_EQ(AttributeRuns(first, 8), "1-80:07");
-  // Second page: channel 30 on the same screen row, the body scrolled by 15 rows.
-  EXPECT_EQ(f.Text(23, 2, 7), "\xBA  30 \xBA");
-  EXPECT_EQ(f.Text(8, 2, 7), "\xBA  15 \xBA");
-  EXPECT_EQ(f.Runs(23), HighlightAt(10, 17));
-  EXPECT_EQ(f.Text(5, 2, 5), "\xBA CH ");  // headings stay
+  EXPECT_TRUE(ScreenShows(first, Rows(5, 8).Columns(1, 44), R"(
+ ║ CH  ║ Rx FREQ.│ Tx FREQ.│ MODE│ COMMENT ║
+ ║  No.║   [kHz] │   [kHz] │     │         ║
+ ╠═════╬═════════╪═════════╪═════╪═════════╣
+ ║   0 ║  2182.0 │  2182.0 │ USB │ DISTRES ║
+)"));
+  EXPECT_TRUE(ScreenShows(first, Rows(22, 24).Columns(1, 44), R"(
+ ║  14 ║         │         │     │         ║
+ ║  15 ║ {70:        }│         │     │         ║
+ ║  16 ║         │         │     │         ║
+)"));
+  // Second page: channel 30 on the same screen row, the body scrolled by 15 rows, the headings
+  // where they were.
+  EXPECT_TRUE(f.Shows(Rows(5, 8).Columns(1, 44), R"(
+ ║ CH  ║ Rx FREQ.│ Tx FREQ.│ MODE│ COMMENT ║
+ ║  No.║   [kHz] │   [kHz] │     │         ║
+ ╠═════╬═════════╪═════════╪═════╪═════════╣
+ ║  15 ║         │         │     │         ║
+)"));
+  EXPECT_TRUE(f.Shows(Rows(22, 24).Columns(1, 44), R"(
+ ║  29 ║         │         │     │         ║
+ ║  30 ║ {70:        }│         │     │         ║
+ ║  31 ║         │         │     │         ║
+)"));
 }
 
 TEST(FormEditor, PageSizeFollowsTheHeadingLines) {
@@ -94,9 +117,12 @@ TEST(FormEditor, LastChannelIsReachableAndShownAboveTheMessageLine) {
   ScreenFixture f(62);
   f.Walk(std::vector<std::string>(11, keys::kPgDn));
   EXPECT_EQ(f.Form().cursor_line, 4 + 161);
-  EXPECT_EQ(f.Text(23, 2, 7), "\xBA 160 \xBA");
-  EXPECT_EQ(f.Runs(23), HighlightAt(10, 17));
-  EXPECT_EQ(static_cast<unsigned char>(f.program.screen.CharAt(24, 2)), 0xC8);  // the bottom line
+  EXPECT_TRUE(f.Shows(Rows(22, 25).Columns(1, 44), R"(
+ ║ 159 ║         │         │     │         ║
+ ║ 160 ║ {70:        }│         │     │         ║
+ ╚═════╩═════════╧═════════╧═════╧═════════╝
+NONAME.RMX
+)"));
 }
 
 TEST(FormEditor, AllMovementKeysOfTheTable) {
@@ -133,7 +159,10 @@ TEST(FormEditor, CursorMoveChangesOnlyTheTwoHighlightedSpans) {
   for (int column = 20; column <= 27; ++column) expected.push_back("8:" + std::to_string(column));
   EXPECT_EQ(ChangedCells(start, right), expected);
   EXPECT_EQ(ChangedCells(right, down).size(), 16u);
-  EXPECT_EQ(AttributeRuns(down, 9), HighlightAt(20, 27));
+  EXPECT_TRUE(ScreenShows(down, Rows(8, 9).Columns(1, 44), R"(
+ ║   0 ║  2182.0 │  2182.0 │ USB │ DISTRES ║
+ ║   1 ║  4125.0 │ {70: 4125.0 }│ USB │ DS 4M   ║
+)"));
 }
 
 TEST(FormEditor, InfoScreenIgnoresEveryMovement) {
@@ -142,7 +171,12 @@ TEST(FormEditor, InfoScreenIgnoresEveryMovement) {
   const TextScreen before = f.program.screen;
   f.Walk({keys::kLeft, keys::kRight, keys::kUp, keys::kDown, keys::kPgUp, keys::kPgDn, keys::Ctrl('N')});
   EXPECT_TRUE(ChangedCells(before, f.program.screen).empty());
-  EXPECT_EQ(f.Runs(6), HighlightAt(4, 35));
+  EXPECT_TRUE(f.Shows(Rows(4, 7).Columns(1, 37), R"(
+ ╔[Info.]═══════════════════════════╗
+ ║                                  ║
+ ║ {70:TV-H385VS DEFAULT MEMORY        } ║
+ ╚══════════════════════════════════╝
+)"));
 }
 
 TEST(FormEditor, EscOpensTheTopMenuOverTheScreen) {
@@ -159,13 +193,16 @@ TEST(FormEditor, EscOpensTheTopMenuOverTheScreen) {
 TEST(FormEditor, TwoCharacterKeysLeaveAndComeBackOnTheSameField) {
   for (const std::string& key :
        {keys::F(1), keys::kHome, keys::kDel, keys::kEnd, keys::kIns, keys::kShiftTab, keys::kCtrlLeft, keys::F(10)}) {
+    SCOPED_TRACE(static_cast<int>(key.back()));
     ScreenFixture f(62);
     f.Run({keys::kDown, keys::kRight, key});
     EXPECT_EQ(f.program.menus.path, "62");
     ShowScreen(f.program, 62);  // the dispatcher's redraw, then the editor again
     f.Walk({});
-    EXPECT_EQ(f.Runs(9), HighlightAt(20, 27)) << static_cast<int>(key.back());
-    EXPECT_EQ(f.Runs(8), "1-80:07");
+    EXPECT_TRUE(f.Shows(Rows(8, 9).Columns(1, 44), R"(
+ ║   0 ║  2182.0 │  2182.0 │ USB │ DISTRES ║
+ ║   1 ║  4125.0 │ {70: 4125.0 }│ USB │ DS 4M   ║
+)"));
   }
 }
 
@@ -177,11 +214,15 @@ TEST(FormEditor, ReopenedScreenKeepsItsTopRowAndCursorField) {
   f.Open(62);
   f.Walk({});
   EXPECT_EQ(f.Form().top_row, 16);
-  EXPECT_EQ(f.Text(23, 2, 7), "\xBA  30 \xBA");
-  EXPECT_EQ(f.Runs(23), HighlightAt(20, 27));
+  EXPECT_TRUE(f.Shows(Rows(23, 23).Columns(1, 44), R"(
+ ║  30 ║         │ {70:        }│     │         ║
+)"));
   f.Open(61);
   f.Walk({});
-  EXPECT_EQ(f.Runs(8), HighlightAt(22, 31));
+  EXPECT_TRUE(f.Shows(Rows(7, 8).Columns(1, 33), R"(
+ ║ Tx meter        │  RF        ║
+ ║ Tx power select │ {70:low,mid,hi} ║
+)"));
 }
 
 // A screen that became shorter while the cursor stood low on it: the editor brings the cursor
@@ -191,13 +232,20 @@ TEST(FormEditor, ScreenMadeShorterKeepsTheCursorInTheWindow) {
   f.program.screen.Resize(80, 30);
   ShowScreen(f.program, 62);
   f.Walk({keys::kPgDn});
-  ASSERT_EQ(f.Runs(28), HighlightAt(10, 17));  // channel 20, on the last row the cursor may use
+  // Channel 20, on the last row the cursor may use.
+  ASSERT_TRUE(f.Shows(Rows(28, 29).Columns(1, 44), R"(
+ ║  20 ║ {70:        }│         │     │         ║
+ ║  21 ║         │         │     │         ║
+)"));
   f.program.screen.Resize(80, 25);
   ShowScreen(f.program, 62);
   f.Walk({});
   EXPECT_EQ(f.Form().top_row, 6);
-  EXPECT_EQ(f.Text(23, 2, 7), "\xBA  20 \xBA");
-  EXPECT_EQ(f.Runs(23), HighlightAt(10, 17));
+  EXPECT_TRUE(f.Shows(Rows(22, 24).Columns(1, 44), R"(
+ ║  19 ║         │         │     │         ║
+ ║  20 ║ {70:        }│         │     │         ║
+ ║  21 ║         │         │     │         ║
+)"));
 }
 
 TEST(FormEditor, KeyOnAFieldWithoutStorageDoesNothing) {
@@ -295,11 +343,25 @@ TEST(FormEditor, ScrollsSidewaysOnANarrowScreen) {
   ShowScreen(f.program, 62);
   f.Walk({keys::kRight, keys::kRight, keys::kRight});
   EXPECT_EQ(f.Form().left_column, 5);
-  EXPECT_EQ(f.Runs(8), "1-31:07 32-38:70 39-40:07");
-  EXPECT_EQ(f.Text(8, 2, 1), "\xBA");  // the frozen column stays
+  // The frozen column stays.
+  EXPECT_TRUE(f.Shows(Rows(4, 9), R"(
+ ╔[User ch]══╤═════════╤═════╤═════════╗
+ ║ ║ Rx FREQ.│ Tx FREQ.│ MODE│ COMMENT ║
+ ║.║   [kHz] │   [kHz] │     │         ║
+ ╠═╬═════════╪═════════╪═════╪═════════╣
+ ║ ║  2182.0 │  2182.0 │ USB │ {70:DISTRES} ║
+ ║ ║  4125.0 │  4125.0 │ USB │ DS 4M   ║
+)"));
   f.Walk({keys::kLeft, keys::kLeft, keys::kLeft});
   EXPECT_EQ(f.Form().left_column, 1);
-  EXPECT_EQ(f.Runs(8), "1-9:07 10-17:70 18-40:07");
+  EXPECT_TRUE(f.Shows(Rows(4, 9), R"(
+ ╔[User ch]══════╤═════════╤═════╤══════
+ ║ CH  ║ Rx FREQ.│ Tx FREQ.│ MODE│ COMME
+ ║  No.║   [kHz] │   [kHz] │     │
+ ╠═════╬═════════╪═════════╪═════╪══════
+ ║   0 ║ {70: 2182.0 }│  2182.0 │ USB │ DISTR
+ ║   1 ║  4125.0 │  4125.0 │ USB │ DS 4M
+)"));
 }
 
 TEST(FormEditor, ScrollAmounts) {

@@ -11,6 +11,7 @@ namespace zt {
 namespace {
 
 using testing::ProgramFixture;
+using testing::Rows;
 namespace k = keys;
 
 constexpr int kRow = 5;
@@ -182,8 +183,8 @@ TEST(LineEdit, WindowFollowsTheCursor) {
     ProgramFixture f;
     const auto run = RunLineEdit(f, "", 12, 4, "1", c.script);
     EXPECT_EQ(run.first, c.want_first);
-    EXPECT_EQ(f.Text(kRow, kColumn, 4), c.want_window);
-    EXPECT_EQ(f.Text(kRow, kColumn + 4, 1), " ") << "nothing drawn beyond the window";
+    // Nothing drawn beyond the window.
+    EXPECT_TRUE(f.Shows(Rows(kRow, kRow).Columns(kColumn, kColumn + 4), c.want_window));
   }
 }
 
@@ -226,9 +227,7 @@ TEST(LineEdit, DrawsInTheCallersColours) {
   ProgramFixture f;
   f.program.screen.SetColours(0, 7);
   RunLineEdit(f, "12", 4, 4, "", {k::kEnter});
-  EXPECT_EQ(f.Attr(kRow, kColumn), 0x70);
-  EXPECT_EQ(f.Attr(kRow, kColumn + 3), 0x70);
-  EXPECT_EQ(f.Attr(kRow, kColumn + 4), 0x07);
+  EXPECT_TRUE(f.Shows(Rows(kRow, kRow).Columns(kColumn - 1, kColumn + 4), " {70:12  } "));
 }
 
 // Option lists of width 10 as the Common screen uses them.

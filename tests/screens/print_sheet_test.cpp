@@ -42,8 +42,9 @@ TEST(PrintSheet, StopsAtTheFirstFailedLine) {
   EXPECT_EQ(f.test.printer.lines.size(), 2u);
   EXPECT_EQ(GetErrorStatus(f.program.errors), 27);
   ShowFileName(f.program);
-  EXPECT_EQ(f.Text(25, 1, 20), "ERROR: Out of paper ");
-  EXPECT_EQ(f.Runs(25).substr(0, 8), "1-19:F0 ");
+  EXPECT_TRUE(f.Shows(Rows(25, 25), R"(
+{F0:ERROR: Out of paper}                                      ZT-5307(FOR TV-H385VS)
+)"));
 }
 
 TEST(PrintSheet, FailedJobStartPrintsNothing) {

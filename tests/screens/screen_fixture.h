@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "menus/message_line.h"
@@ -13,6 +14,7 @@
 #include "core/screen_state.h"
 #include "support/program_fixture.h"
 #include "support/sample_image.h"
+#include "support/screen_expect.h"
 
 namespace zt::testing {
 
@@ -79,7 +81,9 @@ struct ScreenFixture {
 
   std::string Row(int row) const { return program.screen.RowText(row); }
   std::string Text(int row, int column, int length) const { return program.screen.TextAt(row, column, length); }
-  std::string Runs(int row) const { return AttributeRuns(program.screen, row); }
+  ::testing::AssertionResult Shows(Block block, std::string_view expected) const {
+    return ScreenShows(program.screen, block, expected);
+  }
   std::string SheetLine(int line) const { return program.screens.sheet.at(static_cast<std::size_t>(line)); }
 };
 

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "screens/screen_fixture.h"
 
 namespace zt::testing {
@@ -9,13 +14,19 @@ namespace {
 
 TEST(ShowScreen, CommonFormStandsAtRowFourColumnTwo) {
   ScreenFixture f(61);
-  EXPECT_EQ(f.Text(4, 1, 11), " \xC9[Common]\xCD");
-  EXPECT_EQ(f.Text(5, 2, 8), "\xBA ITEM  ");
-  EXPECT_EQ(f.Text(7, 2, 20), "\xBA Tx meter        \xB3\x20");
-  EXPECT_EQ(f.Text(21, 2, 19), "\xBA Busy timer[sec] \xB3");
-  EXPECT_EQ(static_cast<unsigned char>(f.program.screen.CharAt(22, 2)), 0xC8);
   // The form is painted in 7 on 0 out to the screen's right edge.
-  EXPECT_EQ(AttributeRuns(f.program.screen, 4), "1-80:07");
+  EXPECT_TRUE(f.Shows(Rows(3, 7), R"(
+
+ ╔[Common]═════════╤════════════╗╔═════════════════╤════════════╗
+ ║ ITEM            │            ║║ ITEM            │            ║
+ ╠═════════════════╪════════════╣╠═════════════════╪════════════╣
+ ║ Tx meter        │  RF        ║║ Indication type │  FREQUENCY ║
+)"));
+  EXPECT_TRUE(f.Shows(Rows(21, 23), R"(
+ ║ Busy timer[sec] │          5 ║║ Freq.program    │  RX ONLY   ║
+ ╚═════════════════╧════════════╝╚═════════════════╧════════════╝
+
+)"));
 }
 
 TEST(ShowScreen, EveryScreenShowsItsTitleLine) {
@@ -31,9 +42,12 @@ TEST(ShowScreen, EveryScreenShowsItsTitleLine) {
 
 TEST(ShowScreen, LongTablesFillTheScreenDownToTheRowAboveTheMessageLine) {
   ScreenFixture f(62);
-  EXPECT_EQ(f.Text(8, 2, 7), "\xBA   0 \xBA");
-  EXPECT_EQ(f.Text(24, 2, 7), "\xBA  16 \xBA");
-  EXPECT_EQ(f.Text(25, 1, 10), "NONAME.RMX");
+  EXPECT_TRUE(f.Shows(Rows(22, 25).Columns(1, 44), R"(
+ ║  14 ║         │         │     │         ║
+ ║  15 ║         │         │     │         ║
+ ║  16 ║         │         │     │         ║
+NONAME.RMX
+)"));
 }
 
 TEST(ShowScreen, ClearsTheRowsBelowAShortForm) {
@@ -41,8 +55,12 @@ TEST(ShowScreen, ClearsTheRowsBelowAShortForm) {
   f.program.screen.PrintAt(23, 5, "left over");
   f.program.screen.PrintAt(24, 5, "message area");
   ShowScreen(f.program, 61);
-  EXPECT_EQ(f.Row(23), std::string(80, ' '));
-  EXPECT_EQ(f.Text(24, 5, 12), "message area");  // only up to two rows above the bottom
+  // Only up to two rows above the bottom.
+  EXPECT_TRUE(f.Shows(Rows(22, 24), R"(
+ ╚═════════════════╧════════════╝╚═════════════════╧════════════╝
+
+    message area
+)"));
 }
 
 TEST(ShowScreen, ScrolledSidewaysTheTitleAndFrozenColumnsStay) {
@@ -50,35 +68,50 @@ TEST(ShowScreen, ScrolledSidewaysTheTitleAndFrozenColumnsStay) {
   ScreenTemplate& form = f.Form();
   form.left_column = 9;
   ShowScreen(f.program, form);
-  // Title fixed up to its "]", then the title from column 9 + 10 on.
-  EXPECT_EQ(f.Text(4, 2, 12), "\xC9[User ch]\xCD\xCD");
-  EXPECT_EQ(static_cast<unsigned char>(f.program.screen.CharAt(4, 27 - 9 + 2)), 0xD1);
-  // Body: the frozen first column, then template columns 10 onwards.
-  EXPECT_EQ(f.Text(8, 2, 1), "\xBA");
-  EXPECT_EQ(f.Text(8, 3, 30), f.SheetLine(5).substr(9, 30));
-  EXPECT_EQ(static_cast<unsigned char>(f.program.screen.CharAt(8, 17 - 9 + 2)), 0xB3);
+  // Title fixed up to its "]", then the title from column 9 + 10 on; in the body the frozen
+  // first column, then template columns 10 onwards.
+  EXPECT_TRUE(f.Shows(Rows(4, 9).Columns(1, 44), R"(
+ ╔[User ch]════════╤═════╤═════════╗
+ ║x FREQ.│ Tx FREQ.│ MODE│ COMMENT ║
+ ║ [kHz] │   [kHz] │     │         ║
+ ╠═══════╪═════════╪═════╪═════════╣
+ ║2182.0 │  2182.0 │ USB │ DISTRES ║
+ ║4125.0 │  4125.0 │ USB │ DS 4M   ║
+)"));
 }
 
 TEST(ShowScreen, WithoutColoursTheFramesAreAscii) {
   ScreenFixture f(62, 0);
-  EXPECT_EQ(f.Text(4, 2, 43), "+[User ch]------+---------+-----+---------+");
-  EXPECT_EQ(f.Text(8, 2, 7), "|   0 |");
+  EXPECT_TRUE(f.Shows(Rows(4, 8).Columns(1, 44), R"(
+ +[User ch]------+---------+-----+---------+
+ | CH  | Rx FREQ.| Tx FREQ.| MODE| COMMENT |
+ |  No.|   [kHz] |   [kHz] |     |         |
+ +-----+---------+---------+-----+---------+
+ |   0 |  2182.0 |  2182.0 | USB | DISTRES |
+)"));
 }
 
 TEST(ToggleHighlight, SwapsColoursAndRestoresThemOnTheSecondToggle) {
-  for (int colour_display : {1, 0}) {
-    ScreenFixture f(61, colour_display);
+  const struct {
+    int colour_display;
+    std::string_view highlighted;
+  } cases[] = {
+      {1, " ║ M{70:ax u}ser ch No. │"},
+      {0, " | M{70:ax u}ser ch No. |"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.colour_display);
+    ScreenFixture f(61, c.colour_display);
     TextScreen& screen = f.program.screen;
-    const std::string text = f.Row(10);
+    const std::string row = ScreenNotation(screen, Rows(10, 10));
     screen.Locate(3, 3);
     ToggleHighlight(f.program, 10, 5, 4);
-    EXPECT_EQ(AttributeRuns(screen, 10), "1-4:07 5-8:70 9-80:07") << colour_display;
+    EXPECT_TRUE(f.Shows(Rows(10, 10).Columns(1, 20), c.highlighted));
     EXPECT_EQ(screen.CursorRow(), 3);
     EXPECT_EQ(screen.CursorColumn(), 3);
     EXPECT_EQ(screen.Foreground(), 7);  // the colours the span had before
     ToggleHighlight(f.program, 0, 0, 0);
-    EXPECT_EQ(AttributeRuns(screen, 10), "1-80:07") << colour_display;
-    EXPECT_EQ(f.Row(10), text);
+    EXPECT_TRUE(f.Shows(Rows(10, 10), row));
   }
 }
 

@@ -76,12 +76,19 @@ TEST(BuildSheet, ShowsItsMessageAndKeepsTheCursorAndScroll) {
   SetErrorStatus(f.program.errors, 53);
   BuildSheet(f.program, 62);
   EXPECT_EQ(form, before);
-  EXPECT_EQ(f.Text(25, 1, 18), "Making a sheet ...");
-  EXPECT_EQ(f.Runs(25), "1-43:07");
+  EXPECT_TRUE(f.Shows(Rows(25, 25), R"(
+Making a sheet ...  ZT-5307(FOR TV-H385VS)
+)"));
   EXPECT_EQ(GetErrorStatus(f.program.errors), 53);  // shown when the file name is shown next
   // The form is painted as the kept state shows it: scrolled, from channel 15 on.
-  EXPECT_EQ(f.Text(8, 4, 2), "15");
-  EXPECT_EQ(f.Text(4, 2, 10), "\xC9[User ch]");
+  EXPECT_TRUE(f.Shows(Rows(4, 9), R"(
+ ╔[User ch]═════╤═════════╤═════╤═════════╗
+ ║CH  ║ Rx FREQ.│ Tx FREQ.│ MODE│ COMMENT ║
+ ║ No.║   [kHz] │   [kHz] │     │         ║
+ ╠════╬═════════╪═════════╪═════╪═════════╣
+ ║ 15 ║         │         │     │         ║
+ ║ 16 ║         │         │     │         ║
+)"));
 }
 
 TEST(BuildSheet, ReadsTheFieldsOfItsOwnScreenWhateverThePathShows) {

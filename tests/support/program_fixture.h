@@ -3,11 +3,13 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "core/program.h"
 #include "menus/message_line.h"
 #include "platform/test_platform.h"
 #include "screens/screen_access.h"
+#include "support/screen_expect.h"
 
 namespace zt::testing {
 
@@ -38,6 +40,10 @@ struct ProgramFixture {
   std::string Row(int row) const { return program.screen.RowText(row); }
   std::string Text(int row, int column, int length) const { return program.screen.TextAt(row, column, length); }
   int Attr(int row, int column) const { return program.screen.AttrAt(row, column); }
+  // A block of the screen, text and attributes, as support/screen_expect.h writes it.
+  ::testing::AssertionResult Shows(Block block, std::string_view expected) const {
+    return ScreenShows(program.screen, block, expected);
+  }
 
   // Keys the user presses while the program waits, in order.
   void Keys(std::initializer_list<std::string> keys) {
@@ -50,7 +56,5 @@ struct ProgramFixture {
 
 // The screen as text, one line per row with trailing blanks removed, for readable failures.
 std::string ScreenDump(const TextScreen& screen);
-// One row's attribute runs, e.g. "1-7:07 8-20:70" (columns and hexadecimal attribute).
-std::string AttributeRuns(const TextScreen& screen, int row);
 
 }  // namespace zt::testing
