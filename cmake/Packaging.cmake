@@ -1,5 +1,5 @@
-# Installs the manual pages and the package documentation, and describes the Debian package
-# that `cpack -G DEB` (or the `package` target) makes from this build.
+# Installs the manual pages, the shell completion and the package documentation, and describes
+# the Debian package that `cpack -G DEB` (or the `package` target) makes from this build.
 # Included at the end of the top-level CMakeLists.txt, once every program target exists.
 
 # The programs a user starts; each one built is installed with its manual page man/NAME.1.
@@ -24,6 +24,12 @@ foreach(program ${ZT5307_PROGRAMS})
 endforeach()
 add_custom_target(zt5307-man-pages ALL DEPENDS ${ZT5307_MAN_PAGES})
 install(FILES ${ZT5307_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# bash loads a command's completion on first use from this folder.
+if(TARGET zt5307-batch)
+  install(FILES ${PROJECT_SOURCE_DIR}/share/bash-completion/zt5307-batch
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+endif()
 
 # Debian package version: the upstream version and the package revision.
 set(ZT5307_PACKAGE_RELEASE 1)
