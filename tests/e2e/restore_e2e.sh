@@ -43,6 +43,9 @@ SIGTERM|Escape S|signal:TERM|143
 SIGHUP|Escape|signal:HUP|129
 SIGINT in the port choice|Escape C R|signal:INT|130
 SIGQUIT||signal:QUIT|131
+SIGUSR1|Escape|signal:USR1|138
+SIGUSR2||signal:USR2|140
+SIGALRM|Escape F|signal:ALRM|142
 a crash (SIGSEGV)|Escape F|signal:SEGV|139,134,1
 an abort (SIGABRT)|Escape F S|signal:ABRT|134
 CASES

@@ -15,6 +15,14 @@ zt_expect_exit 1
 zt_capture | grep -qxF "FILE ERROR:$program_dir/385VS#77.INI" || zt_fail "no FILE ERROR line"
 zt_expect_terminal_restored
 
+# A terminal without cursor addressing cannot show the screens: refused as an unknown one is.
+for term in dumb no-such-terminal; do
+  zt_start -t "$term"
+  zt_expect_exit 1
+  zt_capture | grep -qF "cannot use the terminal type \"$term\" for a full screen" || zt_fail "TERM=$term: no refusal"
+  zt_expect_terminal_restored
+done
+
 zt_start -- NOSUCH
 zt_wait_text "ERROR: File not found"
 zt_expect_text 25 1 "ERROR: File not found"
