@@ -14,6 +14,7 @@
 #include "platform/dos_paths.h"
 #include "platform/os_errors.h"
 #include "platform/platform.h"
+#include "platform/write_all.h"
 
 namespace zt {
 
@@ -202,14 +203,9 @@ int OpenFile::Write(std::string_view bytes) {
     const int status = port_->Write(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     return status != 0 ? Fail(status) : 0;
   }
-  while (!bytes.empty()) {
-    const ssize_t n = write(fd_, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      first_write_error_ = ErrorNumberFromErrno(errno);
-      return Fail(first_write_error_);
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
+  if (const int e = WriteAll(fd_, bytes); e != 0) {
+    first_write_error_ = ErrorNumberFromErrno(e);
+    return Fail(first_write_error_);
   }
   return 0;
 }

@@ -14,8 +14,10 @@
 #include <sstream>
 #include <system_error>
 
+#include "core/error_numbers.h"
 #include "platform/os_errors.h"
 #include "platform/raw_line.h"
+#include "platform/write_all.h"
 
 namespace zt {
 
@@ -73,23 +75,23 @@ class PosixSerialPort final : public SerialPort {
   PosixSerialPort& operator=(const PosixSerialPort&) = delete;
 
   int Write(const std::vector<std::uint8_t>& bytes) override {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-      const ssize_t n = write(fd_, bytes.data() + done, bytes.size() - done);
-      if (n > 0) {
-        done += static_cast<std::size_t>(n);
-        continue;
-      }
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0 && errno != EAGAIN) return ErrorNumberFromErrno(errno);
-      // The send buffer is full: wait for room, but not for ever.
+    // When the send buffer is full, wait for room, but not for ever.
+    int wait_error = 0;
+    const auto wait_for_room = [&] {
       pollfd fd{fd_, POLLOUT, 0};
       const int ready = poll(&fd, 1, kWriteWaitMs);
-      if (ready == 0) return 24;  // Device timeout
-      if (ready < 0 && errno != EINTR) return ErrorNumberFromErrno(errno);
-      if (ready > 0 && (fd.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) return 57;
-    }
-    return 0;
+      if (ready == 0) {
+        wait_error = err::kDeviceTimeout;
+      } else if (ready < 0 && errno != EINTR) {
+        wait_error = ErrorNumberFromErrno(errno);
+      } else if (ready > 0 && (fd.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {
+        wait_error = err::kDeviceIo;
+      }
+      return wait_error == 0;
+    };
+    const int e = WriteAll(fd_, bytes.data(), bytes.size(), wait_for_room);
+    if (wait_error != 0) return wait_error;
+    return e == 0 ? 0 : ErrorNumberFromErrno(e);
   }
 
   int ReadAvailable(std::vector<std::uint8_t>& out) override {
