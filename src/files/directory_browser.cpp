@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <cctype>
 
-#include "menus/message_line.h"
 #include "core/program.h"
 #include "core/text.h"
 #include "files/drives.h"
 #include "files/path_parts.h"
 #include "menus/boxes.h"
 #include "menus/get_key.h"
+#include "menus/message_line.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/directory_search.h"
+#include "platform/utf8.h"
 #include "screens/screen_painting.h"
 
 namespace zt {
@@ -27,30 +28,14 @@ constexpr std::size_t kExtensionLength = 3;
 constexpr char kCutMarker = '~';
 constexpr int kListRows = 10;
 
-// One code point from UTF-8 at `i` (moved past it); false for a malformed sequence.
-bool NextCodePoint(const std::string& text, std::size_t& i, char32_t& code_point) {
-  const auto lead = static_cast<unsigned char>(text[i++]);
-  if (lead < 0x80) {
-    code_point = lead;
-    return true;
-  }
-  std::size_t more = lead >= 0xF8 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-  if (more == 0) return false;
-  code_point = lead & (0x3F >> more);
-  for (; more > 0; --more) {
-    if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return false;
-    code_point = (code_point << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
-  }
-  return true;
-}
-
 // The name as the screen can show it, one CP437 cell per character; "?" for what the code page
 // has no glyph for and for control characters (the name itself is kept whole for the pick).
 std::string DisplayName(const std::string& name) {
   std::string shown;
   for (std::size_t i = 0; i < name.size();) {
-    char32_t code_point = 0;
-    const int code = NextCodePoint(name, i, code_point) ? UnicodeToCp437(code_point) : -1;
+    const Utf8Char character = DecodeUtf8(std::string_view(name).substr(i));
+    i += character.length;
+    const int code = character.kind == Utf8Char::Kind::kCodePoint ? UnicodeToCp437(character.code_point) : -1;
     shown.push_back(code >= 32 && code != 127 ? static_cast<char>(code) : '?');
   }
   return shown;
