@@ -1,9 +1,14 @@
-// Monotonic millisecond clock for delays and time-outs.
+// The monotonic clock for delays and time-outs: the one reading of it, and the millisecond
+// clock the program waits on (an interface, so that tests can set the time).
 #pragma once
 
 #include <cstdint>
 
 namespace zt {
+
+// Nanoseconds on the system's monotonic clock (from an arbitrary start).
+std::int64_t MonotonicNs();
+inline std::int64_t MonotonicMs() { return MonotonicNs() / 1'000'000; }
 
 class Clock {
  public:

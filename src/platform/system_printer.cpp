@@ -10,10 +10,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 
 #include "core/error_numbers.h"
+#include "platform/clock.h"
 #include "platform/write_all.h"
 
 extern char** environ;
@@ -21,18 +21,19 @@ extern char** environ;
 namespace zt {
 namespace {
 
-using Steady = std::chrono::steady_clock;
-
 void SleepMs(int ms) {
   timespec delay{0, static_cast<long>(ms) * 1'000'000L};
   while (nanosleep(&delay, &delay) != 0 && errno == EINTR) {
   }
 }
 
-int RemainingMs(Steady::time_point deadline) {
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Steady::now()).count();
+// Whole milliseconds until `deadline_ns` on the monotonic clock, 0 once it has passed.
+int RemainingMs(std::int64_t deadline_ns) {
+  const std::int64_t left = (deadline_ns - MonotonicNs()) / 1'000'000;
   return left > 0 ? static_cast<int>(left) : 0;
 }
+
+std::int64_t DeadlineNs(int timeout_ms) { return MonotonicNs() + std::int64_t{timeout_ms} * 1'000'000; }
 
 // Opening the printer: whatever keeps the target from being opened means it is not there.
 int OpenError(int e) {
@@ -164,7 +165,7 @@ int SystemPrinter::PrintLine(const std::string& line) {
 }
 
 int SystemPrinter::Write(const std::string& bytes) {
-  const auto deadline = Steady::now() + std::chrono::milliseconds(timeout_ms_);
+  const std::int64_t deadline = DeadlineNs(timeout_ms_);
   // The device takes no data now: wait for it, but not for ever.
   const auto wait_for_room = [&] {
     const int left = RemainingMs(deadline);
@@ -181,7 +182,7 @@ int SystemPrinter::Write(const std::string& bytes) {
 }
 
 int SystemPrinter::WaitForSpooler() {
-  const auto deadline = Steady::now() + std::chrono::milliseconds(timeout_ms_);
+  const std::int64_t deadline = DeadlineNs(timeout_ms_);
   for (;;) {
     int status = 0;
     const pid_t done = ::waitpid(child_, &status, WNOHANG);

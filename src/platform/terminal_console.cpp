@@ -12,13 +12,13 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/colour_map.h"
 #include "platform/cp437.h"
 #include "platform/key_decoder.h"
@@ -34,11 +34,6 @@ namespace {
 constexpr int kEscapeWaitMs = 25;
 
 const Cell kBlankCell{' ', 0x07, false};
-
-std::int64_t MonotonicMs() {
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 // A string capability of the current terminal, "" when it has none.
 std::string Capability(const char* name) {
