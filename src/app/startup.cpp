@@ -1,27 +1,26 @@
 #include "app/startup.h"
 
-#include "app/program_clone.h"
 #include "app/command_line.h"
 #include "app/dispatcher.h"
-#include "menus/message_line.h"
+#include "app/program_clone.h"
 #include "core/command_codes.h"
 #include "core/program.h"
 #include "core/program_exit.h"
-#include "platform/screen_size.h"
 #include "core/text.h"
 #include "files/drives.h"
 #include "menus/boxes.h"
 #include "menus/menus.h"
+#include "menus/message_line.h"
 #include "platform/file_system.h"
+#include "platform/platform.h"
+#include "platform/screen_size.h"
 #include "radio/image_check.h"
 #include "screens/program_radio.h"
 #include "screens/screen_access.h"
-#include "platform/platform.h"
 
 namespace zt {
 
 namespace {
-
 
 // Everything up to and including the last "/" of the program's path.
 std::string DirectoryOf(const std::string& path) {
@@ -99,7 +98,7 @@ std::string DosVersionText(int major, int minor) {
 // The minor part never reaches 1.00, so the value is at least 3.0 exactly when the major is.
 bool DosVersionAccepted(const std::string& version_text) {
   int major = 0;
-  for (std::size_t i = 0; i < version_text.size() && version_text[i] >= '0' && version_text[i] <= '9'; ++i) {
+  for (std::size_t i = 0; i < version_text.size() && IsDigit(version_text[i]); ++i) {
     major = major * 10 + (version_text[i] - '0');
   }
   return major >= 3;

@@ -11,20 +11,13 @@ namespace zt {
 
 namespace {
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 // A field read as a hexadecimal number the way HexToBytes reads a pair: leading blanks are
 // skipped and the number ends at the first character that is not a hexadecimal digit.
 int ReadHexNumber(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   int value = 0;
-  for (; i < text.size() && HexDigit(text[i]) >= 0; ++i) value = value * 16 + HexDigit(text[i]);
+  for (; i < text.size() && HexDigitValue(text[i]) >= 0; ++i) value = value * 16 + HexDigitValue(text[i]);
   return value;
 }
 

@@ -7,11 +7,18 @@
 namespace zt {
 
 std::string Upper(std::string_view text);
-std::string Trim(std::string_view text);       // spaces removed at both ends
-std::string TrimRight(std::string_view text);  // spaces removed at the end
+std::string Trim(std::string_view text);                      // spaces removed at both ends
+std::string TrimRight(std::string_view text);                 // spaces removed at the end
 std::string PadTo(std::string_view text, std::size_t width);  // blank-padded or cut
-std::string TwoDigits(int value);              // "00" to "99"
+std::string TwoDigits(int value);                             // "00" to "99"
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// The value of a hexadecimal digit (either case), -1 for any other character.
+constexpr int HexDigitValue(char c) {
+  if (IsDigit(c)) return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
 // Up to `count` characters of a line from column `first` (columns count from 1, as on the
 // screen); empty when `first` lies outside the line.
 std::string ColumnSpan(std::string_view line, int first, int count);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/text.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/utf8.h"
@@ -28,7 +29,7 @@ std::vector<int> Parameters(std::string_view text) {
   std::vector<int> values;
   int value = -1;
   for (char c : text) {
-    if (c >= '0' && c <= '9') {
+    if (IsDigit(c)) {
       value = (value < 0 ? 0 : value) * 10 + (c - '0');
       if (value > 1'000'000) value = 1'000'000;
     } else if (c == ';' || c == ':') {

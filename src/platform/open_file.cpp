@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "core/text.h"
 #include "platform/directory_search.h"
 #include "platform/dos_paths.h"
 #include "platform/os_errors.h"
@@ -22,19 +23,12 @@ namespace {
 
 constexpr std::size_t kReadChunk = 65536;
 
-std::string UpperAscii(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
-
 // "COM1:...", "com2", "COM1: 4800,N,8,1": a serial device text.
 bool IsSerialDevice(const std::string& name) {
-  const std::string upper = UpperAscii(name);
+  const std::string upper = Upper(name);
   if (upper.compare(0, 3, "COM") != 0 || upper.size() < 4) return false;
   std::size_t i = 3;
-  while (i < upper.size() && upper[i] >= '0' && upper[i] <= '9') ++i;
+  while (i < upper.size() && IsDigit(upper[i])) ++i;
   return i > 3 && (i == upper.size() || upper[i] == ':');
 }
 
@@ -263,7 +257,7 @@ void OpenFile::Discard() {
 int OpenFileByMode(Platform& platform, const std::string& name, const std::string& mode, OpenFile& file) {
   if (file.IsOpen()) file.Discard();
   file.last_error_ = 0;
-  const char letter = mode.empty() ? 0 : UpperAscii(mode.substr(0, 1))[0];
+  const char letter = mode.empty() ? 0 : Upper(mode.substr(0, 1))[0];
   if (letter != 'I' && letter != 'O' && letter != 'R') return file.Fail(52);
 
   if (IsSerialDevice(name)) {
@@ -280,7 +274,7 @@ int OpenFileByMode(Platform& platform, const std::string& name, const std::strin
   std::string path;
   if (!ToSystemPath(name, path)) return file.Fail(68);  // a drive other than C:
   if (path.empty() || path.back() == '/') return file.Fail(path.empty() ? 64 : 75);
-  if (UpperAscii(BaseName(path)) == "NUL") path = "/dev/null";
+  if (Upper(BaseName(path)) == "NUL") path = "/dev/null";
   path = ResolvePathCase(path);
 
   if (letter == 'I') {

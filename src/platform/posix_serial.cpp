@@ -8,13 +8,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <filesystem>
 #include <sstream>
 #include <system_error>
 
 #include "core/error_numbers.h"
+#include "core/text.h"
 #include "platform/os_errors.h"
 #include "platform/raw_line.h"
 #include "platform/write_all.h"
@@ -26,21 +26,10 @@ namespace {
 // How long a write may wait for room in the system's send buffer.
 constexpr int kWriteWaitMs = 2000;
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // A whole decimal number, nothing else.
 bool ParseNumber(const std::string& text, int& value) {
   if (text.empty() || text.size() > 9) return false;
-  if (!std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) return false;
+  if (!std::all_of(text.begin(), text.end(), IsDigit)) return false;
   value = std::stoi(text);
   return true;
 }
@@ -132,7 +121,7 @@ int ParseDeviceText(const std::string& device_text, SerialSettings& settings) {
   if (colon != std::string::npos) {
     std::vector<std::string> fields;
     std::stringstream options(text.substr(colon + 1));
-    for (std::string field; std::getline(options, field, ',');) fields.push_back(Trimmed(field));
+    for (std::string field; std::getline(options, field, ',');) fields.push_back(Trim(field));
     auto field = [&](std::size_t i) { return i < fields.size() ? fields[i] : std::string(); };
     if (!field(0).empty() && (!ParseNumber(field(0), parsed.speed) || !SupportedSpeed(parsed.speed))) return 64;
     if (!field(1).empty()) {
