@@ -45,7 +45,7 @@ std::string HexDigits(int value, int digits) {
 int LoadCloneFile(const CloneContext& clone, const std::string& path, const std::string& model_code,
                   const std::string& model_revision) {
   OpenFile file;
-  int status = OpenFileByMode(clone.platform, path, "I", file);
+  int status = OpenFileByMode(clone.platform, path, OpenMode::kInput, file);
   if (status != 0) return status;
   clone.Report("Loading ...");
 
@@ -83,7 +83,7 @@ int SaveCloneFile(const CloneContext& clone, const std::string& path, const std:
                   const std::string& model_revision) {
   clone.Report("Saving ...");
   OpenFile file;
-  int status = OpenFileByMode(clone.platform, path, "O", file);
+  int status = OpenFileByMode(clone.platform, path, OpenMode::kOutput, file);
   if (status != 0) return status;
 
   status = file.WriteLine(model_code + model_revision);

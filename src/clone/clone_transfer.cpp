@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string_view>
 
-#include "clone/clone_frames.h"
 #include "clone/clone_context.h"
+#include "clone/clone_frames.h"
 #include "core/error_numbers.h"
-#include "platform/platform.h"
+#include "platform/console.h"
 #include "platform/input_wait.h"
 #include "platform/open_file.h"
-#include "platform/console.h"
+#include "platform/platform.h"
 
 namespace zt {
 
@@ -181,7 +181,7 @@ int CloneTransfer(const CloneContext& clone, CloneMode mode, const std::string& 
   // A port that did not open is not reported here: every use of it fails, which ends the
   // transfer with the clone error.
   OpenFile port;
-  OpenFileByMode(platform, CloneDeviceText(port_number, speed), "R", port);
+  OpenFileByMode(platform, CloneDeviceText(port_number, speed), OpenMode::kReadWrite, port);
   transfer.port = &port;
   clock.SleepMs(20);
   Bytes stale;

@@ -77,7 +77,7 @@ void SyncDirectory(const std::string& directory) {
 }  // namespace
 
 OpenFile::~OpenFile() {
-  if (mode_ == 'O') {
+  if (mode_ == OpenMode::kOutput) {
     Discard();
   } else {
     Close();
@@ -89,7 +89,7 @@ OpenFile::OpenFile(OpenFile&& other) noexcept { *this = std::move(other); }
 OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
   if (this == &other) return *this;
   if (IsOpen()) Discard();
-  mode_ = std::exchange(other.mode_, 0);
+  mode_ = std::exchange(other.mode_, std::nullopt);
   fd_ = std::exchange(other.fd_, -1);
   port_ = std::move(other.port_);
   target_path_ = std::move(other.target_path_);
@@ -106,7 +106,7 @@ OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
 }
 
 void OpenFile::Reset() {
-  mode_ = 0;
+  mode_.reset();
   fd_ = -1;
   port_.reset();
   target_path_.clear();
@@ -146,7 +146,7 @@ bool OpenFile::Fill() {
 
 OpenFile::Line OpenFile::ReadLine(std::string& line, std::size_t max_length) {
   line.clear();
-  if (mode_ != 'I' || fd_ < 0) {
+  if (mode_ != OpenMode::kInput || fd_ < 0) {
     Fail(52);
     return Line::kError;
   }
@@ -191,7 +191,7 @@ OpenFile::Line OpenFile::ReadLine(std::string& line, std::size_t max_length) {
 }
 
 int OpenFile::Write(std::string_view bytes) {
-  if (mode_ != 'O' && mode_ != 'R') return Fail(52);
+  if (mode_ != OpenMode::kOutput && mode_ != OpenMode::kReadWrite) return Fail(52);
   if (first_write_error_ != 0) return Fail(first_write_error_);
   if (port_) {
     const int status = port_->Write(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
@@ -205,14 +205,14 @@ int OpenFile::Write(std::string_view bytes) {
 }
 
 int OpenFile::WriteLine(std::string_view text) {
-  if (mode_ != 'O') return Fail(52);
+  if (mode_ != OpenMode::kOutput) return Fail(52);
   std::string line(text);
   line += "\r\n";
   return Write(line);
 }
 
 int OpenFile::ReadAvailable(std::vector<std::uint8_t>& out) {
-  if (mode_ != 'R') return Fail(52);
+  if (mode_ != OpenMode::kReadWrite) return Fail(52);
   if (port_) {
     const int status = port_->ReadAvailable(out);
     return status != 0 ? Fail(status) : 0;
@@ -254,20 +254,18 @@ void OpenFile::Discard() {
   Reset();
 }
 
-int OpenFileByMode(Platform& platform, const std::string& name, const std::string& mode, OpenFile& file) {
+int OpenFileByMode(Platform& platform, const std::string& name, OpenMode mode, OpenFile& file) {
   if (file.IsOpen()) file.Discard();
   file.last_error_ = 0;
-  const char letter = mode.empty() ? 0 : Upper(mode.substr(0, 1))[0];
-  if (letter != 'I' && letter != 'O' && letter != 'R') return file.Fail(52);
 
   if (IsSerialDevice(name)) {
-    if (letter != 'R') return file.Fail(75);
+    if (mode != OpenMode::kReadWrite) return file.Fail(75);
     std::unique_ptr<SerialPort> port;
     const int status = platform.serial.Open(name, port);
     if (status != 0) return file.Fail(status);
     if (!port) return file.Fail(68);
     file.port_ = std::move(port);
-    file.mode_ = 'R';
+    file.mode_ = OpenMode::kReadWrite;
     return 0;
   }
 
@@ -277,7 +275,7 @@ int OpenFileByMode(Platform& platform, const std::string& name, const std::strin
   if (Upper(BaseName(path)) == "NUL") path = "/dev/null";
   path = ResolvePathCase(path);
 
-  if (letter == 'I') {
+  if (mode == OpenMode::kInput) {
     const int fd = open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return file.Fail(OpenError(errno, path));
     struct stat st {};
@@ -287,19 +285,19 @@ int OpenFileByMode(Platform& platform, const std::string& name, const std::strin
     }
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     file.fd_ = fd;
-    file.mode_ = 'I';
+    file.mode_ = OpenMode::kInput;
     return 0;
   }
 
-  if (letter == 'R') {
+  if (mode == OpenMode::kReadWrite) {
     const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0) return file.Fail(OpenError(errno, path));
     file.fd_ = fd;
-    file.mode_ = 'R';
+    file.mode_ = OpenMode::kReadWrite;
     return 0;
   }
 
-  // "O". A symbolic link is followed, so the file it names is the one replaced.
+  // Output. A symbolic link is followed, so the file it names is the one replaced.
   struct stat st {};
   bool exists = stat(path.c_str(), &st) == 0;
   if (exists) {
@@ -313,7 +311,7 @@ int OpenFileByMode(Platform& platform, const std::string& name, const std::strin
     const int fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return file.Fail(OpenError(errno, path));
     file.fd_ = fd;
-    file.mode_ = 'O';
+    file.mode_ = OpenMode::kOutput;
     return 0;
   }
 
@@ -326,7 +324,7 @@ int OpenFileByMode(Platform& platform, const std::string& name, const std::strin
       const int direct = open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
       if (direct < 0) return file.Fail(OpenError(errno, path));
       file.fd_ = direct;
-      file.mode_ = 'O';
+      file.mode_ = OpenMode::kOutput;
       file.fsync_on_close_ = true;
       return 0;
     }
@@ -340,7 +338,7 @@ int OpenFileByMode(Platform& platform, const std::string& name, const std::strin
     fchmod(fd, static_cast<mode_t>(0666 & ~CurrentUmask()));
   }
   file.fd_ = fd;
-  file.mode_ = 'O';
+  file.mode_ = OpenMode::kOutput;
   file.target_path_ = path;
   file.temp_path_ = temp;
   file.fsync_on_close_ = true;
