@@ -8,9 +8,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <filesystem>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 
 #include "core/error_numbers.h"
@@ -138,8 +140,10 @@ int ParseDeviceText(const std::string& device_text, SerialSettings& settings) {
 }
 
 std::vector<std::string> UsbSerialAdapters(const std::string& device_root) {
+  // ttyUSB devices before ttyACM devices, each kind by its number.
+  constexpr std::array<std::string_view, 2> kPrefixes{"ttyUSB", "ttyACM"};
   struct Found {
-    int kind;  // 0 ttyUSB, 1 ttyACM
+    std::size_t kind;  // index in kPrefixes
     int number;
     std::string path;
   };
@@ -147,8 +151,8 @@ std::vector<std::string> UsbSerialAdapters(const std::string& device_root) {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(device_root, error)) {
     const std::string name = entry.path().filename().string();
-    for (int kind = 0; kind < 2; ++kind) {
-      const std::string prefix = kind == 0 ? "ttyUSB" : "ttyACM";
+    for (std::size_t kind = 0; kind < kPrefixes.size(); ++kind) {
+      const std::string_view prefix = kPrefixes[kind];
       if (name.compare(0, prefix.size(), prefix) != 0) continue;
       const int number = DeviceNumber(name, prefix.size());
       if (number >= 0) found.push_back({kind, number, entry.path().string()});

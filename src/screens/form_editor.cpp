@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
-#include "menus/message_line.h"
+#include "core/command_codes.h"
 #include "core/program.h"
 #include "core/text.h"
-#include "screens/sheet.h"
 #include "menus/get_key.h"
+#include "menus/message_line.h"
 #include "platform/console.h"
+#include "radio/field_directory.h"
 #include "screens/field_editing.h"
 #include "screens/screen_painting.h"
-#include "core/command_codes.h"
+#include "screens/sheet.h"
 
 namespace zt {
 namespace {
@@ -59,22 +60,22 @@ Repaint RefreshAfterEdit(Program& program, const Screen& screen, int slot, int r
   RefreshField(program, screen, slot, row_index);
   const int field_id = screen.slots[static_cast<std::size_t>(slot - 1)].field_id;
   switch (field_id) {
-    case 10:
-    case 11:
-    case 20:
-    case 21:
-    case 41:  // a frequency, mode or receive use decides what the rest of the row shows
+    case field::kUserRx:
+    case field::kUserMode:
+    case field::kItuFrequency:
+    case field::kItuMode:
+    case field::kModeRxEnable:  // a frequency, mode or receive use decides what the rest of the row shows
       for (int s = 1; s <= static_cast<int>(screen.slots.size()); ++s) RefreshField(program, screen, s, row_index);
       return Repaint::CurrentLine;
-    case 40:  // an indication decides which of the other modes' indications are duplicates
+    case field::kModeIndication:  // an indication decides which of the other modes' indications are duplicates
       for (int r = 0; r < screen.form.row_count; ++r) RefreshField(program, screen, slot, r);
       return Repaint::WholeForm;
-    case 30:
-    case 31:
-    case 32:
-    case 33:
-    case 50:
-    case 51:  // ranges and common settings can change any row
+    case field::kLeftLower:
+    case field::kLeftHigher:
+    case field::kTxLower:
+    case field::kTxHigher:
+    case field::kCommonLeft:
+    case field::kCommonRight:  // ranges and common settings can change any row
       for (int s = 1; s <= static_cast<int>(screen.slots.size()); ++s) {
         for (int r = 0; r < screen.form.row_count; ++r) RefreshField(program, screen, s, r);
       }
