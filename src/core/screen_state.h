@@ -17,8 +17,8 @@ struct ScreenTemplate {
   int frozen_columns = 0;
   int row_count = 0;
   int field_count = 0;
-  int cursor_line = 0;   // sheet line of the cursor: heading lines + data row number
-  int cursor_field = 1;  // slot of the cursor, 1-based
+  int cursor_line = 0;  // sheet line of the cursor: heading lines + data row number
+  int cursor_slot = 0;  // index in the slots of the cursor's field
   std::string title_line;
   std::string heading_line1;
   std::string heading_line2;
@@ -45,7 +45,7 @@ struct FieldSlot {
 struct Screen {
   int code = 0;  // command code 61 to 66
   ScreenTemplate form;
-  std::vector<FieldSlot> slots;         // slot s is slots[s - 1]
+  std::vector<FieldSlot> slots;         // the field columns, left to right
   std::vector<std::string> row_labels;  // label r is row_labels[r - 1]
 };
 

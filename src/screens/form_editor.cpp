@@ -58,14 +58,14 @@ void Highlight(Program& program, const Screen& screen) {
 // Refreshes the sheet after an edit: the edited field, and what else its value decides.
 Repaint RefreshAfterEdit(Program& program, const Screen& screen, int slot, int row_index) {
   RefreshField(program, screen, slot, row_index);
-  const int field_id = screen.slots[static_cast<std::size_t>(slot - 1)].field_id;
+  const int field_id = screen.slots[static_cast<std::size_t>(slot)].field_id;
   switch (field_id) {
     case field::kUserRx:
     case field::kUserMode:
     case field::kItuFrequency:
     case field::kItuMode:
     case field::kModeRxEnable:  // a frequency, mode or receive use decides what the rest of the row shows
-      for (int s = 1; s <= static_cast<int>(screen.slots.size()); ++s) RefreshField(program, screen, s, row_index);
+      for (int s = 0; s < static_cast<int>(screen.slots.size()); ++s) RefreshField(program, screen, s, row_index);
       return Repaint::CurrentLine;
     case field::kModeIndication:  // an indication decides which of the other modes' indications are duplicates
       for (int r = 0; r < screen.form.row_count; ++r) RefreshField(program, screen, slot, r);
@@ -76,7 +76,7 @@ Repaint RefreshAfterEdit(Program& program, const Screen& screen, int slot, int r
     case field::kTxHigher:
     case field::kCommonLeft:
     case field::kCommonRight:  // ranges and common settings can change any row
-      for (int s = 1; s <= static_cast<int>(screen.slots.size()); ++s) {
+      for (int s = 0; s < static_cast<int>(screen.slots.size()); ++s) {
         for (int r = 0; r < screen.form.row_count; ++r) RefreshField(program, screen, s, r);
       }
       return Repaint::WholeForm;
@@ -89,7 +89,7 @@ Repaint RefreshAfterEdit(Program& program, const Screen& screen, int slot, int r
 Repaint EditCursorField(Program& program, Screen& screen, const std::string& key) {
   ScreenTemplate& form = screen.form;
   if (screen.slots.empty()) return Repaint::None;
-  const FieldSlot& slot = screen.slots[static_cast<std::size_t>(form.cursor_field - 1)];
+  const FieldSlot& slot = screen.slots[static_cast<std::size_t>(form.cursor_slot)];
   const std::string text = SheetField(program, form.cursor_line, slot);
   if (text.empty() ||
       std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) == kFiller; })) {
@@ -100,7 +100,7 @@ Repaint EditCursorField(Program& program, Screen& screen, const std::string& key
   program.screen.Locate(span.row, span.column);
   const int row_index = form.cursor_line - form.heading_lines - 1;
   EditField(program, slot.field_id, row_index, text, key);
-  const Repaint repaint = RefreshAfterEdit(program, screen, form.cursor_field, row_index);
+  const Repaint repaint = RefreshAfterEdit(program, screen, form.cursor_slot, row_index);
   program.screen.SetColours(7, 0);
   return repaint;
 }
@@ -122,8 +122,8 @@ int VerticalScroll(const Program& program, const ScreenTemplate& form) {
 }
 
 int HorizontalScroll(const Program& program, const ScreenTemplate& form, const std::vector<FieldSlot>& slots) {
-  if (form.cursor_field < 1 || form.cursor_field > static_cast<int>(slots.size())) return 0;
-  const FieldSlot& slot = slots[static_cast<std::size_t>(form.cursor_field - 1)];
+  if (form.cursor_slot < 0 || form.cursor_slot >= static_cast<int>(slots.size())) return 0;
+  const FieldSlot& slot = slots[static_cast<std::size_t>(form.cursor_slot)];
   const int a = slot.left_stop - form.left_column + form.screen_column;
   const int b = slot.right_stop - form.left_column + form.screen_column;
   const int e = form.screen_column + form.frozen_columns;
@@ -143,7 +143,7 @@ void EditScreen(Program& program, Screen& screen) {
   text_screen.SetColours(7, 0);
   ShowScreen(program, form);
   Repaint repaint = Repaint::CurrentLine;
-  const int field_count = std::max(form.field_count, 1);
+  const int slot_count = std::max(form.field_count, 1);
 
   for (;;) {
     if (repaint == Repaint::CurrentLine) {
@@ -173,10 +173,10 @@ void EditScreen(Program& program, Screen& screen) {
 
     const int line = std::clamp(form.cursor_line + move.line + move.page, form.heading_lines + 1,
                                 form.heading_lines + std::max(form.row_count, 1));
-    const int field = std::clamp(form.cursor_field + move.field, 1, field_count);
-    if (line == form.cursor_line && field == form.cursor_field) continue;
+    const int slot = std::clamp(form.cursor_slot + move.field, 0, slot_count - 1);
+    if (line == form.cursor_line && slot == form.cursor_slot) continue;
     form.cursor_line = line;
-    form.cursor_field = field;
+    form.cursor_slot = slot;
 
     const int left_column = form.left_column;
     const int top_row = form.top_row;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "menus/message_line.h"
 #include "core/program.h"
 #include "core/text.h"
+#include "menus/message_line.h"
 
 namespace zt {
 namespace {
@@ -56,9 +56,9 @@ void ShowScreen(Program& program, const ScreenTemplate& form) {
 
 ScreenSpan CursorFieldSpan(const Screen& screen) {
   const ScreenTemplate& form = screen.form;
-  const int s = std::clamp(form.cursor_field, 1, std::max(static_cast<int>(screen.slots.size()), 1));
   if (screen.slots.empty()) return {};
-  const FieldSlot& slot = screen.slots[static_cast<std::size_t>(s - 1)];
+  const int s = std::clamp(form.cursor_slot, 0, static_cast<int>(screen.slots.size()) - 1);
+  const FieldSlot& slot = screen.slots[static_cast<std::size_t>(s)];
   return {form.cursor_line - form.top_row + form.screen_row, slot.column - form.left_column + form.screen_column,
           slot.width};
 }

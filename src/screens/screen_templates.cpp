@@ -1,5 +1,6 @@
 #include "screens/screen_templates.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <stdexcept>
@@ -130,7 +131,7 @@ ScreenTemplate LoadScreenTemplate(TemplateReader& reader, int colour_display, Sl
   form.window_height = reader.ReadInteger();
   form.window_width = reader.ReadInteger();
   const int cursor_row = reader.ReadInteger();
-  form.cursor_field = reader.ReadInteger();
+  form.cursor_slot = reader.ReadInteger() - 1;  // the template counts slots from 1
   form.heading_lines = reader.ReadInteger();
   form.frozen_columns = reader.ReadInteger();
   form.cursor_line = cursor_row + form.heading_lines;
@@ -180,11 +181,11 @@ std::vector<std::string> LoadRowLabels(const ScreenTemplate& form, TemplateReade
 }
 
 std::vector<FieldSlot> BuildFieldSlots(const ScreenTemplate& form, const SlotLists& lists) {
-  auto stop = [&](int s) { return s >= 1 && s <= static_cast<int>(lists.stops.size()) ? lists.stops[s - 1] : 0; };
+  auto stop = [&](std::size_t i) { return i < lists.stops.size() ? lists.stops[i] : 0; };
+  const std::size_t count = std::min(static_cast<std::size_t>(std::max(form.field_count, 0)), lists.columns.size());
   std::vector<FieldSlot> slots;
-  for (int s = 1; s <= form.field_count && s <= static_cast<int>(lists.columns.size()); ++s) {
-    const std::size_t i = static_cast<std::size_t>(s - 1);
-    slots.push_back({lists.columns[i], lists.widths[i], stop(s), stop(s + 1) + 1, lists.field_ids[i]});
+  for (std::size_t i = 0; i < count; ++i) {
+    slots.push_back({lists.columns[i], lists.widths[i], stop(i), stop(i + 1) + 1, lists.field_ids[i]});
   }
   return slots;
 }

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "menus/message_line.h"
 #include "core/program.h"
-#include "screens/program_radio.h"
 #include "core/text.h"
+#include "menus/message_line.h"
+#include "platform/platform.h"
 #include "radio/field_text.h"
 #include "screens/form_editor.h"
+#include "screens/program_radio.h"
 #include "screens/screen_painting.h"
-#include "platform/platform.h"
 
 namespace zt {
 void WriteFieldText(std::string& line, const FieldSlot& slot, const std::string& text) {
@@ -28,11 +28,11 @@ std::string SheetField(const Program& program, int line, const FieldSlot& slot) 
 }
 
 void RefreshField(Program& program, const Screen& screen, int slot, int row_index) {
-  if (slot < 1 || slot > static_cast<int>(screen.slots.size())) return;
+  if (slot < 0 || slot >= static_cast<int>(screen.slots.size())) return;
   const int line = screen.form.heading_lines + row_index + 1;
   auto& sheet = program.screens.sheet;
   if (line < 1 || line >= static_cast<int>(sheet.size())) return;
-  const FieldSlot& field = screen.slots[static_cast<std::size_t>(slot - 1)];
+  const FieldSlot& field = screen.slots[static_cast<std::size_t>(slot)];
   WriteFieldText(sheet[static_cast<std::size_t>(line)], field,
                  FieldText(RadioOf(program), screen.code, field.field_id, row_index, field.width));
 }
@@ -68,9 +68,9 @@ void BuildSheet(Program& program, Screen& screen) {
 
   const ScreenTemplate kept = form;
   form.left_column = 1;
-  form.cursor_field = 1;
-  for (int s = 1; s <= form.field_count; ++s) {
-    form.cursor_field = s;
+  form.cursor_slot = 0;
+  for (int s = 0; s < form.field_count; ++s) {
+    form.cursor_slot = s;
     form.left_column += HorizontalScroll(program, form, screen.slots);
     ShowScreen(program, form);
     for (int r = 0; r < form.row_count; ++r) RefreshField(program, screen, s, r);

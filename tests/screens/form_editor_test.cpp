@@ -116,7 +116,7 @@ TEST(FormEditor, AllMovementKeysOfTheTable) {
     const ScreenTemplate before = f.Form();
     f.Walk({c.key});
     EXPECT_EQ(f.Form().cursor_line, before.cursor_line + c.line_delta) << static_cast<int>(c.key.back());
-    EXPECT_EQ(f.Form().cursor_field, before.cursor_field + c.field_delta) << static_cast<int>(c.key.back());
+    EXPECT_EQ(f.Form().cursor_slot, before.cursor_slot + c.field_delta) << static_cast<int>(c.key.back());
   }
 }
 
@@ -248,7 +248,7 @@ TEST(FormEditor, EditRefreshesWhatTheEditedFieldCanChange) {
     }
     ShowScreen(f.program, screen.form);
     const int cursor_row = screen.form.cursor_line - screen.form.heading_lines;
-    const int cursor_slot = screen.form.cursor_field;
+    const int cursor_slot = screen.form.cursor_slot;
     // Esc ends a started entry unstored; F1 then leaves the editor.
     f.test.console.Type("1");
     f.test.console.Type(keys::kEsc);
@@ -258,8 +258,8 @@ TEST(FormEditor, EditRefreshesWhatTheEditedFieldCanChange) {
     } catch (const KeysExhausted&) {
     }
     for (int r = 1; r <= screen.form.row_count; ++r) {
-      for (int s = 1; s <= static_cast<int>(screen.slots.size()); ++s) {
-        const FieldSlot& slot = screen.slots[static_cast<std::size_t>(s - 1)];
+      for (int s = 0; s < static_cast<int>(screen.slots.size()); ++s) {
+        const FieldSlot& slot = screen.slots[static_cast<std::size_t>(s)];
         const bool refreshed = c.scope == All || (c.scope == Column && s == cursor_slot) ||
                                (r == cursor_row && (c.scope == Row || s == cursor_slot));
         const std::string now =
@@ -307,22 +307,22 @@ TEST(FormEditor, ScrollAmounts) {
   ScreenTemplate form = f.Form();
   const std::vector<FieldSlot>& slots = f.Get(62).slots;
   struct Case {
-    int columns, rows, top_row, left_column, cursor_line, cursor_field, vertical, horizontal;
+    int columns, rows, top_row, left_column, cursor_line, cursor_slot, vertical, horizontal;
   };
   const std::vector<Case> cases = {
-      {80, 25, 1, 1, 5, 1, 0, 0},    {80, 25, 1, 1, 19, 1, 0, 0},  {80, 25, 1, 1, 20, 1, 0, 0},
-      {80, 25, 1, 1, 21, 1, 1, 0},   {80, 25, 1, 1, 35, 1, 15, 0}, {80, 25, 16, 1, 19, 1, -1, 0},
-      {80, 25, 16, 1, 5, 1, -15, 0}, {40, 25, 1, 1, 5, 4, 0, 4},   {40, 25, 1, 5, 5, 1, 0, -4},
-      {40, 25, 1, 5, 5, 2, 0, 0},    {80, 50, 1, 1, 45, 1, 0, 0},  {80, 50, 1, 1, 46, 1, 1, 0},
+      {80, 25, 1, 1, 5, 0, 0, 0},    {80, 25, 1, 1, 19, 0, 0, 0},  {80, 25, 1, 1, 20, 0, 0, 0},
+      {80, 25, 1, 1, 21, 0, 1, 0},   {80, 25, 1, 1, 35, 0, 15, 0}, {80, 25, 16, 1, 19, 0, -1, 0},
+      {80, 25, 16, 1, 5, 0, -15, 0}, {40, 25, 1, 1, 5, 3, 0, 4},   {40, 25, 1, 5, 5, 0, 0, -4},
+      {40, 25, 1, 5, 5, 1, 0, 0},    {80, 50, 1, 1, 45, 0, 0, 0},  {80, 50, 1, 1, 46, 0, 1, 0},
   };
   for (const Case& c : cases) {
     f.program.screen.Resize(c.columns, c.rows);
     form.top_row = c.top_row;
     form.left_column = c.left_column;
     form.cursor_line = c.cursor_line;
-    form.cursor_field = c.cursor_field;
+    form.cursor_slot = c.cursor_slot;
     EXPECT_EQ(VerticalScroll(f.program, form), c.vertical) << c.cursor_line << " top " << c.top_row;
-    EXPECT_EQ(HorizontalScroll(f.program, form, slots), c.horizontal) << c.cursor_field << " left " << c.left_column;
+    EXPECT_EQ(HorizontalScroll(f.program, form, slots), c.horizontal) << c.cursor_slot << " left " << c.left_column;
   }
 }
 

@@ -60,7 +60,7 @@ TEST(ScreenTemplates, HeaderValuesAndState) {
     EXPECT_EQ(form.frozen_columns, row.frozen_columns) << row.code;
     EXPECT_EQ(form.row_count, row.row_count) << row.code;
     EXPECT_EQ(form.cursor_line, row.heading_lines + 1) << row.code;
-    EXPECT_EQ(form.cursor_field, 1) << row.code;
+    EXPECT_EQ(form.cursor_slot, 0) << row.code;
   }
 }
 

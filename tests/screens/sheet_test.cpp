@@ -69,7 +69,7 @@ TEST(BuildSheet, ShowsItsMessageAndKeepsTheCursorAndScroll) {
   f.program.screen.Resize(43, 25);
   ScreenTemplate& form = f.Form();
   form.left_column = 2;
-  form.cursor_field = 4;
+  form.cursor_slot = 3;
   form.top_row = 16;
   form.cursor_line = 35;
   const ScreenTemplate before = form;
