@@ -98,7 +98,7 @@ Repaint EditCursorField(Program& program, Screen& screen, const std::string& key
   const ScreenSpan span = CursorFieldSpan(screen);
   UseCellColours(program, span.row, span.column);
   program.screen.Locate(span.row, span.column);
-  const int row_index = form.cursor_line - form.heading_lines - 1;
+  const int row_index = form.cursor_line - form.heading_lines;
   EditField(program, slot.field_id, row_index, text, key);
   const Repaint repaint = RefreshAfterEdit(program, screen, form.cursor_slot, row_index);
   program.screen.SetColours(7, 0);
@@ -171,8 +171,8 @@ void EditScreen(Program& program, Screen& screen) {
       continue;
     }
 
-    const int line = std::clamp(form.cursor_line + move.line + move.page, form.heading_lines + 1,
-                                form.heading_lines + std::max(form.row_count, 1));
+    const int line = std::clamp(form.cursor_line + move.line + move.page, form.heading_lines,
+                                form.heading_lines + std::max(form.row_count, 1) - 1);
     const int slot = std::clamp(form.cursor_slot + move.field, 0, slot_count - 1);
     if (line == form.cursor_line && slot == form.cursor_slot) continue;
     form.cursor_line = line;

@@ -124,17 +124,18 @@ std::string BoxToAscii(std::string_view text) {
 
 ScreenTemplate LoadScreenTemplate(TemplateReader& reader, int colour_display, SlotLists& lists) {
   ScreenTemplate form;
-  form.top_row = reader.ReadInteger();
+  // The template counts rows and slots from 1.
+  form.top_row = reader.ReadInteger() - 1;
   form.left_column = reader.ReadInteger();
   form.screen_row = reader.ReadInteger();
   form.screen_column = reader.ReadInteger();
   form.window_height = reader.ReadInteger();
   form.window_width = reader.ReadInteger();
   const int cursor_row = reader.ReadInteger();
-  form.cursor_slot = reader.ReadInteger() - 1;  // the template counts slots from 1
+  form.cursor_slot = reader.ReadInteger() - 1;
   form.heading_lines = reader.ReadInteger();
   form.frozen_columns = reader.ReadInteger();
-  form.cursor_line = cursor_row + form.heading_lines;
+  form.cursor_line = form.heading_lines + cursor_row - 1;
 
   form.title_line = reader.ReadText();
   form.heading_line1 = reader.ReadText();

@@ -40,7 +40,7 @@ TEST(FormEditor, UserChannelsPageByFifteenAndScrollOnTheSecondPage) {
   const auto& frames = f.console.frames;
   ASSERT_GE(frames.size(), 3u);
   const TextScreen& first = frames[frames.size() - 2];  // after the first PgDn
-  EXPECT_EQ(f.Form().top_row, 16);
+  EXPECT_EQ(f.Form().top_row, 15);
   // First page: channel 15 on screen row 23, nothing scrolled.
   EXPECT_EQ(first.TextAt(23, 2, 7), "\xBA  15 \xBA");
   EXPECT_EQ(first.TextAt(8, 2, 7), "\xBA   0 \xBA");
@@ -93,7 +93,7 @@ TEST(FormEditor, MovesStopAtTheEdgesOfTheTable) {
 TEST(FormEditor, LastChannelIsReachableAndShownAboveTheMessageLine) {
   ScreenFixture f(62);
   f.Walk(std::vector<std::string>(11, keys::kPgDn));
-  EXPECT_EQ(f.Form().cursor_line, 4 + 161);
+  EXPECT_EQ(f.Form().cursor_line, 4 + 160);
   EXPECT_EQ(f.Text(23, 2, 7), "\xBA 160 \xBA");
   EXPECT_EQ(f.Runs(23), HighlightAt(10, 17));
   EXPECT_EQ(static_cast<unsigned char>(f.program.screen.CharAt(24, 2)), 0xC8);  // the bottom line
@@ -176,7 +176,7 @@ TEST(FormEditor, ReopenedScreenKeepsItsTopRowAndCursorField) {
   f.Run({keys::kDown, keys::kEsc});
   f.Open(62);
   f.Walk({});
-  EXPECT_EQ(f.Form().top_row, 16);
+  EXPECT_EQ(f.Form().top_row, 15);
   EXPECT_EQ(f.Text(23, 2, 7), "\xBA  30 \xBA");
   EXPECT_EQ(f.Runs(23), HighlightAt(20, 27));
   f.Open(61);
@@ -195,7 +195,7 @@ TEST(FormEditor, ScreenMadeShorterKeepsTheCursorInTheWindow) {
   f.program.screen.Resize(80, 25);
   ShowScreen(f.program, 62);
   f.Walk({});
-  EXPECT_EQ(f.Form().top_row, 6);
+  EXPECT_EQ(f.Form().top_row, 5);
   EXPECT_EQ(f.Text(23, 2, 7), "\xBA  20 \xBA");
   EXPECT_EQ(f.Runs(23), HighlightAt(10, 17));
 }
@@ -242,12 +242,12 @@ TEST(FormEditor, EditRefreshesWhatTheEditedFieldCanChange) {
     auto& sheet = f.program.screens.sheet;
     for (int r = 1; r <= screen.form.row_count; ++r) {
       for (const FieldSlot& slot : screen.slots) {
-        sheet[static_cast<std::size_t>(screen.form.heading_lines + r)].replace(
+        sheet[static_cast<std::size_t>(screen.form.heading_lines + r - 1)].replace(
             static_cast<std::size_t>(slot.column - 1), 1, "@");
       }
     }
     ShowScreen(f.program, screen.form);
-    const int cursor_row = screen.form.cursor_line - screen.form.heading_lines;
+    const int cursor_row = screen.form.cursor_line - screen.form.heading_lines + 1;
     const int cursor_slot = screen.form.cursor_slot;
     // Esc ends a started entry unstored; F1 then leaves the editor.
     f.test.console.Type("1");
@@ -263,7 +263,7 @@ TEST(FormEditor, EditRefreshesWhatTheEditedFieldCanChange) {
         const bool refreshed = c.scope == All || (c.scope == Column && s == cursor_slot) ||
                                (r == cursor_row && (c.scope == Row || s == cursor_slot));
         const std::string now =
-            f.SheetLine(screen.form.heading_lines + r).substr(static_cast<std::size_t>(slot.column - 1), 1);
+            f.SheetLine(screen.form.heading_lines + r - 1).substr(static_cast<std::size_t>(slot.column - 1), 1);
         if (refreshed) {
           const std::string text = FieldText(RadioOf(f.program), c.code, slot.field_id, r - 1, slot.width);
           // An empty text leaves the sheet as it was.
@@ -310,10 +310,10 @@ TEST(FormEditor, ScrollAmounts) {
     int columns, rows, top_row, left_column, cursor_line, cursor_slot, vertical, horizontal;
   };
   const std::vector<Case> cases = {
-      {80, 25, 1, 1, 5, 0, 0, 0},    {80, 25, 1, 1, 19, 0, 0, 0},  {80, 25, 1, 1, 20, 0, 0, 0},
-      {80, 25, 1, 1, 21, 0, 1, 0},   {80, 25, 1, 1, 35, 0, 15, 0}, {80, 25, 16, 1, 19, 0, -1, 0},
-      {80, 25, 16, 1, 5, 0, -15, 0}, {40, 25, 1, 1, 5, 3, 0, 4},   {40, 25, 1, 5, 5, 0, 0, -4},
-      {40, 25, 1, 5, 5, 1, 0, 0},    {80, 50, 1, 1, 45, 0, 0, 0},  {80, 50, 1, 1, 46, 0, 1, 0},
+      {80, 25, 0, 1, 4, 0, 0, 0},    {80, 25, 0, 1, 18, 0, 0, 0},  {80, 25, 0, 1, 19, 0, 0, 0},
+      {80, 25, 0, 1, 20, 0, 1, 0},   {80, 25, 0, 1, 34, 0, 15, 0}, {80, 25, 15, 1, 18, 0, -1, 0},
+      {80, 25, 15, 1, 4, 0, -15, 0}, {40, 25, 0, 1, 4, 3, 0, 4},   {40, 25, 0, 5, 4, 0, 0, -4},
+      {40, 25, 0, 5, 4, 1, 0, 0},    {80, 50, 0, 1, 44, 0, 0, 0},  {80, 50, 0, 1, 45, 0, 1, 0},
   };
   for (const Case& c : cases) {
     f.program.screen.Resize(c.columns, c.rows);

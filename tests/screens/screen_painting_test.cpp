@@ -55,7 +55,7 @@ TEST(ShowScreen, ScrolledSidewaysTheTitleAndFrozenColumnsStay) {
   EXPECT_EQ(static_cast<unsigned char>(f.program.screen.CharAt(4, 27 - 9 + 2)), 0xD1);
   // Body: the frozen first column, then template columns 10 onwards.
   EXPECT_EQ(f.Text(8, 2, 1), "\xBA");
-  EXPECT_EQ(f.Text(8, 3, 30), f.SheetLine(5).substr(9, 30));
+  EXPECT_EQ(f.Text(8, 3, 30), f.SheetLine(4).substr(9, 30));
   EXPECT_EQ(static_cast<unsigned char>(f.program.screen.CharAt(8, 17 - 9 + 2)), 0xB3);
 }
 

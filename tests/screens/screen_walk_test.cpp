@@ -153,13 +153,13 @@ TEST_F(ScreenWalk, ItuSeparatorsStandAtEveryTenthRow) {
   EXPECT_EQ(Row(8 + 9), separator);  // row 10
   const auto& sheet = f.program.screens.sheet;
   for (int row = 10; row <= 70; row += 10) {
-    EXPECT_EQ(" " + BoxToAscii(sheet[static_cast<std::size_t>(4 + row)]) + "\n", separator) << row;
+    EXPECT_EQ(" " + BoxToAscii(sheet[static_cast<std::size_t>(4 + row - 1)]) + "\n", separator) << row;
   }
-  EXPECT_EQ(BoxToAscii(sheet[4 + 31]), "| 12-1 | 12353.0 | USB |         |");
+  EXPECT_EQ(BoxToAscii(sheet[4 + 30]), "| 12-1 | 12353.0 | USB |         |");
   // Down from 4-9 lands on the separator's row; typing there changes nothing.
   Keys({keys::kPgDn, keys::kUp, keys::kUp, keys::kUp, keys::kUp, keys::kUp, keys::kUp, "1"});
   Run();
-  EXPECT_EQ(f.program.screens.screens[1].form.cursor_line, 4 + 10);
+  EXPECT_EQ(f.program.screens.screens[1].form.cursor_line, 4 + 9);
   EXPECT_EQ(Runs(17), "1-10:07 11-18:70 19-80:07");
   EXPECT_EQ(Row(17), separator);
 }
@@ -240,7 +240,7 @@ TEST_F(ScreenWalk, ReopenedScreensKeepTheirRowsAndCursor) {
 TEST_F(ScreenWalk, ScreensAreShownFromTheirSheetUntilNewDataMayHaveCome) {
   Keys({keys::kEsc, "S", "I", keys::kDown});
   Run();
-  f.program.screens.sheet[4 + 1].replace(10, 6, "SHEET!");  // a mark only a rebuild would remove
+  f.program.screens.sheet[4].replace(10, 6, "SHEET!");  // a mark only a rebuild would remove
   Keys({keys::kEsc});
   Run();
   EXPECT_EQ(Path(), "6300");
