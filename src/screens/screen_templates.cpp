@@ -52,7 +52,8 @@ constexpr std::array<unsigned char, 20> kBoxCharacters = {0xC9, 0xCB, 0xD1, 0xBB
                                                           0xCF, 0xBC, 0xCD, 0xB3, 0xBA, 0xC7, 0xC4, 0xD7, 0xC5, 0xB6};
 constexpr std::string_view kBoxReplacements = "++++++++++++-||+-+++";
 
-// BASIC's VAL: the leading decimal number of a text, 0 when there is none.
+// The number a text starts with: an optional sign and the decimal digits after it (0 when there
+// are none); whatever follows them is ignored.
 int LeadingNumber(std::string_view text) {
   std::size_t i = 0;
   bool negative = false;
