@@ -129,17 +129,18 @@ std::string ChooseFromList(Program& program, int& selection, const std::string& 
     screen.PrintAt(top, left + 1, "[" + title.substr(0, static_cast<std::size_t>(std::max(width - 2, 0))) + "]");
   }
 
-  selection = std::clamp(selection, 1, std::max(count, 1));
-  int first = std::max(1, selection - rows + 1);
+  const int last = std::max(count, 1) - 1;
+  selection = std::clamp(selection, 0, last);
+  int first = std::max(0, selection - rows + 1);  // the line in the window's first row
   for (;;) {
     screen.SetColours(foreground, background);
     for (int r = 0; r < rows; ++r) {
       const int index = first + r;
       const std::string text =
-          index <= count ? PadTo(lines[static_cast<std::size_t>(index - 1)], longest) : std::string(longest, ' ');
+          index < count ? PadTo(lines[static_cast<std::size_t>(index)], longest) : std::string(longest, ' ');
       screen.PrintAt(top + 1 + r, left + 1, text);
     }
-    if (count > 0) ToggleHighlight(program, top + selection - first + 1, left + 1, width);
+    if (count > 0) ToggleHighlight(program, top + 1 + selection - first, left + 1, width);
 
     const std::string key = GetKey(program);
     if (key == kEnter || key == kEsc) {
@@ -147,9 +148,9 @@ std::string ChooseFromList(Program& program, int& selection, const std::string& 
       return key;
     }
     if (key == kDown || key == Ctrl('X')) {
-      selection = std::min(selection + 1, std::max(count, 1));
+      selection = std::min(selection + 1, last);
     } else if (key == kUp || key == Ctrl('E')) {
-      selection = std::max(selection - 1, 1);
+      selection = std::max(selection - 1, 0);
     }
     if (selection < first) first = selection;
     if (selection > first + rows - 1) first = selection - rows + 1;
@@ -186,12 +187,12 @@ int FileList(Program& program, std::string& drive, std::string& directory, std::
     have_good = true;
 
     const std::vector<std::string> lines = EntryLines(entries);
-    int selection = 1;
+    int selection = 0;
     const std::string key =
         ChooseFromList(program, selection, JoinPath(drive, directory, file_part), lines, kListRows, 7, 0);
     if (key == keys::kEsc) return -1;
     if (entries.empty()) continue;
-    const DirEntry& chosen = entries[static_cast<std::size_t>(selection - 1)];
+    const DirEntry& chosen = entries[static_cast<std::size_t>(selection)];
     switch (chosen.kind) {
       case DirEntry::Kind::Drive:
         SelectDrive(program, chosen.name.substr(2, 1));
