@@ -163,14 +163,14 @@ void BM_PageScroll(benchmark::State& state) {
   long bytes = 0;
   auto back_to_channel_15 = [&] {
     zt::ScreenTemplate& form = editor.Form();
-    form.top_row = 1;
-    form.cursor_line = form.heading_lines + 1;
+    form.top_row = 0;
+    form.cursor_line = form.heading_lines;
     editor.Keys({kPgDn});
   };
   back_to_channel_15();
   for (auto _ : state) {
     zt::ScreenTemplate& form = editor.Form();
-    if (form.cursor_line - form.heading_lines - 1 + 15 > 160) {
+    if (form.cursor_line - form.heading_lines + 15 > 160) {
       state.PauseTiming();
       back_to_channel_15();
       state.ResumeTiming();

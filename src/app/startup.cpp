@@ -98,7 +98,7 @@ std::string DosVersionText(int major, int minor) {
 // The minor part never reaches 1.00, so the value is at least 3.0 exactly when the major is.
 bool DosVersionAccepted(const std::string& version_text) {
   int major = 0;
-  for (std::size_t i = 0; i < version_text.size() && version_text[i] >= '0' && version_text[i] <= '9'; ++i) {
+  for (std::size_t i = 0; i < version_text.size() && IsDigit(version_text[i]); ++i) {
     major = major * 10 + (version_text[i] - '0');
   }
   return major >= 3;

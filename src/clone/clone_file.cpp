@@ -11,20 +11,13 @@ namespace zt {
 
 namespace {
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 // A field read as a hexadecimal number the way HexToBytes reads a pair: leading blanks are
 // skipped and the number ends at the first character that is not a hexadecimal digit.
 int ReadHexNumber(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   int value = 0;
-  for (; i < text.size() && HexDigit(text[i]) >= 0; ++i) value = value * 16 + HexDigit(text[i]);
+  for (; i < text.size() && HexDigitValue(text[i]) >= 0; ++i) value = value * 16 + HexDigitValue(text[i]);
   return value;
 }
 
@@ -52,7 +45,7 @@ std::string HexDigits(int value, int digits) {
 int LoadCloneFile(const CloneContext& clone, const std::string& path, const std::string& model_code,
                   const std::string& model_revision) {
   OpenFile file;
-  int status = OpenFileByMode(clone.platform, path, "I", file);
+  int status = OpenFileByMode(clone.platform, path, OpenMode::kInput, file);
   if (status != 0) return status;
   clone.Report("Loading ...");
 
@@ -105,7 +98,7 @@ int SaveCloneFile(const CloneContext& clone, const std::string& path, const std:
                   const std::string& model_revision) {
   clone.Report("Saving ...");
   OpenFile file;
-  int status = OpenFileByMode(clone.platform, path, "O", file);
+  int status = OpenFileByMode(clone.platform, path, OpenMode::kOutput, file);
   if (status != 0) return status;
 
   status = file.Write(CloneFileText(clone.image, clone.map, model_code, model_revision));

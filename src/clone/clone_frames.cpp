@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/text.h"
+
 namespace zt {
 
 std::uint8_t CloneChecksum(const Bytes& payload) {
@@ -62,22 +64,13 @@ int FindPattern(const Bytes& frame, std::uint8_t a, std::uint8_t b, std::uint8_t
   return -1;
 }
 
-namespace {
-int HexValue(std::uint8_t c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-}  // namespace
-
 std::optional<DataPayload> DecodeDataText(const Bytes& text) {
   if (text.size() % 2 != 0) return std::nullopt;
   Bytes bytes;
   bytes.reserve(text.size() / 2);
   for (std::size_t i = 0; i < text.size(); i += 2) {
-    const int high = HexValue(text[i]);
-    const int low = HexValue(text[i + 1]);
+    const int high = HexDigitValue(static_cast<char>(text[i]));
+    const int low = HexDigitValue(static_cast<char>(text[i + 1]));
     if (high < 0 || low < 0) return std::nullopt;
     bytes.push_back(static_cast<std::uint8_t>(high * 16 + low));
   }

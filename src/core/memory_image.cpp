@@ -1,8 +1,8 @@
 #include "core/memory_image.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "core/text.h"
 #include "data/memory_map_data.h"
 
 namespace zt {
@@ -89,18 +89,11 @@ std::string BytesToHex(const Bytes& bytes) {
 }
 
 namespace {
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  const char u = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (u >= 'A' && u <= 'F') return u - 'A' + 10;
-  return -1;
-}
-
 // A pair is read as a number of its leading hexadecimal digits: "3Z" and "3 " give 03; a pair
 // that starts with a blank is read from the digit after it; anything else gives 00.
 std::uint8_t ReadPair(char first, char second) {
-  const int a = HexDigit(first);
-  const int b = HexDigit(second);
+  const int a = HexDigitValue(first);
+  const int b = HexDigitValue(second);
   if (a < 0) {
     if (first == ' ' && b >= 0) return static_cast<std::uint8_t>(b);
     return 0;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/command_codes.h"
@@ -14,24 +15,25 @@ namespace zt {
 struct MenuHeader {
   int menu_row = 0;  // top-left corner of the frame
   int menu_column = 0;
-  std::string menu_title;  // 30 characters, blank-padded; printed over the top edge
+  std::string_view menu_title;  // at most 30 characters; printed over the top edge
   int item_count = 0;
   int menu_width = 0;    // right edge at menu_column + menu_width
   int menu_height = 0;   // bottom edge at menu_row + menu_height
-  int current_item = 0;  // 0: none highlighted
-  std::string bindings;  // ".row.row...row.." blank-padded to 256 characters
+  int current_item = 0;  // number of the highlighted item; 0: none
+  std::vector<std::string_view> bindings;  // "key:token:token..." rows in table order
 };
 
 struct MenuItem {
-  std::string label;       // 32 characters, blank-padded
-  std::string hot_key;     // 1 character; blank: none
+  std::string_view label;  // at most 32 characters
+  char hot_key = ' ';      // blank: none
   int hot_key_offset = 0;  // position of the hot-key letter in the shown label, from 0
   int item_width = 0;      // label characters shown
   int item_row = 0;        // screen row menu_row + item_row
   int item_column = 0;     // screen column menu_column + item_column
 };
 
-// A menu in memory: its header and items numbered from 1 (items[0] is item 1).
+// A menu in memory: its header and its items in table order. The tables, their actions and
+// current_item number the items from 1, so item number n is items[n - 1].
 struct Menu {
   MenuHeader header;
   std::vector<MenuItem> items;

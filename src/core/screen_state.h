@@ -7,18 +7,18 @@
 
 namespace zt {
 
-// One form as its template describes it. Top row, left column, cursor line and cursor field
+// One form as its template describes it. Top row, left column, cursor line and cursor slot
 // are the screen's scroll and cursor state: the editor changes them and they last for the
 // whole run, so a screen opened again shows the same rows with the cursor on the same field.
 struct ScreenTemplate {
-  int top_row = 1;      // first data row shown in the body (1-based)
+  int top_row = 0;      // index of the first data row shown in the body
   int left_column = 1;  // horizontal scroll origin; 1 = not scrolled
   int heading_lines = 0;
   int frozen_columns = 0;
   int row_count = 0;
   int field_count = 0;
-  int cursor_line = 0;   // sheet line of the cursor: heading lines + data row number
-  int cursor_field = 1;  // slot of the cursor, 1-based
+  int cursor_line = 0;  // index in the sheet of the cursor's line: heading lines + data row index
+  int cursor_slot = 0;  // index in the slots of the cursor's field
   std::string title_line;
   std::string heading_line1;
   std::string heading_line2;
@@ -45,8 +45,8 @@ struct FieldSlot {
 struct Screen {
   int code = 0;  // command code 61 to 66
   ScreenTemplate form;
-  std::vector<FieldSlot> slots;         // slot s is slots[s - 1]
-  std::vector<std::string> row_labels;  // label r is row_labels[r - 1]
+  std::vector<FieldSlot> slots;         // the field columns, left to right
+  std::vector<std::string> row_labels;  // one for each data row
 };
 
 // A span of screen cells (rows and columns from 1).
@@ -57,12 +57,12 @@ struct ScreenSpan {
 };
 
 struct ScreenState {
-  ScreenState() : sheet(255) {}
   // OverwriteMode of the line editors: false is insert mode. Ins toggles it inside any
   // LineEdit and it keeps its value across calls, fields and screens.
   bool overwrite_mode = false;
   std::vector<Screen> screens;  // in load order
-  // The text lines of the screen built last; line 0 stays empty.
+  // The text lines of the screen built last: the title line, the other heading lines, one line
+  // for each data row, the bottom line.
   std::vector<std::string> sheet;
   int sheet_code = 0;    // the screen the sheet holds; 0 before the first build
   ScreenSpan highlight;  // the span the highlight toggled last

@@ -13,6 +13,13 @@ std::string TrimRight(std::string_view text);                 // spaces removed 
 std::string PadTo(std::string_view text, std::size_t width);  // blank-padded or cut
 std::string TwoDigits(int value);                             // "00" to "99"
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// The value of a hexadecimal digit (either case), -1 for any other character.
+constexpr int HexDigitValue(char c) {
+  if (IsDigit(c)) return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
 // Up to `count` characters of a line from column `first` (columns count from 1, as on the
 // screen); empty when `first` lies outside the line.
 std::string ColumnSpan(std::string_view line, int first, int count);

@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <cctype>
 
-#include "menus/message_line.h"
 #include "core/program.h"
 #include "core/text.h"
 #include "files/drives.h"
 #include "files/path_parts.h"
 #include "menus/boxes.h"
 #include "menus/get_key.h"
+#include "menus/message_line.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/directory_search.h"
+#include "platform/utf8.h"
 #include "screens/screen_painting.h"
 
 namespace zt {
@@ -27,30 +28,14 @@ constexpr std::size_t kExtensionLength = 3;
 constexpr char kCutMarker = '~';
 constexpr int kListRows = 10;
 
-// One code point from UTF-8 at `i` (moved past it); false for a malformed sequence.
-bool NextCodePoint(const std::string& text, std::size_t& i, char32_t& code_point) {
-  const auto lead = static_cast<unsigned char>(text[i++]);
-  if (lead < 0x80) {
-    code_point = lead;
-    return true;
-  }
-  std::size_t more = lead >= 0xF8 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-  if (more == 0) return false;
-  code_point = lead & (0x3F >> more);
-  for (; more > 0; --more) {
-    if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return false;
-    code_point = (code_point << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
-  }
-  return true;
-}
-
 // The name as the screen can show it, one CP437 cell per character; "?" for what the code page
 // has no glyph for and for control characters (the name itself is kept whole for the pick).
 std::string DisplayName(const std::string& name) {
   std::string shown;
   for (std::size_t i = 0; i < name.size();) {
-    char32_t code_point = 0;
-    const int code = NextCodePoint(name, i, code_point) ? UnicodeToCp437(code_point) : -1;
+    const Utf8Char character = DecodeUtf8(std::string_view(name).substr(i));
+    i += character.length;
+    const int code = character.kind == Utf8Char::Kind::kCodePoint ? UnicodeToCp437(character.code_point) : -1;
     shown.push_back(code >= 32 && code != 127 ? static_cast<char>(code) : '?');
   }
   return shown;
@@ -144,17 +129,18 @@ std::string ChooseFromList(Program& program, int& selection, const std::string& 
     screen.PrintAt(top, left + 1, "[" + title.substr(0, static_cast<std::size_t>(std::max(width - 2, 0))) + "]");
   }
 
-  selection = std::clamp(selection, 1, std::max(count, 1));
-  int first = std::max(1, selection - rows + 1);
+  const int last = std::max(count, 1) - 1;
+  selection = std::clamp(selection, 0, last);
+  int first = std::max(0, selection - rows + 1);  // the line in the window's first row
   for (;;) {
     screen.SetColours(foreground, background);
     for (int r = 0; r < rows; ++r) {
       const int index = first + r;
       const std::string text =
-          index <= count ? PadTo(lines[static_cast<std::size_t>(index - 1)], longest) : std::string(longest, ' ');
+          index < count ? PadTo(lines[static_cast<std::size_t>(index)], longest) : std::string(longest, ' ');
       screen.PrintAt(top + 1 + r, left + 1, text);
     }
-    if (count > 0) ToggleHighlight(program, top + selection - first + 1, left + 1, width);
+    if (count > 0) ToggleHighlight(program, top + 1 + selection - first, left + 1, width);
 
     const std::string key = GetKey(program);
     if (key == kEnter || key == kEsc) {
@@ -162,9 +148,9 @@ std::string ChooseFromList(Program& program, int& selection, const std::string& 
       return key;
     }
     if (key == kDown || key == Ctrl('X')) {
-      selection = std::min(selection + 1, std::max(count, 1));
+      selection = std::min(selection + 1, last);
     } else if (key == kUp || key == Ctrl('E')) {
-      selection = std::max(selection - 1, 1);
+      selection = std::max(selection - 1, 0);
     }
     if (selection < first) first = selection;
     if (selection > first + rows - 1) first = selection - rows + 1;
@@ -201,12 +187,12 @@ int FileList(Program& program, std::string& drive, std::string& directory, std::
     have_good = true;
 
     const std::vector<std::string> lines = EntryLines(entries);
-    int selection = 1;
+    int selection = 0;
     const std::string key =
         ChooseFromList(program, selection, JoinPath(drive, directory, file_part), lines, kListRows, 7, 0);
     if (key == keys::kEsc) return -1;
     if (entries.empty()) continue;
-    const DirEntry& chosen = entries[static_cast<std::size_t>(selection - 1)];
+    const DirEntry& chosen = entries[static_cast<std::size_t>(selection)];
     switch (chosen.kind) {
       case DirEntry::Kind::Drive:
         SelectDrive(program, chosen.name.substr(2, 1));

@@ -37,7 +37,7 @@ int ReadDirectory(Program& program, std::vector<DirEntry>& entries, const std::s
 std::vector<std::string> EntryLines(const std::vector<DirEntry>& entries);
 
 // A framed list of `rows` lines at the text cursor, titled, scrolled with Up and Down (Ctrl-E,
-// Ctrl-X); other keys are ignored. `selection` (1-based) is the highlighted line. Returns Enter
+// Ctrl-X); other keys are ignored. `selection` is the index of the highlighted line. Returns Enter
 // or Esc with the cursor back at the window's top-left corner.
 std::string ChooseFromList(Program& program, int& selection, const std::string& title,
                            const std::vector<std::string>& lines, int rows, int foreground, int background);

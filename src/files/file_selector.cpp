@@ -57,9 +57,9 @@ std::string ProposalKey(Program& program, const std::string& text) {
 
 }  // namespace
 
-int FileSelector(Program& program, std::string& spec) {
+int FileSelector(Program& program, std::string& pattern) {
   TextScreen& screen = program.screen;
-  std::string text = Trim(spec);
+  std::string text = Trim(pattern);
   screen.SetColours(7, 0);
   DrawWindow(program.screen, FrameStyleFor(program.settings), 2, 10, 2, 46);
   screen.PrintAt(kFieldRow, kLabelColumn, "FILE: ");
@@ -94,7 +94,7 @@ int FileSelector(Program& program, std::string& spec) {
     std::string drive, directory, file_part;
     SplitPath(text, drive, directory, file_part);
     if (!IsPattern(file_part)) {
-      spec = Accepted(text);
+      pattern = Accepted(text);
       return 0;
     }
     if (!list_framed) {

@@ -7,10 +7,10 @@ namespace zt {
 
 struct Program;
 
-// Asks for a file name in a one-line field proposing `spec`; a pattern ("*", "?", or only a
-// drive or directory) opens the list to pick from. Returns 0 when a name was accepted: `spec`
-// then holds it in upper case with "/" separators and ".RMX" added when it has no "." at all.
-// Returns 1 when the user left with Esc (`spec` unchanged).
-int FileSelector(Program& program, std::string& spec);
+// Asks for a file name in a one-line field proposing `pattern`, a name or a pattern; a pattern
+// ("*", "?", or only a drive or directory) opens the list to pick from. Returns 0 when a name
+// was accepted: `pattern` then holds it in upper case with "/" separators and ".RMX" added when
+// it has no "." at all. Returns 1 when the user left with Esc (`pattern` unchanged).
+int FileSelector(Program& program, std::string& pattern);
 
 }  // namespace zt

@@ -32,7 +32,7 @@ void DrawMenuItems(Program& program, const Menu& menu) {
     }
     const std::size_t width = item.item_width > 0 ? static_cast<std::size_t>(item.item_width) : 0;
     screen.PrintAt(row, column, PadTo(item.label, width));
-    if (!item.hot_key.empty() && item.hot_key != " ") {
+    if (item.hot_key != ' ') {
       const int hot_column = column + item.hot_key_offset;
       const char shown = static_cast<char>(screen.CharAt(row, hot_column));
       if (current) {

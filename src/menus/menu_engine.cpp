@@ -1,5 +1,6 @@
 #include "menus/menu_engine.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "core/program.h"
@@ -70,12 +71,10 @@ void ProcessToken(Program& program, std::string& queue, Menu& menu) {
 }
 
 std::string LookupBinding(const std::string& token, const Menu& menu) {
-  const std::string& bindings = menu.header.bindings;
-  const std::size_t found = bindings.find("." + token);
-  if (found == std::string::npos) return "";
-  const std::size_t start = found + 1 + token.size();
-  const std::size_t end = bindings.find('.', start);
-  std::string result = bindings.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  const auto& rows = menu.header.bindings;
+  const auto row = std::find_if(rows.begin(), rows.end(), [&](std::string_view r) { return r.starts_with(token); });
+  if (row == rows.end()) return "";
+  std::string result(row->substr(token.size()));
   const std::size_t p = result.find('p');
   if (p != std::string::npos) result.replace(p, 1, TwoDigits(menu.header.current_item));
   if (!result.empty() && result.back() != ':') result += ':';

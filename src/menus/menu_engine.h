@@ -22,8 +22,9 @@ bool RunMenu(Program& program, Menu& menu);
 // Replaces the first token of the queue by its replacement: the binding of a key token, or
 // nothing for an action token (which is performed).
 void ProcessToken(Program& program, std::string& queue, Menu& menu);
-// The binding of a key token (with its ":") in that menu, each token ending with ":"; a
-// trailing "p" stands for the current item as two digits. "" when the menu has no binding.
+// The binding of a key token (with its ":") in that menu: the rest of the first binding row
+// that starts with the token, each token ending with ":"; a "p" stands for the current item's
+// number as two digits. "" when the menu has no binding.
 std::string LookupBinding(const std::string& token, const Menu& menu);
 // Performs an action token: n LL WW, b LL WW, m NN, c CC, j CC, r, h NN.
 void DoAction(Program& program, const std::string& token, Menu& menu);

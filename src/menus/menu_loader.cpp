@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "core/program.h"
-#include "core/text.h"
 #include "menus/menus.h"
 
 namespace zt {
@@ -18,13 +17,13 @@ const data::MenuValue& MenuTableReader::Next(data::MenuValue::Kind kind) {
 
 int MenuTableReader::Integer() { return Next(data::MenuValue::Kind::Integer).integer; }
 
-std::string MenuTableReader::Text() { return std::string(Next(data::MenuValue::Kind::Text).text); }
+std::string_view MenuTableReader::Text() { return Next(data::MenuValue::Kind::Text).text; }
 
 void LoadMenu(MenuTableReader& reader, Menu& menu) {
   MenuHeader& header = menu.header;
   header.menu_row = reader.Integer();
   header.menu_column = reader.Integer();
-  header.menu_title = PadTo(reader.Text(), 30);
+  header.menu_title = reader.Text().substr(0, 30);
   header.item_count = reader.Integer();
   header.menu_width = reader.Integer();
   header.menu_height = reader.Integer();
@@ -33,24 +32,17 @@ void LoadMenu(MenuTableReader& reader, Menu& menu) {
 
   menu.items.assign(static_cast<std::size_t>(header.item_count), MenuItem{});
   for (MenuItem& item : menu.items) {
-    item.label = PadTo(reader.Text(), 32);
-    item.hot_key = PadTo(reader.Text(), 1);
+    item.label = reader.Text().substr(0, 32);
+    const std::string_view hot_key = reader.Text();
+    item.hot_key = hot_key.empty() ? ' ' : hot_key.front();
     item.hot_key_offset = reader.Integer();
     item.item_width = reader.Integer();
     item.item_row = reader.Integer();
     item.item_column = reader.Integer();
   }
 
-  std::string bindings = ".";
-  for (;;) {
-    const std::string row = reader.Text();
-    bindings += row + ".";
-    if (row.empty()) break;
-  }
-  // The binding field is 256 characters wide; a longer text is kept whole rather than
-  // losing the bindings at its end.
-  if (bindings.size() < 256) bindings.resize(256, ' ');
-  header.bindings = bindings;
+  header.bindings.clear();
+  for (std::string_view row = reader.Text(); !row.empty(); row = reader.Text()) header.bindings.push_back(row);
 }
 
 void LoadMenus(Program& program) {

@@ -3,10 +3,10 @@
 
 #include <cstddef>
 #include <span>
-#include <string>
+#include <string_view>
 
-#include "data/menu_tables.h"
 #include "core/menu_state.h"
+#include "data/menu_tables.h"
 
 namespace zt {
 
@@ -17,7 +17,7 @@ class MenuTableReader {
  public:
   explicit MenuTableReader(std::span<const data::MenuValue> values) : values_(values) {}
   int Integer();
-  std::string Text();
+  std::string_view Text();  // a text of the table, which outlives every menu read from it
   bool AtEnd() const { return position_ >= values_.size(); }
 
  private:

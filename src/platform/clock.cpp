@@ -5,10 +5,12 @@
 
 namespace zt {
 
-std::int64_t SystemClock::NowMs() {
+std::int64_t MonotonicNs() {
   using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+  return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
 }
+
+std::int64_t SystemClock::NowMs() { return MonotonicMs(); }
 
 void SystemClock::SleepMs(int ms) {
   if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));

@@ -1,11 +1,16 @@
-// Monotonic millisecond clock for delays and time-outs, and the wall clock for the names of
-// the files the program keeps for the user.
+// The monotonic clock for delays and time-outs: the one reading of it, and the millisecond
+// clock the program waits on (an interface, so that tests can set the time); and the wall
+// clock for the names of the files the program keeps for the user.
 #pragma once
 
 #include <cstdint>
 #include <ctime>
 
 namespace zt {
+
+// Nanoseconds on the system's monotonic clock (from an arbitrary start).
+std::int64_t MonotonicNs();
+inline std::int64_t MonotonicMs() { return MonotonicNs() / 1'000'000; }
 
 class Clock {
  public:

@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "core/text.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace zt {
 namespace {
@@ -27,7 +29,7 @@ std::vector<int> Parameters(std::string_view text) {
   std::vector<int> values;
   int value = -1;
   for (char c : text) {
-    if (c >= '0' && c <= '9') {
+    if (IsDigit(c)) {
       value = (value < 0 ? 0 : value) * 10 + (c - '0');
       if (value > 1'000'000) value = 1'000'000;
     } else if (c == ';' || c == ':') {
@@ -208,7 +210,7 @@ std::optional<std::string> KeyDecoder::Next(bool timed_out) {
     } else if (byte < 0x80) {
       step = Step{1, std::string(1, static_cast<char>(byte))};
     } else if (utf8_) {
-      step = DecodeUtf8(timed_out);
+      step = DecodeCharacter(timed_out);
     } else {
       step = Step{1, std::nullopt};
     }
@@ -265,31 +267,19 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(bool timed_out) const {
   return lone_esc;
 }
 
-KeyDecoder::Step KeyDecoder::DecodeUtf8(bool timed_out) const {
-  const auto lead = static_cast<unsigned char>(buffer_.front());
-  std::size_t length = 0;
-  char32_t cp = 0;
-  if (lead >= 0xc2 && lead <= 0xdf) {
-    length = 2;
-    cp = lead & 0x1f;
-  } else if (lead >= 0xe0 && lead <= 0xef) {
-    length = 3;
-    cp = lead & 0x0f;
-  } else if (lead >= 0xf0 && lead <= 0xf4) {
-    length = 4;
-    cp = lead & 0x07;
-  } else {
-    return Step{1, std::nullopt};  // not a lead byte
+KeyDecoder::Step KeyDecoder::DecodeCharacter(bool timed_out) const {
+  const Utf8Char character = DecodeUtf8(buffer_);
+  switch (character.kind) {
+    case Utf8Char::Kind::kIncomplete:
+      return timed_out ? Step{character.length, std::nullopt} : Step{};
+    case Utf8Char::Kind::kMalformed:
+      return Step{character.length, std::nullopt};
+    case Utf8Char::Kind::kCodePoint:
+      break;
   }
-  for (std::size_t i = 1; i < length; ++i) {
-    if (i >= buffer_.size()) return timed_out ? Step{i, std::nullopt} : Step{};
-    const auto next = static_cast<unsigned char>(buffer_[i]);
-    if ((next & 0xc0) != 0x80) return Step{i, std::nullopt};
-    cp = (cp << 6) | (next & 0x3f);
-  }
-  const int code = UnicodeToCp437(cp);
-  if (code < 128) return Step{length, std::nullopt};  // overlong ASCII or not in the code page
-  return Step{length, std::string(1, static_cast<char>(code))};
+  const int code = UnicodeToCp437(character.code_point);
+  if (code < 128) return Step{character.length, std::nullopt};  // overlong ASCII or not in the code page
+  return Step{character.length, std::string(1, static_cast<char>(code))};
 }
 
 }  // namespace zt

@@ -34,7 +34,7 @@ class KeyDecoder {
     std::optional<std::string> key;  // none: the bytes were swallowed
   };
   Step DecodeEscape(bool timed_out) const;
-  Step DecodeUtf8(bool timed_out) const;
+  Step DecodeCharacter(bool timed_out) const;
 
   bool utf8_;
   std::map<std::string, std::string, std::less<>> sequences_;

@@ -10,10 +10,12 @@
 #include <cstdlib>
 #include <utility>
 
+#include "core/text.h"
 #include "platform/directory_search.h"
 #include "platform/dos_paths.h"
 #include "platform/os_errors.h"
 #include "platform/platform.h"
+#include "platform/write_all.h"
 
 namespace zt {
 
@@ -21,19 +23,12 @@ namespace {
 
 constexpr std::size_t kReadChunk = 65536;
 
-std::string UpperAscii(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
-
 // "COM1:...", "com2", "COM1: 4800,N,8,1": a serial device text.
 bool IsSerialDevice(const std::string& name) {
-  const std::string upper = UpperAscii(name);
+  const std::string upper = Upper(name);
   if (upper.compare(0, 3, "COM") != 0 || upper.size() < 4) return false;
   std::size_t i = 3;
-  while (i < upper.size() && upper[i] >= '0' && upper[i] <= '9') ++i;
+  while (i < upper.size() && IsDigit(upper[i])) ++i;
   return i > 3 && (i == upper.size() || upper[i] == ':');
 }
 
@@ -82,7 +77,7 @@ void SyncDirectory(const std::string& directory) {
 }  // namespace
 
 OpenFile::~OpenFile() {
-  if (mode_ == 'O') {
+  if (mode_ == OpenMode::kOutput) {
     Discard();
   } else {
     Close();
@@ -94,7 +89,7 @@ OpenFile::OpenFile(OpenFile&& other) noexcept { *this = std::move(other); }
 OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
   if (this == &other) return *this;
   if (IsOpen()) Discard();
-  mode_ = std::exchange(other.mode_, 0);
+  mode_ = std::exchange(other.mode_, std::nullopt);
   fd_ = std::exchange(other.fd_, -1);
   port_ = std::move(other.port_);
   target_path_ = std::move(other.target_path_);
@@ -111,7 +106,7 @@ OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
 }
 
 void OpenFile::Reset() {
-  mode_ = 0;
+  mode_.reset();
   fd_ = -1;
   port_.reset();
   target_path_.clear();
@@ -151,7 +146,7 @@ bool OpenFile::Fill() {
 
 OpenFile::Line OpenFile::ReadLine(std::string& line, std::size_t max_length) {
   line.clear();
-  if (mode_ != 'I' || fd_ < 0) {
+  if (mode_ != OpenMode::kInput || fd_ < 0) {
     Fail(52);
     return Line::kError;
   }
@@ -196,33 +191,28 @@ OpenFile::Line OpenFile::ReadLine(std::string& line, std::size_t max_length) {
 }
 
 int OpenFile::Write(std::string_view bytes) {
-  if (mode_ != 'O' && mode_ != 'R') return Fail(52);
+  if (mode_ != OpenMode::kOutput && mode_ != OpenMode::kReadWrite) return Fail(52);
   if (first_write_error_ != 0) return Fail(first_write_error_);
   if (port_) {
     const int status = port_->Write(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     return status != 0 ? Fail(status) : 0;
   }
-  while (!bytes.empty()) {
-    const ssize_t n = write(fd_, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      first_write_error_ = ErrorNumberFromErrno(errno);
-      return Fail(first_write_error_);
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
+  if (const int e = WriteAll(fd_, bytes); e != 0) {
+    first_write_error_ = ErrorNumberFromErrno(e);
+    return Fail(first_write_error_);
   }
   return 0;
 }
 
 int OpenFile::WriteLine(std::string_view text) {
-  if (mode_ != 'O') return Fail(52);
+  if (mode_ != OpenMode::kOutput) return Fail(52);
   std::string line(text);
   line += "\r\n";
   return Write(line);
 }
 
 int OpenFile::ReadAvailable(std::vector<std::uint8_t>& out) {
-  if (mode_ != 'R') return Fail(52);
+  if (mode_ != OpenMode::kReadWrite) return Fail(52);
   if (port_) {
     const int status = port_->ReadAvailable(out);
     return status != 0 ? Fail(status) : 0;
@@ -264,30 +254,28 @@ void OpenFile::Discard() {
   Reset();
 }
 
-int OpenFileByMode(Platform& platform, const std::string& name, const std::string& mode, OpenFile& file) {
+int OpenFileByMode(Platform& platform, const std::string& name, OpenMode mode, OpenFile& file) {
   if (file.IsOpen()) file.Discard();
   file.last_error_ = 0;
-  const char letter = mode.empty() ? 0 : UpperAscii(mode.substr(0, 1))[0];
-  if (letter != 'I' && letter != 'O' && letter != 'R') return file.Fail(52);
 
   if (IsSerialDevice(name)) {
-    if (letter != 'R') return file.Fail(75);
+    if (mode != OpenMode::kReadWrite) return file.Fail(75);
     std::unique_ptr<SerialPort> port;
     const int status = platform.serial.Open(name, port);
     if (status != 0) return file.Fail(status);
     if (!port) return file.Fail(68);
     file.port_ = std::move(port);
-    file.mode_ = 'R';
+    file.mode_ = OpenMode::kReadWrite;
     return 0;
   }
 
   std::string path;
   if (!ToSystemPath(name, path)) return file.Fail(68);  // a drive other than C:
   if (path.empty() || path.back() == '/') return file.Fail(path.empty() ? 64 : 75);
-  if (UpperAscii(BaseName(path)) == "NUL") path = "/dev/null";
+  if (Upper(BaseName(path)) == "NUL") path = "/dev/null";
   path = ResolvePathCase(path);
 
-  if (letter == 'I') {
+  if (mode == OpenMode::kInput) {
     const int fd = open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return file.Fail(OpenError(errno, path));
     struct stat st {};
@@ -297,19 +285,19 @@ int OpenFileByMode(Platform& platform, const std::string& name, const std::strin
     }
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     file.fd_ = fd;
-    file.mode_ = 'I';
+    file.mode_ = OpenMode::kInput;
     return 0;
   }
 
-  if (letter == 'R') {
+  if (mode == OpenMode::kReadWrite) {
     const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0) return file.Fail(OpenError(errno, path));
     file.fd_ = fd;
-    file.mode_ = 'R';
+    file.mode_ = OpenMode::kReadWrite;
     return 0;
   }
 
-  // "O". A symbolic link is followed, so the file it names is the one replaced.
+  // Output. A symbolic link is followed, so the file it names is the one replaced.
   struct stat st {};
   bool exists = stat(path.c_str(), &st) == 0;
   if (exists) {
@@ -323,7 +311,7 @@ int OpenFileByMode(Platform& platform, const std::string& name, const std::strin
     const int fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return file.Fail(OpenError(errno, path));
     file.fd_ = fd;
-    file.mode_ = 'O';
+    file.mode_ = OpenMode::kOutput;
     return 0;
   }
 
@@ -336,7 +324,7 @@ int OpenFileByMode(Platform& platform, const std::string& name, const std::strin
       const int direct = open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
       if (direct < 0) return file.Fail(OpenError(errno, path));
       file.fd_ = direct;
-      file.mode_ = 'O';
+      file.mode_ = OpenMode::kOutput;
       file.fsync_on_close_ = true;
       return 0;
     }
@@ -350,7 +338,7 @@ int OpenFileByMode(Platform& platform, const std::string& name, const std::strin
     fchmod(fd, static_cast<mode_t>(0666 & ~CurrentUmask()));
   }
   file.fd_ = fd;
-  file.mode_ = 'O';
+  file.mode_ = OpenMode::kOutput;
   file.target_path_ = path;
   file.temp_path_ = temp;
   file.fsync_on_close_ = true;

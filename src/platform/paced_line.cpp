@@ -10,18 +10,13 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/clock.h"
 #include "platform/os_errors.h"
 #include "platform/raw_line.h"
 
 namespace zt {
 
 namespace {
-
-std::int64_t MonotonicNs() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<std::int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
-}
 
 void SleepNs(std::int64_t ns) {
   if (ns <= 0) return;

@@ -8,14 +8,18 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
+#include <array>
 #include <cerrno>
 #include <filesystem>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 
+#include "core/error_numbers.h"
+#include "core/text.h"
 #include "platform/os_errors.h"
 #include "platform/raw_line.h"
+#include "platform/write_all.h"
 
 namespace zt {
 
@@ -24,21 +28,10 @@ namespace {
 // How long a write may wait for room in the system's send buffer.
 constexpr int kWriteWaitMs = 2000;
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // A whole decimal number, nothing else.
 bool ParseNumber(const std::string& text, int& value) {
   if (text.empty() || text.size() > 9) return false;
-  if (!std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) return false;
+  if (!std::all_of(text.begin(), text.end(), IsDigit)) return false;
   value = std::stoi(text);
   return true;
 }
@@ -73,23 +66,23 @@ class PosixSerialPort final : public SerialPort {
   PosixSerialPort& operator=(const PosixSerialPort&) = delete;
 
   int Write(const std::vector<std::uint8_t>& bytes) override {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-      const ssize_t n = write(fd_, bytes.data() + done, bytes.size() - done);
-      if (n > 0) {
-        done += static_cast<std::size_t>(n);
-        continue;
-      }
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0 && errno != EAGAIN) return ErrorNumberFromErrno(errno);
-      // The send buffer is full: wait for room, but not for ever.
+    // When the send buffer is full, wait for room, but not for ever.
+    int wait_error = 0;
+    const auto wait_for_room = [&] {
       pollfd fd{fd_, POLLOUT, 0};
       const int ready = poll(&fd, 1, kWriteWaitMs);
-      if (ready == 0) return 24;  // Device timeout
-      if (ready < 0 && errno != EINTR) return ErrorNumberFromErrno(errno);
-      if (ready > 0 && (fd.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) return 57;
-    }
-    return 0;
+      if (ready == 0) {
+        wait_error = err::kDeviceTimeout;
+      } else if (ready < 0 && errno != EINTR) {
+        wait_error = ErrorNumberFromErrno(errno);
+      } else if (ready > 0 && (fd.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {
+        wait_error = err::kDeviceIo;
+      }
+      return wait_error == 0;
+    };
+    const int e = WriteAll(fd_, bytes.data(), bytes.size(), wait_for_room);
+    if (wait_error != 0) return wait_error;
+    return e == 0 ? 0 : ErrorNumberFromErrno(e);
   }
 
   int ReadAvailable(std::vector<std::uint8_t>& out) override {
@@ -130,7 +123,7 @@ int ParseDeviceText(const std::string& device_text, SerialSettings& settings) {
   if (colon != std::string::npos) {
     std::vector<std::string> fields;
     std::stringstream options(text.substr(colon + 1));
-    for (std::string field; std::getline(options, field, ',');) fields.push_back(Trimmed(field));
+    for (std::string field; std::getline(options, field, ',');) fields.push_back(Trim(field));
     auto field = [&](std::size_t i) { return i < fields.size() ? fields[i] : std::string(); };
     if (!field(0).empty() && (!ParseNumber(field(0), parsed.speed) || !SupportedSpeed(parsed.speed))) return 64;
     if (!field(1).empty()) {
@@ -147,8 +140,10 @@ int ParseDeviceText(const std::string& device_text, SerialSettings& settings) {
 }
 
 std::vector<std::string> UsbSerialAdapters(const std::string& device_root) {
+  // ttyUSB devices before ttyACM devices, each kind by its number.
+  constexpr std::array<std::string_view, 2> kPrefixes{"ttyUSB", "ttyACM"};
   struct Found {
-    int kind;  // 0 ttyUSB, 1 ttyACM
+    std::size_t kind;  // index in kPrefixes
     int number;
     std::string path;
   };
@@ -156,8 +151,8 @@ std::vector<std::string> UsbSerialAdapters(const std::string& device_root) {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(device_root, error)) {
     const std::string name = entry.path().filename().string();
-    for (int kind = 0; kind < 2; ++kind) {
-      const std::string prefix = kind == 0 ? "ttyUSB" : "ttyACM";
+    for (std::size_t kind = 0; kind < kPrefixes.size(); ++kind) {
+      const std::string_view prefix = kPrefixes[kind];
       if (name.compare(0, prefix.size(), prefix) != 0) continue;
       const int number = DeviceNumber(name, prefix.size());
       if (number >= 0) found.push_back({kind, number, entry.path().string()});

@@ -9,6 +9,7 @@
 #include "core/error_numbers.h"
 #include "platform/os_errors.h"
 #include "platform/platform.h"
+#include "platform/write_all.h"
 
 namespace zt {
 
@@ -30,15 +31,6 @@ int MakeFolders(const std::string& path) {
   return MakeFolder(path);
 }
 
-int WriteAllOf(int fd, std::string_view contents) {
-  while (!contents.empty()) {
-    const ssize_t n = write(fd, contents.data(), contents.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return ErrorNumberFromErrno(errno);
-    contents.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return 0;
-}
 }  // namespace
 
 int PrivateStateFolder(const Platform& platform, const std::string& leaf, std::string& folder) {
@@ -61,7 +53,8 @@ int WritePrivateFile(const std::string& path, std::string_view contents) {
   std::string temp = folder + "/.zt5307.XXXXXX";
   const int fd = mkostemp(temp.data(), O_CLOEXEC);  // mode 0600
   if (fd < 0) return ErrorNumberFromErrno(errno);
-  int status = WriteAllOf(fd, contents);
+  int status = 0;
+  if (const int e = WriteAll(fd, contents); e != 0) status = ErrorNumberFromErrno(e);
   if (status == 0 && fsync(fd) != 0) status = ErrorNumberFromErrno(errno);
   if (close(fd) != 0 && status == 0 && errno != EINTR) status = ErrorNumberFromErrno(errno);
   // link() takes the name only when it is free, in one step.

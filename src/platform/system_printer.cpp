@@ -10,17 +10,16 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 
 #include "core/error_numbers.h"
+#include "platform/clock.h"
+#include "platform/write_all.h"
 
 extern char** environ;
 
 namespace zt {
 namespace {
-
-using Steady = std::chrono::steady_clock;
 
 void SleepMs(int ms) {
   timespec delay{0, static_cast<long>(ms) * 1'000'000L};
@@ -28,10 +27,13 @@ void SleepMs(int ms) {
   }
 }
 
-int RemainingMs(Steady::time_point deadline) {
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Steady::now()).count();
+// Whole milliseconds until `deadline_ns` on the monotonic clock, 0 once it has passed.
+int RemainingMs(std::int64_t deadline_ns) {
+  const std::int64_t left = (deadline_ns - MonotonicNs()) / 1'000'000;
   return left > 0 ? static_cast<int>(left) : 0;
 }
+
+std::int64_t DeadlineNs(int timeout_ms) { return MonotonicNs() + std::int64_t{timeout_ms} * 1'000'000; }
 
 // Opening the printer: whatever keeps the target from being opened means it is not there.
 int OpenError(int e) {
@@ -65,27 +67,35 @@ int WriteError(int e, bool character_device) {
   }
 }
 
-// Writes without letting a vanished reader (a spooler that quit) end the program by SIGPIPE.
-ssize_t WriteNoSigpipe(int fd, const char* data, std::size_t size) {
-  sigset_t pipe_set;
-  sigset_t old_set;
-  sigemptyset(&pipe_set);
-  sigaddset(&pipe_set, SIGPIPE);
-  pthread_sigmask(SIG_BLOCK, &pipe_set, &old_set);
-  sigset_t pending;
-  sigpending(&pending);
-  const bool was_pending = sigismember(&pending, SIGPIPE) == 1;
-  const ssize_t written = ::write(fd, data, size);
-  const int saved_errno = errno;
-  if (written < 0 && saved_errno == EPIPE && !was_pending) {
+// Keeps a vanished reader (a spooler that quit) from ending the program by SIGPIPE while it
+// lives: the signal is blocked, and one that a write of its own raised is taken back.
+class SigpipeBlock {
+ public:
+  SigpipeBlock() {
+    sigemptyset(&pipe_set_);
+    sigaddset(&pipe_set_, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe_set_, &old_set_);
+    sigset_t pending;
+    sigpending(&pending);
+    was_pending_ = sigismember(&pending, SIGPIPE) == 1;
+  }
+  ~SigpipeBlock() { pthread_sigmask(SIG_SETMASK, &old_set_, nullptr); }
+  SigpipeBlock(const SigpipeBlock&) = delete;
+  SigpipeBlock& operator=(const SigpipeBlock&) = delete;
+
+  // After a write that failed with EPIPE: the SIGPIPE it raised is discarded.
+  void TakeBackOwnSignal() {
+    if (was_pending_) return;
     const timespec zero{0, 0};
-    while (sigtimedwait(&pipe_set, nullptr, &zero) < 0 && errno == EINTR) {
+    while (sigtimedwait(&pipe_set_, nullptr, &zero) < 0 && errno == EINTR) {
     }
   }
-  pthread_sigmask(SIG_SETMASK, &old_set, nullptr);
-  errno = saved_errno;
-  return written;
-}
+
+ private:
+  sigset_t pipe_set_;
+  sigset_t old_set_;
+  bool was_pending_ = false;
+};
 
 std::vector<std::string> DefaultSpooler() { return {"lp"}; }
 
@@ -155,27 +165,24 @@ int SystemPrinter::PrintLine(const std::string& line) {
 }
 
 int SystemPrinter::Write(const std::string& bytes) {
-  const auto deadline = Steady::now() + std::chrono::milliseconds(timeout_ms_);
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = WriteNoSigpipe(fd_, bytes.data() + done, bytes.size() - done);
-    if (n > 0) {
-      done += static_cast<std::size_t>(n);
-      continue;
-    }
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno != EAGAIN) return WriteError(errno, character_device_);
-    // The device takes no data now: wait for it, but not for ever.
+  const std::int64_t deadline = DeadlineNs(timeout_ms_);
+  // The device takes no data now: wait for it, but not for ever.
+  const auto wait_for_room = [&] {
     const int left = RemainingMs(deadline);
-    if (left == 0) return err::kDeviceTimeout;
+    if (left == 0) return false;
     pollfd wait{fd_, POLLOUT, 0};
     if (::poll(&wait, 1, left < 50 ? left : 50) > 0) SleepMs(5);  // drivers without poll say ready
-  }
-  return 0;
+    return true;
+  };
+  SigpipeBlock sigpipe_block;
+  const int e = WriteAll(fd_, bytes.data(), bytes.size(), wait_for_room);
+  if (e == EPIPE) sigpipe_block.TakeBackOwnSignal();
+  // EAGAIN: the wait for room timed out.
+  return e == 0 ? 0 : WriteError(e, character_device_);
 }
 
 int SystemPrinter::WaitForSpooler() {
-  const auto deadline = Steady::now() + std::chrono::milliseconds(timeout_ms_);
+  const std::int64_t deadline = DeadlineNs(timeout_ms_);
   for (;;) {
     int status = 0;
     const pid_t done = ::waitpid(child_, &status, WNOHANG);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/os_errors.h"
+#include "platform/write_all.h"
 
 namespace zt {
 
@@ -45,11 +46,6 @@ void TakeTerminal(int tty, pid_t group) {
 }
 
 bool IsStopSignal(int sig) { return sig == SIGSTOP || sig == SIGTSTP || sig == SIGTTIN || sig == SIGTTOU; }
-
-void WriteAll(int fd, const void* data, std::size_t size) {
-  while (write(fd, data, size) < 0 && errno == EINTR) {
-  }
-}
 
 [[noreturn]] void StartChild(int tty, int go, int failed, const std::string& directory, char* const argv[]) {
   setpgid(0, 0);

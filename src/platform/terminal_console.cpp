@@ -12,18 +12,19 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/colour_map.h"
 #include "platform/cp437.h"
 #include "platform/key_decoder.h"
 #include "platform/terminal_caps.h"
 #include "platform/terminal_signals.h"
+#include "platform/write_all.h"
 
 namespace zt {
 namespace {
@@ -33,24 +34,6 @@ namespace {
 constexpr int kEscapeWaitMs = 25;
 
 const Cell kBlankCell{' ', 0x07, false};
-
-std::int64_t MonotonicMs() {
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-void WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = write(fd, bytes.data(), bytes.size());
-    if (n > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else {
-      return;
-    }
-  }
-}
 
 // A string capability of the current terminal, "" when it has none.
 std::string Capability(const char* name) {

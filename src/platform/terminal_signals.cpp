@@ -10,6 +10,8 @@
 #include <csignal>
 #include <cstring>
 
+#include "platform/write_all.h"
+
 namespace zt::terminal_signals {
 namespace {
 
@@ -50,17 +52,7 @@ void RestoreTerminal() {
   State& s = TheState();
   if (!s.armed || s.handed_over) return;
   s.armed = 0;
-  std::size_t done = 0;
-  while (done < s.restore_length) {
-    const ssize_t n = write(s.fd, s.restore + done, s.restore_length - done);
-    if (n > 0) {
-      done += static_cast<std::size_t>(n);
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else {
-      break;
-    }
-  }
+  WriteAll(s.fd, s.restore, s.restore_length);
   if (s.have_saved) tcsetattr(s.fd, TCSADRAIN, &s.saved);
 }
 

@@ -90,7 +90,7 @@ void EditNumber(FieldEdit& edit, const CommonInput& input, const data::CommonSet
 
 void EditChoice(FieldEdit& edit, const CommonInput& input, const data::CommonSetting& setting) {
   Program& program = edit.program;
-  std::string list(data::OptionList(setting.option_list));
+  std::string_view list = data::OptionList(setting.option_list);
   if (input.input == Input::kScanType && ReadFreqProgram(program.image) == 0) {
     // PROGRAM scanning needs a frequency program.
     list = list.substr(0, 3 * static_cast<std::size_t>(data::kCommonOptionWidth));

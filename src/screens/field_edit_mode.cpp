@@ -33,7 +33,7 @@ void EditModeChoice(FieldEdit& edit) {
   const std::string& options = any_valid ? radio.indication_list_valid : radio.indication_list_rx;
 
   std::string value = PadTo(edit.text, kIndicationWidth);
-  const std::string ending = OptionEdit(program, options, std::string(kIndicationAlphabet), value, edit.key, true);
+  const std::string ending = OptionEdit(program, options, kIndicationAlphabet, value, edit.key, true);
   if (!ConfirmsChoice(ending)) return;
   ReplaceChars(value, kIndicationAlphabet, " ", Replace::kNonMembers);
   // Enter on a field that shows a marked mode ("#2?", "???") ends the choice with that text,
@@ -64,8 +64,7 @@ void EditIndication(FieldEdit& edit) {
     value = Upper(value);
     ReplaceChars(value, kIndicationAlphabet, " ", Replace::kNonMembers);
     // No two modes may share an indication, whatever the letter case.
-    if (!Trim(value).empty() &&
-        FindDuplicate(program.radio.indication_list_all, value, kIndicationWidth * edit.row + 1) == 0) {
+    if (!Trim(value).empty() && !FindDuplicate(program.radio.indication_list_all, value, edit.row)) {
       program.image.WriteBytes(edit.where.address, TextToBytes(value));
     }
   }
@@ -85,7 +84,7 @@ void EditModeEnable(FieldEdit& edit) {
     return;
   }
 
-  const std::string list(data::OptionList(data::kModeEnableList));
+  const std::string_view list = data::OptionList(data::kModeEnableList);
   std::string value = PadTo(edit.text, data::kModeEnableOptionWidth);
   const std::string ending = OptionEdit(program, list, program.settings.printable_chars, value, edit.key, true);
   if (ConfirmsChoice(ending)) image.PutBit(edit.where.bit, edit.where.address, OptionIndex(list, value));

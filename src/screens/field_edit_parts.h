@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "radio/field_directory.h"
 
@@ -31,8 +32,9 @@ std::string EnterValue(FieldEdit& edit, std::string& text, const std::string& al
 
 // True for the keys that confirm a choice: Enter, Space, Backspace.
 bool ConfirmsChoice(const std::string& key);
-// Index of the chosen text among the `width`-wide options of `list`; 0 when it is none of them.
-int OptionIndex(const std::string& list, const std::string& chosen);
+// Index of the chosen text among the options of `list`, each as wide as the text; 0 when it is
+// none of them.
+int OptionIndex(std::string_view list, std::string_view chosen);
 
 void EditFrequencyField(FieldEdit& edit);  // 10, 13, 20, 30 to 33
 void EditTextField(FieldEdit& edit);       // 12, 22, 60

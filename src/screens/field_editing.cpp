@@ -99,21 +99,10 @@ bool ConfirmsChoice(const std::string& key) {
   return key == keys::kEnter || key == keys::kSpace || key == keys::kBackspace;
 }
 
-int OptionIndex(const std::string& list, const std::string& chosen) {
-  const int position = FindOption(list, chosen);
-  if (position == 0 || chosen.empty()) return 0;
-  return (position - 1) / static_cast<int>(chosen.size());
-}
+int OptionIndex(std::string_view list, std::string_view chosen) { return FindOption(list, chosen).value_or(0); }
 
-int FindDuplicate(const std::string& list, const std::string& text, int own_position) {
-  const int n = static_cast<int>(text.size());
-  if (n == 0) return 0;
-  const std::string wanted = Upper(Trim(text));
-  for (int i = 1; i <= static_cast<int>(list.size()); i += n) {
-    if (i == own_position) continue;
-    if (Upper(Trim(list.substr(static_cast<std::size_t>(i - 1), static_cast<std::size_t>(n)))) == wanted) return i;
-  }
-  return 0;
+std::optional<int> FindDuplicate(std::string_view list, std::string_view text, int own_index) {
+  return FindOption(list, text, own_index);
 }
 
 void EditField(Program& program, int field_id, int row, const std::string& text, const std::string& key) {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace zt {
 
@@ -24,8 +26,8 @@ bool StoreFrequency(Program& program, int address, const std::string& text, std:
 bool StoreTxFrequency(Program& program, int address, const std::string& text, std::int32_t lower, std::int32_t upper,
                       int steps);
 
-// 1-based position in `list` (stepped by the text's length) of an entry equal to `text`
-// (case and surrounding blanks ignored) at another position than `own_position`, or 0.
-int FindDuplicate(const std::string& list, const std::string& text, int own_position);
+// Index of an entry of `list` (entries as wide as `text`) equal to `text`, case and surrounding
+// blanks ignored, other than the entry at `own_index`; none when there is no such entry.
+std::optional<int> FindDuplicate(std::string_view list, std::string_view text, int own_index);
 
 }  // namespace zt

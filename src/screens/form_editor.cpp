@@ -10,6 +10,7 @@
 #include "menus/message_line.h"
 #include "platform/console.h"
 #include "radio/range_tables.h"
+#include "radio/field_directory.h"
 #include "screens/field_editing.h"
 #include "screens/program_radio.h"
 #include "screens/screen_painting.h"
@@ -60,25 +61,25 @@ void Highlight(Program& program, const Screen& screen) {
 // Refreshes the sheet after an edit: the edited field, and what else its value decides.
 Repaint RefreshAfterEdit(Program& program, const Screen& screen, int slot, int row_index) {
   RefreshField(program, screen, slot, row_index);
-  const int field_id = screen.slots[static_cast<std::size_t>(slot - 1)].field_id;
+  const int field_id = screen.slots[static_cast<std::size_t>(slot)].field_id;
   switch (field_id) {
-    case 10:
-    case 11:
-    case 20:
-    case 21:
-    case 41:  // a frequency, mode or receive use decides what the rest of the row shows
-      for (int s = 1; s <= static_cast<int>(screen.slots.size()); ++s) RefreshField(program, screen, s, row_index);
+    case field::kUserRx:
+    case field::kUserMode:
+    case field::kItuFrequency:
+    case field::kItuMode:
+    case field::kModeRxEnable:  // a frequency, mode or receive use decides what the rest of the row shows
+      for (int s = 0; s < static_cast<int>(screen.slots.size()); ++s) RefreshField(program, screen, s, row_index);
       return Repaint::CurrentLine;
-    case 40:  // an indication decides which of the other modes' indications are duplicates
+    case field::kModeIndication:  // an indication decides which of the other modes' indications are duplicates
       for (int r = 0; r < screen.form.row_count; ++r) RefreshField(program, screen, slot, r);
       return Repaint::WholeForm;
-    case 30:
-    case 31:
-    case 32:
-    case 33:
-    case 50:
-    case 51:  // ranges and common settings can change any row
-      for (int s = 1; s <= static_cast<int>(screen.slots.size()); ++s) {
+    case field::kLeftLower:
+    case field::kLeftHigher:
+    case field::kTxLower:
+    case field::kTxHigher:
+    case field::kCommonLeft:
+    case field::kCommonRight:  // ranges and common settings can change any row
+      for (int s = 0; s < static_cast<int>(screen.slots.size()); ++s) {
         for (int r = 0; r < screen.form.row_count; ++r) RefreshField(program, screen, s, r);
       }
       return Repaint::WholeForm;
@@ -91,7 +92,7 @@ Repaint RefreshAfterEdit(Program& program, const Screen& screen, int slot, int r
 Repaint EditCursorField(Program& program, Screen& screen, const std::string& key) {
   ScreenTemplate& form = screen.form;
   if (screen.slots.empty()) return Repaint::None;
-  const FieldSlot& slot = screen.slots[static_cast<std::size_t>(form.cursor_field - 1)];
+  const FieldSlot& slot = screen.slots[static_cast<std::size_t>(form.cursor_slot)];
   const std::string text = SheetField(program, form.cursor_line, slot);
   if (text.empty() ||
       std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) == kFiller; })) {
@@ -100,13 +101,13 @@ Repaint EditCursorField(Program& program, Screen& screen, const std::string& key
   const ScreenSpan span = CursorFieldSpan(screen);
   UseCellColours(program, span.row, span.column);
   program.screen.Locate(span.row, span.column);
-  const int row_index = form.cursor_line - form.heading_lines - 1;
+  const int row_index = form.cursor_line - form.heading_lines;
   // The edit and everything the normalisation of ranges and modes changed with it are one
   // step of the history.
   const Bytes before = program.image.Raw();
   EditField(program, slot.field_id, row_index, text, key);
   RecordStep(program.history, before, program.image, EditPlace{screen.code, slot.field_id, row_index});
-  const Repaint repaint = RefreshAfterEdit(program, screen, form.cursor_field, row_index);
+  const Repaint repaint = RefreshAfterEdit(program, screen, form.cursor_slot, row_index);
   program.screen.SetColours(7, 0);
   return repaint;
 }
@@ -114,10 +115,10 @@ Repaint EditCursorField(Program& program, Screen& screen, const std::string& key
 // Puts the cursor on a field of the screen, scrolling it into the window.
 void PlaceCursor(Program& program, Screen& screen, const EditPlace& place) {
   ScreenTemplate& form = screen.form;
-  for (int s = 1; s <= static_cast<int>(screen.slots.size()); ++s) {
-    if (screen.slots[static_cast<std::size_t>(s - 1)].field_id != place.field_id) continue;
-    form.cursor_field = s;
-    form.cursor_line = form.heading_lines + place.row + 1;
+  for (std::size_t s = 0; s < screen.slots.size(); ++s) {
+    if (screen.slots[s].field_id != place.field_id) continue;
+    form.cursor_slot = static_cast<int>(s);
+    form.cursor_line = form.heading_lines + place.row;
     form.left_column += HorizontalScroll(program, form, screen.slots);
     form.top_row += VerticalScroll(program, form);
     return;
@@ -131,7 +132,7 @@ Repaint StepThroughHistory(Program& program, Screen& screen, bool back) {
   if (step == nullptr) return Repaint::None;
   RebuildRangeTables(RadioOf(program));
   RebuildModeTables(RadioOf(program));
-  for (int s = 1; s <= static_cast<int>(screen.slots.size()); ++s) {
+  for (int s = 0; s < static_cast<int>(screen.slots.size()); ++s) {
     for (int r = 0; r < screen.form.row_count; ++r) RefreshField(program, screen, s, r);
   }
   if (step->place.screen_code == screen.code) PlaceCursor(program, screen, step->place);
@@ -156,8 +157,8 @@ int VerticalScroll(const Program& program, const ScreenTemplate& form) {
 }
 
 int HorizontalScroll(const Program& program, const ScreenTemplate& form, const std::vector<FieldSlot>& slots) {
-  if (form.cursor_field < 1 || form.cursor_field > static_cast<int>(slots.size())) return 0;
-  const FieldSlot& slot = slots[static_cast<std::size_t>(form.cursor_field - 1)];
+  if (form.cursor_slot < 0 || form.cursor_slot >= static_cast<int>(slots.size())) return 0;
+  const FieldSlot& slot = slots[static_cast<std::size_t>(form.cursor_slot)];
   const int a = slot.left_stop - form.left_column + form.screen_column;
   const int b = slot.right_stop - form.left_column + form.screen_column;
   const int e = form.screen_column + form.frozen_columns;
@@ -177,7 +178,7 @@ void EditScreen(Program& program, Screen& screen) {
   text_screen.SetColours(7, 0);
   ShowScreen(program, form);
   Repaint repaint = Repaint::CurrentLine;
-  const int field_count = std::max(form.field_count, 1);
+  const int slot_count = std::max(form.field_count, 1);
 
   for (;;) {
     if (repaint == Repaint::CurrentLine) {
@@ -209,12 +210,12 @@ void EditScreen(Program& program, Screen& screen) {
       continue;
     }
 
-    const int line = std::clamp(form.cursor_line + move.line + move.page, form.heading_lines + 1,
-                                form.heading_lines + std::max(form.row_count, 1));
-    const int field = std::clamp(form.cursor_field + move.field, 1, field_count);
-    if (line == form.cursor_line && field == form.cursor_field) continue;
+    const int line = std::clamp(form.cursor_line + move.line + move.page, form.heading_lines,
+                                form.heading_lines + std::max(form.row_count, 1) - 1);
+    const int slot = std::clamp(form.cursor_slot + move.field, 0, slot_count - 1);
+    if (line == form.cursor_line && slot == form.cursor_slot) continue;
     form.cursor_line = line;
-    form.cursor_field = field;
+    form.cursor_slot = slot;
 
     const int left_column = form.left_column;
     const int top_row = form.top_row;

@@ -103,24 +103,25 @@ std::string LineEdit(Program& program, std::string& text, int max_len, int width
   }
 }
 
-int FindOption(const std::string& options, const std::string& value) {
-  const int n = static_cast<int>(value.size());
-  if (n == 0) return 0;
+std::optional<int> FindOption(std::string_view options, std::string_view value, std::optional<int> skip) {
+  const std::size_t width = value.size();
+  if (width == 0) return std::nullopt;
   const std::string wanted = Upper(Trim(value));
-  for (int i = 1; i <= static_cast<int>(options.size()); i += n) {
-    if (Upper(Trim(ColumnSpan(options, i, n))) == wanted) return i;
+  int index = 0;
+  for (std::size_t at = 0; at < options.size(); at += width, ++index) {
+    if (index != skip && Upper(Trim(options.substr(at, width))) == wanted) return index;
   }
-  return 0;
+  return std::nullopt;
 }
 
-std::string OptionEdit(Program& program, const std::string& options, const std::string& extra, std::string& value,
+std::string OptionEdit(Program& program, std::string_view options, std::string_view extra, std::string& value,
                        const std::string& key, bool strict) {
   using namespace keys;
   const std::string old_value = value;
-  const int w = static_cast<int>(value.size());
-  const int list_length = static_cast<int>(options.size());
-  // The number of whole options in the list; a partial one at the end is never chosen.
-  const int count = w > 0 ? list_length / w : 0;
+  const std::size_t w = value.size();
+  // The number of whole options in the list; a partial one at the end is never stepped to.
+  const int count = w > 0 ? static_cast<int>(options.size() / w) : 0;
+  const auto option = [&](int index) { return std::string(options.substr(static_cast<std::size_t>(index) * w, w)); };
   const std::string upper_options = Upper(options);
   const std::string upper_extra = Upper(extra);
 
@@ -129,8 +130,7 @@ std::string OptionEdit(Program& program, const std::string& options, const std::
   const int column = screen.CursorColumn();
   screen.SetCursorShape(CursorShape::Hidden);
 
-  int p = FindOption(options, value);
-  if (p == 0) p = 1;
+  int current = FindOption(options, value).value_or(0);
 
   std::string pending = key;
   std::string k;
@@ -148,13 +148,11 @@ std::string OptionEdit(Program& program, const std::string& options, const std::
     } else if (k == kBackspace || k == kSpace) {
       if (count > 0) {
         if (k == kBackspace) {
-          p -= w;
-          if (p < 1) p = (count - 1) * w + 1;
+          if (--current < 0) current = count - 1;
         } else {
-          p += w;
-          if (p > (count - 1) * w + 1) p = 1;
+          if (++current > count - 1) current = 0;
         }
-        value = ColumnSpan(options, p, w);
+        value = option(current);
       }
       done = true;
     } else if (k.size() == 1) {
@@ -164,7 +162,7 @@ std::string OptionEdit(Program& program, const std::string& options, const std::
       } else if (w == 1) {
         const std::size_t at = upper_options.find(upper);
         if (at != std::string::npos) {
-          value = options.substr(at, 1);
+          value = std::string(options.substr(at, 1));
         } else if (!strict) {
           value = std::string(1, upper);
         }
@@ -177,20 +175,21 @@ std::string OptionEdit(Program& program, const std::string& options, const std::
           screen.Locate(row, column);
           int cursor = 0;
           int first = 1;
-          ending = LineEdit(program, typed, w, w, cursor, first, first_key, upper_options + upper_extra);
+          ending = LineEdit(program, typed, static_cast<int>(w), static_cast<int>(w), cursor, first, first_key,
+                            upper_options + upper_extra);
           first_key.clear();
         } while (ending != kEnter && ending != kEsc);
         k = ending;
         if (ending == kEsc) {
           value = old_value;
           done = true;
-        } else if (const int found = FindOption(options, typed); found > 0) {
-          value = ColumnSpan(options, found, w);
+        } else if (const std::optional<int> found = FindOption(options, typed)) {
+          value = option(*found);
           done = true;
         } else if (strict) {
           value = old_value;
         } else {
-          value = PadTo(Upper(typed), static_cast<std::size_t>(w));
+          value = PadTo(Upper(typed), w);
           done = true;
         }
       }

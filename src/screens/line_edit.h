@@ -1,7 +1,9 @@
 // The two input procedures: a one-line text editor and a choice among fixed-width options.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace zt {
 
@@ -22,11 +24,12 @@ std::string LineEdit(Program& program, std::string& text, int max_len, int width
 // found in the options or in `extra` starts a typed entry. In strict mode a typed entry must
 // name an option. Returns the ending key; `value` holds the choice, a typed value or its old
 // content.
-std::string OptionEdit(Program& program, const std::string& options, const std::string& extra, std::string& value,
+std::string OptionEdit(Program& program, std::string_view options, std::string_view extra, std::string& value,
                        const std::string& key, bool strict);
 
-// 1-based position of the option equal to `value` (case and surrounding blanks ignored), or
-// 0. The list is stepped through in steps of the value's length.
-int FindOption(const std::string& options, const std::string& value);
+// Index of the first option equal to `value` (case and surrounding blanks ignored), the options
+// being as wide as `value` (a shorter last one included), other than the one at `skip`; none
+// when there is none or `value` is empty.
+std::optional<int> FindOption(std::string_view options, std::string_view value, std::optional<int> skip = {});
 
 }  // namespace zt

@@ -17,8 +17,9 @@ int PrintSheet(Program& program) {
   }
   const auto& sheet = program.screens.sheet;
   int error = 0;
-  for (std::size_t line = 1; line < sheet.size() && error == 0; ++line) {
-    error = printer.PrintLine(TrimRight(BoxToAscii(sheet[line])));
+  for (const std::string& line : sheet) {
+    if (error != 0) break;
+    error = printer.PrintLine(TrimRight(BoxToAscii(line)));
   }
   if (error == 0) error = printer.PrintLine("");
   // The job is closed even after a failed line, so the spooler and the device are let go.

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "menus/message_line.h"
 #include "core/program.h"
 #include "core/text.h"
+#include "menus/message_line.h"
 
 namespace zt {
 namespace {
@@ -37,12 +37,12 @@ void ShowScreen(Program& program, const ScreenTemplate& form) {
   screen.SetColours(7, 0);
 
   // The title never scrolls away: it stays fixed up to its closing bracket.
-  const std::string& title = SheetLine(program, 1);
+  const std::string& title = SheetLine(program, 0);
   const std::size_t bracket = title.find(']');
   const int fixed = std::max(bracket == std::string::npos ? 0 : static_cast<int>(bracket) + 1, form.frozen_columns);
   screen.PrintAt(form.screen_row, form.screen_column, FormLineText(form, title, fixed, columns));
 
-  for (int i = 2; i <= form.heading_lines; ++i) PrintFormLine(program, form, i, form.screen_row + i - 1);
+  for (int i = 1; i < form.heading_lines; ++i) PrintFormLine(program, form, i, form.screen_row + i);
 
   for (int line = form.top_row + form.heading_lines; line <= form.top_row + form.window_height; ++line) {
     const int row = line - form.top_row + form.screen_row;
@@ -56,9 +56,9 @@ void ShowScreen(Program& program, const ScreenTemplate& form) {
 
 ScreenSpan CursorFieldSpan(const Screen& screen) {
   const ScreenTemplate& form = screen.form;
-  const int s = std::clamp(form.cursor_field, 1, std::max(static_cast<int>(screen.slots.size()), 1));
   if (screen.slots.empty()) return {};
-  const FieldSlot& slot = screen.slots[static_cast<std::size_t>(s - 1)];
+  const int s = std::clamp(form.cursor_slot, 0, static_cast<int>(screen.slots.size()) - 1);
+  const FieldSlot& slot = screen.slots[static_cast<std::size_t>(s)];
   return {form.cursor_line - form.top_row + form.screen_row, slot.column - form.left_column + form.screen_column,
           slot.width};
 }

@@ -1,5 +1,6 @@
 #include "screens/screen_templates.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <stdexcept>
@@ -51,13 +52,14 @@ constexpr std::array<unsigned char, 20> kBoxCharacters = {0xC9, 0xCB, 0xD1, 0xBB
                                                           0xCF, 0xBC, 0xCD, 0xB3, 0xBA, 0xC7, 0xC4, 0xD7, 0xC5, 0xB6};
 constexpr std::string_view kBoxReplacements = "++++++++++++-||+-+++";
 
-// BASIC's VAL: the leading decimal number of a text, 0 when there is none.
+// The number a text starts with: an optional sign and the decimal digits after it (0 when there
+// are none); whatever follows them is ignored.
 int LeadingNumber(std::string_view text) {
   std::size_t i = 0;
   bool negative = false;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
   int value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + (text[i] - '0');
+  for (; i < text.size() && IsDigit(text[i]); ++i) value = value * 10 + (text[i] - '0');
   return negative ? -value : value;
 }
 
@@ -123,17 +125,18 @@ std::string BoxToAscii(std::string_view text) {
 
 ScreenTemplate LoadScreenTemplate(TemplateReader& reader, int colour_display, SlotLists& lists) {
   ScreenTemplate form;
-  form.top_row = reader.ReadInteger();
+  // The template counts rows and slots from 1.
+  form.top_row = reader.ReadInteger() - 1;
   form.left_column = reader.ReadInteger();
   form.screen_row = reader.ReadInteger();
   form.screen_column = reader.ReadInteger();
   form.window_height = reader.ReadInteger();
   form.window_width = reader.ReadInteger();
   const int cursor_row = reader.ReadInteger();
-  form.cursor_field = reader.ReadInteger();
+  form.cursor_slot = reader.ReadInteger() - 1;
   form.heading_lines = reader.ReadInteger();
   form.frozen_columns = reader.ReadInteger();
-  form.cursor_line = cursor_row + form.heading_lines;
+  form.cursor_line = form.heading_lines + cursor_row - 1;
 
   form.title_line = reader.ReadText();
   form.heading_line1 = reader.ReadText();
@@ -180,11 +183,11 @@ std::vector<std::string> LoadRowLabels(const ScreenTemplate& form, TemplateReade
 }
 
 std::vector<FieldSlot> BuildFieldSlots(const ScreenTemplate& form, const SlotLists& lists) {
-  auto stop = [&](int s) { return s >= 1 && s <= static_cast<int>(lists.stops.size()) ? lists.stops[s - 1] : 0; };
+  auto stop = [&](std::size_t i) { return i < lists.stops.size() ? lists.stops[i] : 0; };
+  const std::size_t count = std::min(static_cast<std::size_t>(std::max(form.field_count, 0)), lists.columns.size());
   std::vector<FieldSlot> slots;
-  for (int s = 1; s <= form.field_count && s <= static_cast<int>(lists.columns.size()); ++s) {
-    const std::size_t i = static_cast<std::size_t>(s - 1);
-    slots.push_back({lists.columns[i], lists.widths[i], stop(s), stop(s + 1) + 1, lists.field_ids[i]});
+  for (std::size_t i = 0; i < count; ++i) {
+    slots.push_back({lists.columns[i], lists.widths[i], stop(i), stop(i + 1) + 1, lists.field_ids[i]});
   }
   return slots;
 }

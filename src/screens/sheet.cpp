@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "menus/message_line.h"
 #include "core/program.h"
-#include "screens/program_radio.h"
 #include "core/text.h"
+#include "menus/message_line.h"
+#include "platform/platform.h"
 #include "radio/field_text.h"
 #include "screens/form_editor.h"
+#include "screens/program_radio.h"
 #include "screens/screen_painting.h"
-#include "platform/platform.h"
 
 namespace zt {
 void WriteFieldText(std::string& line, const FieldSlot& slot, const std::string& text) {
@@ -28,11 +28,11 @@ std::string SheetField(const Program& program, int line, const FieldSlot& slot) 
 }
 
 void RefreshField(Program& program, const Screen& screen, int slot, int row_index) {
-  if (slot < 1 || slot > static_cast<int>(screen.slots.size())) return;
-  const int line = screen.form.heading_lines + row_index + 1;
+  if (slot < 0 || slot >= static_cast<int>(screen.slots.size())) return;
+  const int line = screen.form.heading_lines + row_index;
   auto& sheet = program.screens.sheet;
-  if (line < 1 || line >= static_cast<int>(sheet.size())) return;
-  const FieldSlot& field = screen.slots[static_cast<std::size_t>(slot - 1)];
+  if (line < 0 || line >= static_cast<int>(sheet.size())) return;
+  const FieldSlot& field = screen.slots[static_cast<std::size_t>(slot)];
   WriteFieldText(sheet[static_cast<std::size_t>(line)], field,
                  FieldText(RadioOf(program), screen.code, field.field_id, row_index, field.width));
 }
@@ -43,34 +43,36 @@ void BuildSheet(Program& program, Screen& screen) {
 
   ScreenTemplate& form = screen.form;
   auto& sheet = program.screens.sheet;
-  const int last = form.row_count + form.heading_lines + 1;
-  sheet.assign(static_cast<std::size_t>(last + 1), "");
+  // The heading lines and the bottom line are written first: a short heading gives its later
+  // lines to the data rows and the bottom line.
+  const int last = form.heading_lines + form.row_count;
+  sheet.assign(static_cast<std::size_t>(std::max(last + 1, 0)), "");
   program.screens.sheet_code = screen.code;
   auto set_line = [&](int line, const std::string& text) {
-    if (line >= 1 && line <= last) sheet[static_cast<std::size_t>(line)] = Trim(text);
+    if (line >= 0 && line <= last) sheet[static_cast<std::size_t>(line)] = Trim(text);
   };
-  set_line(1, form.title_line);
-  set_line(2, form.heading_line1);
-  set_line(3, form.heading_line2);
-  set_line(4, form.heading_line3);
+  set_line(0, form.title_line);
+  set_line(1, form.heading_line1);
+  set_line(2, form.heading_line2);
+  set_line(3, form.heading_line3);
   set_line(last, form.bottom_line);
 
   const std::string pattern = Trim(form.row_pattern);
-  for (int r = 1; r <= form.row_count; ++r) {
+  for (int r = 0; r < form.row_count; ++r) {
     std::string line = pattern;
-    const std::string label = r <= static_cast<int>(screen.row_labels.size())
-                                  ? TrimRight(screen.row_labels[static_cast<std::size_t>(r - 1)])
+    const std::string label = r < static_cast<int>(screen.row_labels.size())
+                                  ? TrimRight(screen.row_labels[static_cast<std::size_t>(r)])
                                   : std::string();
     line.replace(0, std::min(label.size(), line.size()), label, 0, std::min(label.size(), line.size()));
     const int at = form.heading_lines + r;
-    if (at >= 1 && at <= last) sheet[static_cast<std::size_t>(at)] = std::move(line);
+    if (at >= 0 && at <= last) sheet[static_cast<std::size_t>(at)] = std::move(line);
   }
 
   const ScreenTemplate kept = form;
   form.left_column = 1;
-  form.cursor_field = 1;
-  for (int s = 1; s <= form.field_count; ++s) {
-    form.cursor_field = s;
+  form.cursor_slot = 0;
+  for (int s = 0; s < form.field_count; ++s) {
+    form.cursor_slot = s;
     form.left_column += HorizontalScroll(program, form, screen.slots);
     ShowScreen(program, form);
     for (int r = 0; r < form.row_count; ++r) RefreshField(program, screen, s, r);

@@ -17,7 +17,7 @@ void BuildSheet(Program& program, Screen& screen);
 void WriteFieldText(std::string& line, const FieldSlot& slot, const std::string& text);
 // The slot's characters of a sheet line (empty outside the sheet).
 std::string SheetField(const Program& program, int line, const FieldSlot& slot);
-// Takes the field of slot `slot` (1-based) at 0-based row `row_index` anew from the memory image.
+// Takes the field of slot index `slot` at row index `row_index` anew from the memory image.
 void RefreshField(Program& program, const Screen& screen, int slot, int row_index);
 
 }  // namespace zt

@@ -367,7 +367,7 @@ TEST(Dispatcher, TheSheetIsRebuiltOnlyWhenANewScreenOpensOrNewDataMayHaveArrived
     Walk f;
     CheckImage(RadioOf(f.program));  // later checks then find nothing to repair
     BuildSheet(f.program, 61);
-    std::string& title = f.program.screens.sheet[1];
+    std::string& title = f.program.screens.sheet[0];
     ASSERT_GE(title.size(), 20u);
     title.replace(12, 6, "MARKER");
     for (const std::string& key : c.keys) f.test.console.Type(key);

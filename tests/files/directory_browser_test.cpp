@@ -165,11 +165,11 @@ TEST_F(BrowserTest, ChooseFromListScrollsItsWindowAndStopsAtBothEnds) {
   std::vector<std::string> lines;
   for (int i = 1; i <= 12; ++i) lines.push_back("line " + std::to_string(100 + i));
   f.program.screen.Locate(5, 13);
-  int selection = 1;
+  int selection = 0;
   Keys({keys::kUp, keys::kDown, keys::Ctrl('X'), keys::kPgDn, keys::kDown, keys::kDown, keys::kDown, keys::kDown,
         keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kEnter});
   EXPECT_EQ(ChooseFromList(f.program, selection, "C:/SOME/WHERE/*.RMX", lines, 4, 7, 0), keys::kEnter);
-  EXPECT_EQ(selection, 12);
+  EXPECT_EQ(selection, 11);
   EXPECT_EQ(f.program.screen.CursorRow(), 5);
   EXPECT_EQ(f.program.screen.CursorColumn(), 13);
   EXPECT_TRUE(WindowShows(4, 8, R"(
@@ -183,7 +183,7 @@ TEST_F(BrowserTest, ChooseFromListScrollsItsWindowAndStopsAtBothEnds) {
 
   Keys({keys::kUp, keys::kUp, keys::kUp, keys::kUp, keys::Ctrl('E'), keys::kEsc});
   EXPECT_EQ(ChooseFromList(f.program, selection, "", lines, 4, 7, 0), keys::kEsc);
-  EXPECT_EQ(selection, 7);
+  EXPECT_EQ(selection, 6);
   EXPECT_TRUE(WindowShows(4, 8, R"(
 +--------+
 |{70:line 107}|
@@ -196,10 +196,10 @@ TEST_F(BrowserTest, ChooseFromListScrollsItsWindowAndStopsAtBothEnds) {
 
 TEST_F(BrowserTest, ShortListsPadTheirWindowWithBlankRows) {
   f.program.screen.Locate(5, 13);
-  int selection = 1;
+  int selection = 0;
   Keys({keys::kDown, keys::kDown, keys::kEnter});
   EXPECT_EQ(ChooseFromList(f.program, selection, "T", {"one", "two"}, 3, 7, 0), keys::kEnter);
-  EXPECT_EQ(selection, 2);
+  EXPECT_EQ(selection, 1);
   EXPECT_TRUE(WindowShows(3, 3, R"(
 +[T]+
 |one|

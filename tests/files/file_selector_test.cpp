@@ -42,11 +42,11 @@ struct SelectorTest : ::testing::Test {
   }
 };
 
-TEST_F(SelectorTest, AsksInAOneLineWindowWithTheSpecificationInTheField) {
-  std::string spec = "  C:*.RMX ";
+TEST_F(SelectorTest, AsksInAOneLineWindowWithThePatternInTheField) {
+  std::string pattern = "  C:*.RMX ";
   Keys({keys::kEsc});
-  EXPECT_EQ(FileSelector(f.program, spec), 1);
-  EXPECT_EQ(spec, "  C:*.RMX ") << "Esc leaves the name as it was";
+  EXPECT_EQ(FileSelector(f.program, pattern), 1);
+  EXPECT_EQ(pattern, "  C:*.RMX ") << "Esc leaves the name as it was";
   EXPECT_TRUE(f.Shows(testing::Rows(1, 5), R"(
 
          +---------------------------------------------+
@@ -57,8 +57,8 @@ TEST_F(SelectorTest, AsksInAOneLineWindowWithTheSpecificationInTheField) {
 }
 
 TEST_F(SelectorTest, TheProposalWaitsWithTheCursorRightAfterIt) {
-  std::string spec = "NONAME.RMX";
-  EXPECT_THROW(FileSelector(f.program, spec), KeysExhausted);
+  std::string pattern = "NONAME.RMX";
+  EXPECT_THROW(FileSelector(f.program, pattern), KeysExhausted);
   EXPECT_TRUE(f.Shows(testing::Rows(2, 4), R"(
          +---------------------------------------------+
          | FILE: NONAME.RMX                            |
@@ -68,13 +68,13 @@ TEST_F(SelectorTest, TheProposalWaitsWithTheCursorRightAfterIt) {
   EXPECT_EQ(f.program.screen.CursorColumn(), 28);
   EXPECT_EQ(f.program.screen.Shape(), CursorShape::Underline);
   f.program.screens.overwrite_mode = true;
-  EXPECT_THROW(FileSelector(f.program, spec), KeysExhausted);
+  EXPECT_THROW(FileSelector(f.program, pattern), KeysExhausted);
   EXPECT_EQ(f.program.screen.Shape(), CursorShape::Block);
 }
 
 TEST_F(SelectorTest, ATypedCharacterReplacesTheProposalOtherKeysGoToTheEditor) {
   const struct {
-    std::string spec;
+    std::string pattern;
     std::vector<std::string> keys;
     int status;
     std::string result;
@@ -94,9 +94,9 @@ TEST_F(SelectorTest, ATypedCharacterReplacesTheProposalOtherKeysGoToTheEditor) {
   for (const auto& c : cases) {
     ProgramFixture fresh;
     for (const std::string& key : c.keys) fresh.test.console.Type(key);
-    std::string spec = c.spec;
-    EXPECT_EQ(FileSelector(fresh.program, spec), c.status) << c.spec;
-    EXPECT_EQ(spec, c.status == 0 ? Upper(c.result) : c.result) << c.spec;
+    std::string pattern = c.pattern;
+    EXPECT_EQ(FileSelector(fresh.program, pattern), c.status) << c.pattern;
+    EXPECT_EQ(pattern, c.status == 0 ? Upper(c.result) : c.result) << c.pattern;
   }
 }
 
@@ -111,16 +111,16 @@ TEST_F(SelectorTest, ANameWithoutADotGetsTheExtensionAndSeparatorsBecomeSlashes)
     ProgramFixture fresh;
     fresh.test.console.TypeText(c.typed);
     fresh.test.console.Type(keys::kEnter);
-    std::string spec;
-    EXPECT_EQ(FileSelector(fresh.program, spec), 0) << c.typed;
-    EXPECT_EQ(spec, c.result);
+    std::string pattern;
+    EXPECT_EQ(FileSelector(fresh.program, pattern), 0) << c.typed;
+    EXPECT_EQ(pattern, c.result);
   }
 }
 
 TEST_F(SelectorTest, APatternOpensTheListAndThePickComesBackToTheField) {
-  std::string spec = "C:*.RMX";
+  std::string pattern = "C:*.RMX";
   Keys({keys::kEnter, keys::kEnter});
-  EXPECT_THROW(FileSelector(f.program, spec), KeysExhausted);
+  EXPECT_THROW(FileSelector(f.program, pattern), KeysExhausted);
   const std::string title = ("C:" + tree.Root() + "/*.RMX").substr(0, 28);
   const std::string picked = "C:" + tree.Path("ship1.rmx");
   EXPECT_EQ(TextRows(1, 19),
@@ -154,42 +154,42 @@ TEST_F(SelectorTest, APatternOpensTheListAndThePickComesBackToTheField) {
   EXPECT_EQ(f.program.screen.CursorRow(), 3);
   EXPECT_EQ(f.program.screen.CursorColumn(), 18 + std::min(static_cast<int>(picked.size()), 36));
 
-  spec = "C:*.RMX";
+  pattern = "C:*.RMX";
   Keys({keys::kEnter, keys::kEnter, keys::kEnter});
-  EXPECT_EQ(FileSelector(f.program, spec), 0);
-  EXPECT_EQ(spec, Upper(picked)) << "a second Enter accepts the whole path";
+  EXPECT_EQ(FileSelector(f.program, pattern), 0);
+  EXPECT_EQ(pattern, Upper(picked)) << "a second Enter accepts the whole path";
 }
 
 TEST_F(SelectorTest, APickedPathLongerThanEightyCharactersIsKeptWhole) {
   const std::string deep = "a-directory-with-a-long-name/and-another-one-below-it/and-one-more-for-good-measure";
   tree.MakeDir(deep);
   tree.Write(deep + "/the-file-at-the-bottom-of-it-all.rmx");
-  std::string spec = "C:" + tree.Path(deep) + "/*.RMX";
+  std::string pattern = "C:" + tree.Path(deep) + "/*.RMX";
   Keys({keys::kEnter, keys::kEnter, keys::kEnd, "x", keys::kEnter});
-  EXPECT_EQ(FileSelector(f.program, spec), 0);
+  EXPECT_EQ(FileSelector(f.program, pattern), 0);
   const std::string expected = Upper("C:" + tree.Path(deep) + "/the-file-at-the-bottom-of-it-all.rmxX");
   EXPECT_GT(expected.size(), 130u);
-  EXPECT_EQ(spec, expected);
+  EXPECT_EQ(pattern, expected);
 }
 
 TEST_F(SelectorTest, EscInTheListKeepsThePatternInTheDirectoryTheUserMovedTo) {
-  std::string spec = "*.RMX";
+  std::string pattern = "*.RMX";
   Keys({keys::kEnter, keys::kDown, keys::kDown, keys::kEnter, keys::kEsc});
-  EXPECT_THROW(FileSelector(f.program, spec), KeysExhausted);
+  EXPECT_THROW(FileSelector(f.program, pattern), KeysExhausted);
   const std::string text = "C:" + tree.Path("data") + "/*.RMX";
   EXPECT_EQ(f.Text(3, 18, 36), FieldView(text));
   EXPECT_EQ(TempTree::Cwd(), tree.Path("data"));
 
   tree.Enter();
   Keys({keys::kEnter, keys::kDown, keys::kDown, keys::kEnter, keys::kEsc, keys::kEsc});
-  EXPECT_EQ(FileSelector(f.program, spec), 1);
-  EXPECT_EQ(spec, "*.RMX");
+  EXPECT_EQ(FileSelector(f.program, pattern), 1);
+  EXPECT_EQ(pattern, "*.RMX");
 }
 
 TEST_F(SelectorTest, AFailedBrowseShowsItsErrorAndTheFieldKeepsThePattern) {
-  std::string spec = "A:";
+  std::string pattern = "A:";
   Keys({keys::kEnter});
-  EXPECT_THROW(FileSelector(f.program, spec), KeysExhausted);
+  EXPECT_THROW(FileSelector(f.program, pattern), KeysExhausted);
   EXPECT_TRUE(f.Shows(testing::Rows(2, 4), R"(
          +---------------------------------------------+
          | FILE: A:*.*                                 |

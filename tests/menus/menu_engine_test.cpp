@@ -71,7 +71,7 @@ TEST(LookupBinding, FindsWholeKeyTokensAndSubstitutesTheCurrentItem) {
   Engine f;
   Menu& top = f.M(0);
   EXPECT_EQ(LookupBinding("S:", top), "m02:^E:");
-  // "E:" only occurs inside other bindings ("F:m01:^E."), never after a ".".
+  // "E:" only occurs inside other bindings ("F:m01:^E"), never at the start of one.
   EXPECT_EQ(LookupBinding("E:", top), "");
   EXPECT_EQ(LookupBinding("X:", top), "");
   EXPECT_EQ(LookupBinding("^Q:", top), "r:");

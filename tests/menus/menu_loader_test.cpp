@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
-#include "core/text.h"
 #include "menus/menus.h"
 #include "support/program_fixture.h"
 
@@ -35,7 +36,7 @@ TEST(MenuTables, HeadersAndCurrentItemsAfterStartUp) {
     const Menu& m = f.M(c.code);
     EXPECT_EQ(m.header.menu_row, c.row);
     EXPECT_EQ(m.header.menu_column, c.column);
-    EXPECT_EQ(m.header.menu_title, PadTo(c.title, 30));
+    EXPECT_EQ(m.header.menu_title, c.title);
     EXPECT_EQ(m.header.item_count, c.items);
     EXPECT_EQ(static_cast<int>(m.items.size()), c.items);
     EXPECT_EQ(m.header.menu_width, c.width);
@@ -65,8 +66,8 @@ TEST(MenuTables, ItemRows) {
   for (const ItemCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.code) + "/" + std::to_string(c.item));
     const MenuItem& item = f.M(c.code).items[static_cast<std::size_t>(c.item - 1)];
-    EXPECT_EQ(item.label, PadTo(c.label, 32));
-    EXPECT_EQ(item.hot_key, c.hot_key);
+    EXPECT_EQ(item.label, c.label);
+    EXPECT_EQ(std::string(1, item.hot_key), c.hot_key);
     EXPECT_EQ(item.hot_key_offset, c.offset);
     EXPECT_EQ(item.item_width, c.width);
     EXPECT_EQ(item.item_row, c.row);
@@ -74,19 +75,13 @@ TEST(MenuTables, ItemRows) {
   }
 }
 
-TEST(MenuTables, BindingTextsAreDotSeparatedRowsInTableOrder) {
+TEST(MenuTables, BindingRowsInTableOrder) {
   LoadedMenus f;
-  EXPECT_EQ(TrimRight(f.M(33).header.bindings), ".^U:n0201.^D:b0102.^E:Gp.^Q:r.G01:r.G02:r.1:m01:^E.2:m02:^E..");
-  EXPECT_EQ(TrimRight(f.M(40).header.bindings),
-            ".^U:b0000.^D:n0101.^R:r:^R:^E.^L:r:^L:^E.^Q:r.^E:Gp.^H:h40.G00:r.G01:c41.C:m01:^E..");
-  std::size_t longest = 0;
-  for (int code : kMenuCodes) {
-    const std::string& bindings = f.M(code).header.bindings;
-    EXPECT_EQ(bindings.size(), 256u);
-    longest = std::max(longest, TrimRight(bindings).size());
-  }
-  EXPECT_EQ(TrimRight(f.M(20).header.bindings).size(), 168u);
-  EXPECT_EQ(longest, 168u);
+  using Rows = std::vector<std::string_view>;
+  EXPECT_EQ(f.M(33).header.bindings,
+            (Rows{"^U:n0201", "^D:b0102", "^E:Gp", "^Q:r", "G01:r", "G02:r", "1:m01:^E", "2:m02:^E"}));
+  EXPECT_EQ(f.M(40).header.bindings, (Rows{"^U:b0000", "^D:n0101", "^R:r:^R:^E", "^L:r:^L:^E", "^Q:r", "^E:Gp",
+                                           "^H:h40", "G00:r", "G01:c41", "C:m01:^E"}));
 }
 
 TEST(MenuTables, MenuCodes) {
@@ -113,11 +108,11 @@ TEST(LoadMenu, ReadsOneMenuAfterAnotherAndStartsWithNoItem) {
   EXPECT_EQ(first.header.menu_title, "A LONG TITLE THAT IS CUT AT TH");
   EXPECT_EQ(first.header.current_item, 0);
   ASSERT_EQ(first.items.size(), 1u);
-  EXPECT_EQ(first.items[0].hot_key, "O");
-  EXPECT_EQ(TrimRight(first.header.bindings), ".^Q:r..");
+  EXPECT_EQ(first.items[0].hot_key, 'O');
+  EXPECT_EQ(first.header.bindings, std::vector<std::string_view>{"^Q:r"});
   EXPECT_EQ(second.header.menu_row, 7);
   EXPECT_TRUE(second.items.empty());
-  EXPECT_EQ(TrimRight(second.header.bindings), "..");
+  EXPECT_TRUE(second.header.bindings.empty());
 }
 
 TEST(LoadMenu, DefectiveTableIsRefused) {

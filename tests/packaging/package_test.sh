@@ -64,7 +64,7 @@ done <<<"$listing"
 # Installed anywhere, the editor takes its default image from ../share/zt5307 beside itself,
 # whatever data folder was compiled in.
 dpkg-deb -x "$deb" "$work/root"
-screen=$(cd "$work" && TERM=dumb timeout 10 env -u EXPERT "$work/root/usr/bin/zt5307" </dev/null 2>&1)
+screen=$(cd "$work" && TERM=vt100 timeout 10 env -u EXPERT "$work/root/usr/bin/zt5307" </dev/null 2>&1)
 [[ $screen != *"FILE ERROR"* && $screen == *"[Common]"* ]] ||
   fail "the packaged editor did not open the default image: $(tr -s ' \r' ' ' <<<"$screen" | head -c 400)"
 

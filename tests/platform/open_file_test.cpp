@@ -28,7 +28,7 @@ struct RecordingPort final : SerialPort {
 };
 
 struct OpenFileTest : ::testing::Test {
-  int Open(const std::string& name, const std::string& mode) { return OpenFileByMode(test.platform, name, mode, file); }
+  int Open(const std::string& name, OpenMode mode) { return OpenFileByMode(test.platform, name, mode, file); }
   TestPlatform test;
   TempTree dir;
   OpenFile file;
@@ -39,27 +39,25 @@ TEST_F(OpenFileTest, FailuresGiveTheirErrorNumbersAndLeaveNothingOpen) {
   dir.Write("PLAIN", "x");
   struct Case {
     std::string name;
-    std::string mode;
+    OpenMode mode;
     int status;
   };
   const Case cases[] = {
-      {dir.Path("MISSING.RMX"), "I", 53},
-      {dir.Path("NODIR/X.RMX"), "I", 76},
-      {dir.Path("NODIR/X.RMX"), "O", 76},
-      {dir.Path("PLAIN/X.RMX"), "I", 76},
-      {dir.Path("SUB"), "I", 75},
-      {dir.Path("SUB"), "O", 75},
-      {dir.Path("SUB/"), "O", 75},
-      {"", "I", 64},
-      {"C:", "O", 64},
-      {"D:\\SHIP1.RMX", "I", 68},
-      {dir.Path("PLAIN"), "X", 52},
-      {dir.Path("PLAIN"), "", 52},
-      {"COM2: 4800,N,8,1,BIN,DS0,RB1024", "R", 68},
-      {"COM1: 4800,N,8,1,BIN,DS0,RB1024", "I", 75},
+      {dir.Path("MISSING.RMX"), OpenMode::kInput, 53},
+      {dir.Path("NODIR/X.RMX"), OpenMode::kInput, 76},
+      {dir.Path("NODIR/X.RMX"), OpenMode::kOutput, 76},
+      {dir.Path("PLAIN/X.RMX"), OpenMode::kInput, 76},
+      {dir.Path("SUB"), OpenMode::kInput, 75},
+      {dir.Path("SUB"), OpenMode::kOutput, 75},
+      {dir.Path("SUB/"), OpenMode::kOutput, 75},
+      {"", OpenMode::kInput, 64},
+      {"C:", OpenMode::kOutput, 64},
+      {"D:\\SHIP1.RMX", OpenMode::kInput, 68},
+      {"COM2: 4800,N,8,1,BIN,DS0,RB1024", OpenMode::kReadWrite, 68},
+      {"COM1: 4800,N,8,1,BIN,DS0,RB1024", OpenMode::kInput, 75},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name + " " + c.mode);
+    SCOPED_TRACE(c.name + ", mode " + std::to_string(static_cast<int>(c.mode)));
     EXPECT_EQ(Open(c.name, c.mode), c.status);
     EXPECT_FALSE(file.IsOpen());
     EXPECT_EQ(file.LastError(), c.status);
@@ -70,7 +68,7 @@ TEST_F(OpenFileTest, LinesEndInCrLfLfOrCrAndCtrlZEndsTheFile) {
   dir.Write("LINES",
             "one\r\ntwo\nthree\rfour\r\n\r\nlast\x1a"
             "after");
-  ASSERT_EQ(Open(dir.Path("LINES"), "i"), 0);  // only the first letter counts, in any case
+  ASSERT_EQ(Open(dir.Path("LINES"), OpenMode::kInput), 0);
   std::vector<std::string> lines;
   std::string line;
   while (file.ReadLine(line) == OpenFile::Line::kRead) lines.push_back(line);
@@ -81,7 +79,7 @@ TEST_F(OpenFileTest, LinesEndInCrLfLfOrCrAndCtrlZEndsTheFile) {
 
 TEST_F(OpenFileTest, AnOverlongLineIsReportedAsSuch) {
   dir.Write("LONG", std::string(100, 'x') + "\r\n");
-  ASSERT_EQ(Open(dir.Path("LONG"), "I"), 0);
+  ASSERT_EQ(Open(dir.Path("LONG"), OpenMode::kInput), 0);
   std::string line;
   EXPECT_EQ(file.ReadLine(line, 64), OpenFile::Line::kTooLong);
   EXPECT_EQ(line.size(), 64u);
@@ -89,18 +87,18 @@ TEST_F(OpenFileTest, AnOverlongLineIsReportedAsSuch) {
 
 TEST_F(OpenFileTest, OutputReplacesTheFileOnlyWhenClosed) {
   dir.Write("SHIP1.RMX", "old\r\n");
-  ASSERT_EQ(Open(dir.Path("SHIP1.RMX"), "Output"), 0);
+  ASSERT_EQ(Open(dir.Path("SHIP1.RMX"), OpenMode::kOutput), 0);
   ASSERT_EQ(file.WriteLine("new"), 0);
   EXPECT_EQ(dir.Read("SHIP1.RMX"), "old\r\n");
   EXPECT_EQ(file.Close(), 0);
   EXPECT_EQ(dir.Read("SHIP1.RMX"), "new\r\n");
 
-  ASSERT_EQ(Open(dir.Path("SHIP1.RMX"), "O"), 0);
+  ASSERT_EQ(Open(dir.Path("SHIP1.RMX"), OpenMode::kOutput), 0);
   ASSERT_EQ(file.WriteLine("abandoned"), 0);
   file.Discard();
   {
     OpenFile unfinished;
-    ASSERT_EQ(OpenFileByMode(test.platform, dir.Path("SHIP1.RMX"), "O", unfinished), 0);
+    ASSERT_EQ(OpenFileByMode(test.platform, dir.Path("SHIP1.RMX"), OpenMode::kOutput, unfinished), 0);
     unfinished.WriteLine("dropped when it goes out of scope");
   }
   EXPECT_EQ(dir.Read("SHIP1.RMX"), "new\r\n");
@@ -109,7 +107,7 @@ TEST_F(OpenFileTest, OutputReplacesTheFileOnlyWhenClosed) {
 
 TEST_F(OpenFileTest, ANewFileGetsTheUsualPermissions) {
   const mode_t mask = umask(022);
-  ASSERT_EQ(Open(dir.Path("NEW.RMX"), "O"), 0);
+  ASSERT_EQ(Open(dir.Path("NEW.RMX"), OpenMode::kOutput), 0);
   ASSERT_EQ(file.Close(), 0);
   umask(mask);
   struct stat st {};
@@ -120,7 +118,7 @@ TEST_F(OpenFileTest, ANewFileGetsTheUsualPermissions) {
 TEST_F(OpenFileTest, TheNullDeviceOfTheDriveTakesOutput) {
   for (const std::string name : {"C:nul", "NUL", "c:\\NUL"}) {
     SCOPED_TRACE(name);
-    ASSERT_EQ(Open(name, "O"), 0);
+    ASSERT_EQ(Open(name, OpenMode::kOutput), 0);
     EXPECT_EQ(file.WriteLine("nothing"), 0);
     EXPECT_EQ(file.Close(), 0);
   }
@@ -129,7 +127,7 @@ TEST_F(OpenFileTest, TheNullDeviceOfTheDriveTakesOutput) {
 TEST_F(OpenFileTest, ADeviceTextOpensTheSerialPort) {
   std::vector<std::uint8_t> sent;
   test.serial.factories["COM1"] = [&sent] { return std::make_unique<RecordingPort>(&sent); };
-  ASSERT_EQ(Open("COM1: 4800,N,8,1,BIN,DS0,RB1024", "R"), 0);
+  ASSERT_EQ(Open("COM1: 4800,N,8,1,BIN,DS0,RB1024", OpenMode::kReadWrite), 0);
   EXPECT_EQ(test.serial.opened, std::vector<std::string>{"COM1: 4800,N,8,1,BIN,DS0,RB1024"});
   ASSERT_NE(file.Port(), nullptr);
   EXPECT_EQ(file.Write("\xFE\xFE"), 0);
@@ -141,11 +139,11 @@ TEST_F(OpenFileTest, ADeviceTextOpensTheSerialPort) {
 }
 
 TEST_F(OpenFileTest, RawModeReadsAndWritesAFile) {
-  ASSERT_EQ(Open(dir.Path("RAW"), "R"), 0);
+  ASSERT_EQ(Open(dir.Path("RAW"), OpenMode::kReadWrite), 0);
   EXPECT_EQ(file.Write("abc"), 0);
   EXPECT_EQ(file.Close(), 0);
   EXPECT_EQ(dir.Read("RAW"), "abc");
-  ASSERT_EQ(Open(dir.Path("RAW"), "R"), 0);
+  ASSERT_EQ(Open(dir.Path("RAW"), OpenMode::kReadWrite), 0);
   std::vector<std::uint8_t> bytes;
   EXPECT_EQ(file.ReadAvailable(bytes), 0);
   EXPECT_EQ(bytes, (std::vector<std::uint8_t>{'a', 'b', 'c'}));
@@ -154,7 +152,7 @@ TEST_F(OpenFileTest, RawModeReadsAndWritesAFile) {
 TEST_F(OpenFileTest, ExistingFilesAreFoundWhateverTheirCase) {
   dir.MakeDir("Data/Ships");
   dir.Write("Data/Ships/ship1.rmx", "line\r\n");
-  ASSERT_EQ(Open(dir.Path("DATA\\SHIPS\\SHIP1.RMX"), "I"), 0);
+  ASSERT_EQ(Open(dir.Path("DATA\\SHIPS\\SHIP1.RMX"), OpenMode::kInput), 0);
   std::string line;
   EXPECT_EQ(file.ReadLine(line), OpenFile::Line::kRead);
   EXPECT_EQ(line, "line");

@@ -225,7 +225,7 @@ TEST(PosixSerialPort, OpenFileByModeReachesItWithTheCloneDeviceText) {
   Platform platform{test.console, test.clock, ports, test.printer, test.shell, {{"ZT5307_COM2", pty.path()}}, "", ""};
   ports = PosixSerialPorts(&platform);
   OpenFile file;
-  ASSERT_EQ(OpenFileByMode(platform, "COM2: 4800,N,8,1,BIN,DS0,RB1024", "R", file), 0);
+  ASSERT_EQ(OpenFileByMode(platform, "COM2: 4800,N,8,1,BIN,DS0,RB1024", OpenMode::kReadWrite, file), 0);
   ASSERT_NE(file.Port(), nullptr);
   EXPECT_EQ(file.Write(std::string("\xFE\xFE\xEE\xEF\xE2\x21\x32\x00\x01\xFD", 10)), 0);
   EXPECT_EQ(pty.Read(10), (Bytes{0xFE, 0xFE, 0xEE, 0xEF, 0xE2, 0x21, 0x32, 0x00, 0x01, 0xFD}));
@@ -233,7 +233,7 @@ TEST(PosixSerialPort, OpenFileByModeReachesItWithTheCloneDeviceText) {
 
   OpenFile missing;
   platform.environment["ZT5307_COM2"] = pty.path() + "-gone";
-  EXPECT_EQ(OpenFileByMode(platform, "COM2: 4800,N,8,1,BIN,DS0,RB1024", "R", missing), 68);
+  EXPECT_EQ(OpenFileByMode(platform, "COM2: 4800,N,8,1,BIN,DS0,RB1024", OpenMode::kReadWrite, missing), 68);
 }
 
 }  // namespace

@@ -180,12 +180,12 @@ TEST(FindDuplicate, ComparesEntriesOfTheTextsLengthButNotItsOwn) {
   struct Case {
     std::string list, text;
     int own;
-    int want;
+    std::optional<int> want;
   };
   const std::vector<Case> cases = {
-      {"USBR3E AM", "usb", 7, 1}, {"USBR3E AM", "USB", 1, 0}, {"USBR3E AM", "AM ", 7, 0},
-      {"USBR3E AM", "AM ", 1, 7}, {"USBR3E AM", "3E ", 1, 0},  // only whole entries count
-      {"", "USB", 1, 0},
+      {"USBR3E AM", "usb", 2, 0}, {"USBR3E AM", "USB", 0, {}}, {"USBR3E AM", "AM ", 2, {}},
+      {"USBR3E AM", "AM ", 0, 2}, {"USBR3E AM", "3E ", 0, {}},  // only whole entries count
+      {"", "USB", 0, {}},
   };
   for (const auto& c : cases) EXPECT_EQ(FindDuplicate(c.list, c.text, c.own), c.want) << c.text << " " << c.own;
 }

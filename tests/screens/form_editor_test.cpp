@@ -48,7 +48,7 @@ TEST(FormEditor, UserChannelsPageByFifteenAndScrollOnTheSecondPage) {
   const auto& frames = f.console.frames;
   ASSERT_GE(frames.size(), 3u);
   const TextScreen& first = frames[frames.size() - 2];  // after the first PgDn
-  EXPECT_EQ(f.Form().top_row, 16);
+  EXPECT_EQ(f.Form().top_row, 15);
   // First page: channel 15 on screen row 23, nothing scrolled.
   EXPECT_TRUE(ScreenShows(first, Rows(5, 8).Columns(1, 44), R"(
  ║ CH  ║ Rx FREQ.│ Tx FREQ.│ MODE│ COMMENT ║
@@ -116,7 +116,7 @@ TEST(FormEditor, MovesStopAtTheEdgesOfTheTable) {
 TEST(FormEditor, LastChannelIsReachableAndShownAboveTheMessageLine) {
   ScreenFixture f(62);
   f.Walk(std::vector<std::string>(11, keys::kPgDn));
-  EXPECT_EQ(f.Form().cursor_line, 4 + 161);
+  EXPECT_EQ(f.Form().cursor_line, 4 + 160);
   EXPECT_TRUE(f.Shows(Rows(22, 25).Columns(1, 44), R"(
  ║ 159 ║         │         │     │         ║
  ║ 160 ║ {70:        }│         │     │         ║
@@ -142,7 +142,7 @@ TEST(FormEditor, AllMovementKeysOfTheTable) {
     const ScreenTemplate before = f.Form();
     f.Walk({c.key});
     EXPECT_EQ(f.Form().cursor_line, before.cursor_line + c.line_delta) << static_cast<int>(c.key.back());
-    EXPECT_EQ(f.Form().cursor_field, before.cursor_field + c.field_delta) << static_cast<int>(c.key.back());
+    EXPECT_EQ(f.Form().cursor_slot, before.cursor_slot + c.field_delta) << static_cast<int>(c.key.back());
   }
 }
 
@@ -213,7 +213,7 @@ TEST(FormEditor, ReopenedScreenKeepsItsTopRowAndCursorField) {
   f.Run({keys::kDown, keys::kEsc});
   f.Open(62);
   f.Walk({});
-  EXPECT_EQ(f.Form().top_row, 16);
+  EXPECT_EQ(f.Form().top_row, 15);
   EXPECT_TRUE(f.Shows(Rows(23, 23).Columns(1, 44), R"(
  ║  30 ║         │ {70:        }│     │         ║
 )"));
@@ -240,7 +240,7 @@ TEST(FormEditor, ScreenMadeShorterKeepsTheCursorInTheWindow) {
   f.program.screen.Resize(80, 25);
   ShowScreen(f.program, 62);
   f.Walk({});
-  EXPECT_EQ(f.Form().top_row, 6);
+  EXPECT_EQ(f.Form().top_row, 5);
   EXPECT_TRUE(f.Shows(Rows(22, 24).Columns(1, 44), R"(
  ║  19 ║         │         │     │         ║
  ║  20 ║ {70:        }│         │     │         ║
@@ -290,13 +290,13 @@ TEST(FormEditor, EditRefreshesWhatTheEditedFieldCanChange) {
     auto& sheet = f.program.screens.sheet;
     for (int r = 1; r <= screen.form.row_count; ++r) {
       for (const FieldSlot& slot : screen.slots) {
-        sheet[static_cast<std::size_t>(screen.form.heading_lines + r)].replace(
+        sheet[static_cast<std::size_t>(screen.form.heading_lines + r - 1)].replace(
             static_cast<std::size_t>(slot.column - 1), 1, "@");
       }
     }
     ShowScreen(f.program, screen.form);
-    const int cursor_row = screen.form.cursor_line - screen.form.heading_lines;
-    const int cursor_slot = screen.form.cursor_field;
+    const int cursor_row = screen.form.cursor_line - screen.form.heading_lines + 1;
+    const int cursor_slot = screen.form.cursor_slot;
     // Esc ends a started entry unstored; F1 then leaves the editor.
     f.test.console.Type("1");
     f.test.console.Type(keys::kEsc);
@@ -306,12 +306,12 @@ TEST(FormEditor, EditRefreshesWhatTheEditedFieldCanChange) {
     } catch (const KeysExhausted&) {
     }
     for (int r = 1; r <= screen.form.row_count; ++r) {
-      for (int s = 1; s <= static_cast<int>(screen.slots.size()); ++s) {
-        const FieldSlot& slot = screen.slots[static_cast<std::size_t>(s - 1)];
+      for (int s = 0; s < static_cast<int>(screen.slots.size()); ++s) {
+        const FieldSlot& slot = screen.slots[static_cast<std::size_t>(s)];
         const bool refreshed = c.scope == All || (c.scope == Column && s == cursor_slot) ||
                                (r == cursor_row && (c.scope == Row || s == cursor_slot));
         const std::string now =
-            f.SheetLine(screen.form.heading_lines + r).substr(static_cast<std::size_t>(slot.column - 1), 1);
+            f.SheetLine(screen.form.heading_lines + r - 1).substr(static_cast<std::size_t>(slot.column - 1), 1);
         if (refreshed) {
           const std::string text = FieldText(RadioOf(f.program), c.code, slot.field_id, r - 1, slot.width);
           // An empty text leaves the sheet as it was.
@@ -369,22 +369,22 @@ TEST(FormEditor, ScrollAmounts) {
   ScreenTemplate form = f.Form();
   const std::vector<FieldSlot>& slots = f.Get(62).slots;
   struct Case {
-    int columns, rows, top_row, left_column, cursor_line, cursor_field, vertical, horizontal;
+    int columns, rows, top_row, left_column, cursor_line, cursor_slot, vertical, horizontal;
   };
   const std::vector<Case> cases = {
-      {80, 25, 1, 1, 5, 1, 0, 0},    {80, 25, 1, 1, 19, 1, 0, 0},  {80, 25, 1, 1, 20, 1, 0, 0},
-      {80, 25, 1, 1, 21, 1, 1, 0},   {80, 25, 1, 1, 35, 1, 15, 0}, {80, 25, 16, 1, 19, 1, -1, 0},
-      {80, 25, 16, 1, 5, 1, -15, 0}, {40, 25, 1, 1, 5, 4, 0, 4},   {40, 25, 1, 5, 5, 1, 0, -4},
-      {40, 25, 1, 5, 5, 2, 0, 0},    {80, 50, 1, 1, 45, 1, 0, 0},  {80, 50, 1, 1, 46, 1, 1, 0},
+      {80, 25, 0, 1, 4, 0, 0, 0},    {80, 25, 0, 1, 18, 0, 0, 0},  {80, 25, 0, 1, 19, 0, 0, 0},
+      {80, 25, 0, 1, 20, 0, 1, 0},   {80, 25, 0, 1, 34, 0, 15, 0}, {80, 25, 15, 1, 18, 0, -1, 0},
+      {80, 25, 15, 1, 4, 0, -15, 0}, {40, 25, 0, 1, 4, 3, 0, 4},   {40, 25, 0, 5, 4, 0, 0, -4},
+      {40, 25, 0, 5, 4, 1, 0, 0},    {80, 50, 0, 1, 44, 0, 0, 0},  {80, 50, 0, 1, 45, 0, 1, 0},
   };
   for (const Case& c : cases) {
     f.program.screen.Resize(c.columns, c.rows);
     form.top_row = c.top_row;
     form.left_column = c.left_column;
     form.cursor_line = c.cursor_line;
-    form.cursor_field = c.cursor_field;
+    form.cursor_slot = c.cursor_slot;
     EXPECT_EQ(VerticalScroll(f.program, form), c.vertical) << c.cursor_line << " top " << c.top_row;
-    EXPECT_EQ(HorizontalScroll(f.program, form, slots), c.horizontal) << c.cursor_field << " left " << c.left_column;
+    EXPECT_EQ(HorizontalScroll(f.program, form, slots), c.horizontal) << c.cursor_slot << " left " << c.left_column;
   }
 }
 

@@ -367,11 +367,11 @@ TEST(OptionEdit, EmptyListKeepsTheValue) {
 TEST(FindOption, StepsByTheValuesLengthIgnoringCaseAndBlanks) {
   struct Case {
     std::string options, value;
-    int want;
+    std::optional<int> want;
   };
   const std::vector<Case> cases = {
-      {kOffOn, "on        ", 11}, {kOffOn, " OFF      ", 1}, {kOffOn, "on", 0}, {kOffOn, "OF        ", 0},
-      {"J3EUSB", "usb", 4},       {"J3EUSB", "3EU", 0},      {"J3EUSB", "", 0}, {"", "USB", 0},
+      {kOffOn, "on        ", 1}, {kOffOn, " OFF      ", 0}, {kOffOn, "on", {}}, {kOffOn, "OF        ", {}},
+      {"J3EUSB", "usb", 1},      {"J3EUSB", "3EU", {}},     {"J3EUSB", "", {}}, {"", "USB", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(FindOption(c.options, c.value), c.want) << c.options << "/" << c.value;
 }

@@ -21,7 +21,7 @@ TEST(PrintSheet, PrintsTheSheetInAsciiEndingWithOneEmptyLine) {
   const auto sheet = f.program.screens.sheet;
   EXPECT_EQ(PrintSheet(f.program), 0);
   const auto& lines = f.test.printer.lines;
-  ASSERT_EQ(lines.size(), sheet.size());  // lines 1 to the last, and one empty line
+  ASSERT_EQ(lines.size(), sheet.size() + 1);  // every line, and one empty line
   EXPECT_EQ(lines.front(), "+[User ch]------+---------+-----+---------+");
   EXPECT_EQ(lines[3], "+-----+---------+---------+-----+---------+");
   EXPECT_EQ(lines[4].substr(0, 7), "|   0 |");

@@ -50,7 +50,7 @@ TEST(ScreenTemplates, HeaderValuesAndState) {
   for (const Row& row : {Row{62, 165, 43, 4, 1, 161}, Row{63, 83, 34, 4, 1, 79}, Row{64, 15, 70, 4, 1, 11},
                          Row{65, 11, 35, 4, 1, 7}, Row{61, 18, 64, 3, 19, 15}, Row{66, 3, 36, 2, 1, 1}}) {
     const ScreenTemplate form = Parsed(row.code).form;
-    EXPECT_EQ(form.top_row, 1) << row.code;
+    EXPECT_EQ(form.top_row, 0) << row.code;
     EXPECT_EQ(form.left_column, 1) << row.code;
     EXPECT_EQ(form.screen_row, 4) << row.code;
     EXPECT_EQ(form.screen_column, 2) << row.code;
@@ -59,8 +59,8 @@ TEST(ScreenTemplates, HeaderValuesAndState) {
     EXPECT_EQ(form.heading_lines, row.heading_lines) << row.code;
     EXPECT_EQ(form.frozen_columns, row.frozen_columns) << row.code;
     EXPECT_EQ(form.row_count, row.row_count) << row.code;
-    EXPECT_EQ(form.cursor_line, row.heading_lines + 1) << row.code;
-    EXPECT_EQ(form.cursor_field, 1) << row.code;
+    EXPECT_EQ(form.cursor_line, row.heading_lines) << row.code;
+    EXPECT_EQ(form.cursor_slot, 0) << row.code;
   }
 }
 

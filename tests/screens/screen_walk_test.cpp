@@ -154,13 +154,13 @@ TEST_F(ScreenWalk, ItuSeparatorsStandAtEveryTenthRow) {
 )"));
   const auto& sheet = f.program.screens.sheet;
   for (int row = 10; row <= 70; row += 10) {
-    EXPECT_EQ(BoxToAscii(sheet[static_cast<std::size_t>(4 + row)]), "+------+---------+-----+---------+") << row;
+    EXPECT_EQ(BoxToAscii(sheet[static_cast<std::size_t>(4 + row - 1)]), "+------+---------+-----+---------+") << row;
   }
-  EXPECT_EQ(BoxToAscii(sheet[4 + 31]), "| 12-1 | 12353.0 | USB |         |");
+  EXPECT_EQ(BoxToAscii(sheet[4 + 30]), "| 12-1 | 12353.0 | USB |         |");
   // Down from 4-9 lands on the separator's row; typing there changes nothing.
   Keys({keys::kPgDn, keys::kUp, keys::kUp, keys::kUp, keys::kUp, keys::kUp, keys::kUp, "1"});
   Run();
-  EXPECT_EQ(f.program.screens.screens[1].form.cursor_line, 4 + 10);
+  EXPECT_EQ(f.program.screens.screens[1].form.cursor_line, 4 + 9);
   EXPECT_TRUE(Shows(Rows(16, 18).Columns(1, 36), R"(
  ║  4-9 ║         │     │         ║
  ╠══════╬═{70:════════}╪═════╪═════════╣
@@ -281,7 +281,7 @@ TEST_F(ScreenWalk, ReopenedScreensKeepTheirRowsAndCursor) {
 TEST_F(ScreenWalk, ScreensAreShownFromTheirSheetUntilNewDataMayHaveCome) {
   Keys({keys::kEsc, "S", "I", keys::kDown});
   Run();
-  f.program.screens.sheet[4 + 1].replace(10, 6, "SHEET!");  // a mark only a rebuild would remove
+  f.program.screens.sheet[4].replace(10, 6, "SHEET!");  // a mark only a rebuild would remove
   Keys({keys::kEsc});
   Run();
   EXPECT_EQ(Path(), "6300");

@@ -22,16 +22,15 @@ TEST(BuildSheet, LinesFromTitleToBottomLine) {
   Screen screen = LoadScreen(61, kTenRows, 1);
   BuildSheet(f.program, screen);
   const auto& sheet = f.program.screens.sheet;
-  ASSERT_EQ(sheet.size(), 16u);  // lines 0 to 15
-  EXPECT_EQ(sheet[0], "");
-  EXPECT_EQ(sheet[1], "+[Ten]-----+");
-  EXPECT_EQ(sheet[3], "|x   |    |");  // trimmed at both ends
-  EXPECT_EQ(sheet[15], "+-----+----+");
+  ASSERT_EQ(sheet.size(), 15u);
+  EXPECT_EQ(sheet[0], "+[Ten]-----+");
+  EXPECT_EQ(sheet[2], "|x   |    |");  // trimmed at both ends
+  EXPECT_EQ(sheet[14], "+-----+----+");
   // A label's trailing blanks never overwrite the pattern; the line keeps its length.
-  EXPECT_EQ(sheet[6].substr(0, 2), "|2");
-  EXPECT_EQ(sheet[6][6], '|');
-  EXPECT_EQ(sheet[14].substr(0, 2), "|1");
-  EXPECT_EQ(sheet[14].size(), 12u);
+  EXPECT_EQ(sheet[5].substr(0, 2), "|2");
+  EXPECT_EQ(sheet[5][6], '|');
+  EXPECT_EQ(sheet[13].substr(0, 2), "|1");
+  EXPECT_EQ(sheet[13].size(), 12u);
 }
 
 TEST(BuildSheet, FieldsComeFromTheFieldTexts) {
@@ -42,26 +41,26 @@ TEST(BuildSheet, FieldsComeFromTheFieldTexts) {
       for (const FieldSlot& slot : screen.slots) {
         const std::string text =
             FieldText(RadioOf(f.program), f.program.menus.path.ScreenCode(), slot.field_id, r - 1, slot.width).substr(0, static_cast<std::size_t>(slot.width));
-        EXPECT_EQ(
-            f.SheetLine(screen.form.heading_lines + r).substr(static_cast<std::size_t>(slot.column - 1), text.size()),
-            text)
+        EXPECT_EQ(f.SheetLine(screen.form.heading_lines + r - 1)
+                      .substr(static_cast<std::size_t>(slot.column - 1), text.size()),
+                  text)
             << code << " row " << r;
       }
     }
     EXPECT_EQ(f.program.screens.sheet.size(),
-              static_cast<std::size_t>(screen.form.row_count + screen.form.heading_lines + 2));
+              static_cast<std::size_t>(screen.form.row_count + screen.form.heading_lines + 1));
   }
 }
 
 TEST(BuildSheet, HeadingLinesAndDataRowsShareLineFour) {
   ScreenFixture f(61);
-  EXPECT_EQ(f.SheetLine(3).substr(0, 1), "\xCC");            // heading line 2 of Common
-  EXPECT_EQ(f.SheetLine(4).substr(0, 10), "\xBA Tx meter");  // data row 1, not heading line 3
-  EXPECT_EQ(f.SheetLine(19).substr(0, 1), "\xC8");
+  EXPECT_EQ(f.SheetLine(2).substr(0, 1), "\xCC");            // heading line 2 of Common
+  EXPECT_EQ(f.SheetLine(3).substr(0, 10), "\xBA Tx meter");  // data row 1, not heading line 3
+  EXPECT_EQ(f.SheetLine(18).substr(0, 1), "\xC8");
   f.Open(66);
-  ASSERT_EQ(f.program.screens.sheet.size(), 5u);
-  EXPECT_EQ(f.SheetLine(3).substr(0, 1), "\xBA");  // the information row
-  EXPECT_EQ(f.SheetLine(4).substr(0, 1), "\xC8");  // the bottom line
+  ASSERT_EQ(f.program.screens.sheet.size(), 4u);
+  EXPECT_EQ(f.SheetLine(2).substr(0, 1), "\xBA");  // the information row
+  EXPECT_EQ(f.SheetLine(3).substr(0, 1), "\xC8");  // the bottom line
 }
 
 TEST(BuildSheet, ShowsItsMessageAndKeepsTheCursorAndScroll) {
@@ -69,9 +68,9 @@ TEST(BuildSheet, ShowsItsMessageAndKeepsTheCursorAndScroll) {
   f.program.screen.Resize(43, 25);
   ScreenTemplate& form = f.Form();
   form.left_column = 2;
-  form.cursor_field = 4;
-  form.top_row = 16;
-  form.cursor_line = 35;
+  form.cursor_slot = 3;
+  form.top_row = 15;
+  form.cursor_line = 34;
   const ScreenTemplate before = form;
   SetErrorStatus(f.program.errors, 53);
   BuildSheet(f.program, 62);

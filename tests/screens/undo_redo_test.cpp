@@ -34,8 +34,8 @@ struct History {
     Screen& screen = *FindScreen(f.program, code);
     for (std::size_t s = 0; s < screen.slots.size(); ++s) {
       if (screen.slots[s].field_id != field_id) continue;
-      screen.form.cursor_field = static_cast<int>(s) + 1;
-      screen.form.cursor_line = screen.form.heading_lines + row + 1;
+      screen.form.cursor_slot = static_cast<int>(s);
+      screen.form.cursor_line = screen.form.heading_lines + row;
     }
   }
   Bytes Memory() const { return f.program.image.Raw(); }
@@ -71,8 +71,8 @@ TEST(UndoRedo, TheScreenShowsTheMemoryAtOnceWithTheCursorOnTheEditedField) {
   h.Run({kUndo});
   EXPECT_EQ(ScreenDump(h.f.program.screen).find("FISH"), std::string::npos) << ScreenDump(h.f.program.screen);
   const Screen& screen = *FindScreen(h.f.program, code::kUserCh);
-  EXPECT_EQ(screen.slots[static_cast<std::size_t>(screen.form.cursor_field - 1)].field_id, field::kUserComment);
-  EXPECT_EQ(screen.form.cursor_line, screen.form.heading_lines + 2) << "back on channel 1";
+  EXPECT_EQ(screen.slots[static_cast<std::size_t>(screen.form.cursor_slot)].field_id, field::kUserComment);
+  EXPECT_EQ(screen.form.cursor_line, screen.form.heading_lines + 1) << "back on channel 1";
 }
 
 TEST(UndoRedo, UndoOfALoadBringsThePreviousMemoryBack) {
