@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/text.h"
+#include "platform/atomic_file.h"
 #include "platform/directory_search.h"
 #include "platform/dos_paths.h"
 #include "platform/os_errors.h"
@@ -22,6 +23,7 @@ namespace zt {
 namespace {
 
 constexpr std::size_t kReadChunk = 65536;
+const std::string kNullDevice = "/dev/null";
 
 // "COM1:...", "com2", "COM1: 4800,N,8,1": a serial device text.
 bool IsSerialDevice(const std::string& name) {
@@ -61,19 +63,6 @@ int CloseFd(int fd) {
   return 0;
 }
 
-mode_t CurrentUmask() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return mask;
-}
-
-void SyncDirectory(const std::string& directory) {
-  const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);  // best effort: the rename is already done
-  close(fd);
-}
-
 }  // namespace
 
 OpenFile::~OpenFile() {
@@ -92,9 +81,7 @@ OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
   mode_ = std::exchange(other.mode_, std::nullopt);
   fd_ = std::exchange(other.fd_, -1);
   port_ = std::move(other.port_);
-  target_path_ = std::move(other.target_path_);
-  temp_path_ = std::move(other.temp_path_);
-  fsync_on_close_ = other.fsync_on_close_;
+  atomic_ = std::move(other.atomic_);
   first_write_error_ = other.first_write_error_;
   last_error_ = other.last_error_;
   buffer_ = std::move(other.buffer_);
@@ -109,9 +96,7 @@ void OpenFile::Reset() {
   mode_.reset();
   fd_ = -1;
   port_.reset();
-  target_path_.clear();
-  temp_path_.clear();
-  fsync_on_close_ = false;
+  atomic_.reset();
   first_write_error_ = 0;
   buffer_.clear();
   buffer_pos_ = 0;
@@ -230,27 +215,30 @@ int OpenFile::ReadAvailable(std::vector<std::uint8_t>& out) {
 int OpenFile::Close() {
   if (!IsOpen()) return 0;
   int status = first_write_error_;
-  if (status == 0 && fsync_on_close_ && fsync(fd_) != 0) status = ErrorNumberFromErrno(errno);
-  const int close_status = CloseFd(fd_);
-  if (status == 0) status = close_status;
-  fd_ = -1;
-  if (!temp_path_.empty()) {
-    if (status == 0 && rename(temp_path_.c_str(), target_path_.c_str()) != 0) status = ErrorNumberFromErrno(errno);
+  if (atomic_) {
+    // The file's descriptor is the new version's: it takes the old file's place only whole.
     if (status == 0) {
-      SyncDirectory(DirectoryOf(target_path_));
+      status = atomic_->Commit();
     } else {
-      unlink(temp_path_.c_str());
+      atomic_->Abandon();
     }
+  } else {
+    const int close_status = CloseFd(fd_);
+    if (status == 0) status = close_status;
   }
+  fd_ = -1;
   Reset();
   return status != 0 ? Fail(status) : 0;
 }
 
 void OpenFile::Discard() {
   if (!IsOpen()) return;
-  CloseFd(fd_);
+  if (atomic_) {
+    atomic_->Abandon();
+  } else {
+    CloseFd(fd_);
+  }
   fd_ = -1;
-  if (!temp_path_.empty()) unlink(temp_path_.c_str());
   Reset();
 }
 
@@ -272,14 +260,16 @@ int OpenFileByMode(Platform& platform, const std::string& name, OpenMode mode, O
   std::string path;
   if (!ToSystemPath(name, path)) return file.Fail(68);  // a drive other than C:
   if (path.empty() || path.back() == '/') return file.Fail(path.empty() ? 64 : 75);
-  if (Upper(BaseName(path)) == "NUL") path = "/dev/null";
+  if (Upper(BaseName(path)) == "NUL") path = kNullDevice;
   path = ResolvePathCase(path);
 
   if (mode == OpenMode::kInput) {
     const int fd = open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return file.Fail(OpenError(errno, path));
+    // Judged on what was opened, not by its name: only a regular file (or the null device)
+    // can be read without waiting for another program, or typing, to feed it.
     struct stat st {};
-    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (fstat(fd, &st) != 0 || (!S_ISREG(st.st_mode) && path != kNullDevice)) {
       close(fd);
       return file.Fail(75);
     }
@@ -297,51 +287,20 @@ int OpenFileByMode(Platform& platform, const std::string& name, OpenMode mode, O
     return 0;
   }
 
-  // Output. A symbolic link is followed, so the file it names is the one replaced.
-  struct stat st {};
-  bool exists = stat(path.c_str(), &st) == 0;
-  if (exists) {
-    if (S_ISDIR(st.st_mode)) return file.Fail(75);
-    if (access(path.c_str(), W_OK) != 0) return file.Fail(ErrorNumberFromErrno(errno));
-    char real[PATH_MAX];
-    if (realpath(path.c_str(), real) != nullptr) path = real;
-  }
-  if (exists && !S_ISREG(st.st_mode)) {
-    // A device or pipe: written directly, there is nothing to replace.
+  // Output: the null device takes anything; anything else is a regular file written whole
+  // through a new version beside it, never in place.
+  if (path == kNullDevice) {
     const int fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return file.Fail(OpenError(errno, path));
     file.fd_ = fd;
     file.mode_ = OpenMode::kOutput;
     return 0;
   }
-
-  std::string temp = DirectoryOf(path) + "/." + BaseName(path) + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) {
-    const int e = errno;
-    if (exists && (e == EACCES || e == EPERM)) {
-      // The directory takes no new files but the file itself may be written: write it in place.
-      const int direct = open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
-      if (direct < 0) return file.Fail(OpenError(errno, path));
-      file.fd_ = direct;
-      file.mode_ = OpenMode::kOutput;
-      file.fsync_on_close_ = true;
-      return 0;
-    }
-    return file.Fail(e == ENOENT ? 76 : ErrorNumberFromErrno(e));
-  }
-  if (exists) {
-    // Only an owner may pass on set-id bits; without the old owner the new file keeps ours.
-    const bool same_owner = fchown(fd, st.st_uid, st.st_gid) == 0;
-    fchmod(fd, st.st_mode & (same_owner ? 07777 : 0777));
-  } else {
-    fchmod(fd, static_cast<mode_t>(0666 & ~CurrentUmask()));
-  }
-  file.fd_ = fd;
+  auto atomic = std::make_unique<AtomicFile>();
+  if (const int status = atomic->Begin(path); status != 0) return file.Fail(status);
+  file.fd_ = atomic->Fd();
+  file.atomic_ = std::move(atomic);
   file.mode_ = OpenMode::kOutput;
-  file.target_path_ = path;
-  file.temp_path_ = temp;
-  file.fsync_on_close_ = true;
   return 0;
 }
 

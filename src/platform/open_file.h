@@ -5,9 +5,12 @@
 // Names may use "\" or "/", may start with "C:" (the one drive), and find existing files and
 // directories whatever their letter case. A last element "NUL" is the null device.
 //
-// An output file never damages the file it replaces: the lines go to a temporary file beside it,
-// which takes the old file's place (and permissions) only when Close finds every byte written
-// and flushed to the disk. Until then, and whenever anything failed, the old file is untouched.
+// Input and output work on regular files only (and the null device): a pipe, a device or a
+// directory is refused at once (75), so no file operation can wait for another program.
+// An output file never damages the file it replaces: the lines go to a temporary file beside it
+// (platform/atomic_file.h), which takes the old file's place (and permissions) only when Close
+// finds every byte written and flushed to the disk. Until then, and whenever anything failed,
+// the old file is untouched; when no temporary file can be made beside it, the output fails.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/atomic_file.h"
 #include "platform/serial_port.h"
 
 namespace zt {
@@ -75,9 +79,7 @@ class OpenFile {
   std::optional<OpenMode> mode_;  // none: nothing open
   int fd_ = -1;
   std::unique_ptr<SerialPort> port_;
-  std::string target_path_;  // output through a temporary file: the file it replaces
-  std::string temp_path_;
-  bool fsync_on_close_ = false;
+  std::unique_ptr<AtomicFile> atomic_;  // output: the new version of the file
   int first_write_error_ = 0;
   int last_error_ = 0;
   std::vector<char> buffer_;

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "core/error_numbers.h"
+#include "platform/atomic_file.h"
 #include "platform/os_errors.h"
 #include "platform/platform.h"
 #include "platform/write_all.h"
@@ -48,21 +49,15 @@ int PrivateStateFolder(const Platform& platform, const std::string& leaf, std::s
 }
 
 int WritePrivateFile(const std::string& path, std::string_view contents) {
-  const std::size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
-  std::string temp = folder + "/.zt5307.XXXXXX";
-  const int fd = mkostemp(temp.data(), O_CLOEXEC);  // mode 0600
-  if (fd < 0) return ErrorNumberFromErrno(errno);
-  int status = 0;
-  if (const int e = WriteAll(fd, contents); e != 0) status = ErrorNumberFromErrno(e);
-  if (status == 0 && fsync(fd) != 0) status = ErrorNumberFromErrno(errno);
-  if (close(fd) != 0 && status == 0 && errno != EINTR) status = ErrorNumberFromErrno(errno);
-  // link() takes the name only when it is free, in one step.
-  if (status == 0 && link(temp.c_str(), path.c_str()) != 0) {
-    status = errno == EEXIST ? err::kFileAlreadyLength : ErrorNumberFromErrno(errno);
+  AtomicFile file;
+  if (const int status = file.Begin(path, AtomicFileOptions{.replace = false, .private_file = true}); status != 0) {
+    return status;
   }
-  unlink(temp.c_str());
-  return status;
+  if (const int e = WriteAll(file.Fd(), contents); e != 0) {
+    file.Abandon();
+    return ErrorNumberFromErrno(e);
+  }
+  return file.Commit();
 }
 
 int WriteNewPrivateFile(const std::string& folder, const std::string& stem, std::string_view contents,

@@ -93,7 +93,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const zt::CloneMode mode = write ? zt::CloneMode::kWrite : zt::CloneMode::kRead;
   const int result = zt::TransferWithRadio(program, mode);
   Check(result == 0 || result == 1 || result == 77);
-  Check(zt::GetErrorStatus(program.errors) == result);
+  // No state folder here: the backup of a complete read fails, and says so, but the read stays.
+  const bool backup_failed = !write && result == 0 && zt::GetErrorStatus(program.errors) == 76;
+  Check(zt::GetErrorStatus(program.errors) == result || backup_failed);
+  if (!write && result != 0) Check(program.image.Raw() == original);  // a failed read changes nothing
   Check(line.opens == 1 && line.closes == 1);
 
   // The frames of the protocol, in order: the request, then in a write the blocks and the end.

@@ -1,8 +1,14 @@
 #include "platform/open_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "files/temp_tree.h"
@@ -159,6 +165,97 @@ TEST_F(OpenFileTest, ExistingFilesAreFoundWhateverTheirCase) {
   EXPECT_TRUE(FileExists(dir.Path("DATA/SHIPS/Ship1.Rmx")));
   EXPECT_FALSE(FileExists(dir.Path("DATA/SHIPS/SHIP2.RMX")));
   EXPECT_FALSE(FileExists(dir.Path("DATA/SHIPS")));
+}
+
+}  // namespace
+}  // namespace zt
+
+namespace zt {
+namespace {
+
+// Only regular files are loaded or saved: a pipe, a device or a directory is refused at once,
+// so neither a pipe that never ends nor one that nobody reads can hold the program up.
+TEST_F(OpenFileTest, PipesDevicesAndDirectoriesAreRefusedAtOnce) {
+  ASSERT_EQ(mkfifo(dir.Path("PIPE.RMX").c_str(), 0600), 0);
+  // A writer that keeps the pipe open: a read of it would wait for ever.
+  const int writer = open(dir.Path("PIPE.RMX").c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(symlink("/dev/zero", dir.Path("DEVICE.RMX").c_str()), 0);
+  dir.MakeDir("FOLDER.RMX");
+  const struct {
+    const char* name;
+    OpenMode mode;
+  } cases[] = {
+      {"PIPE.RMX", OpenMode::kInput},    {"PIPE.RMX", OpenMode::kOutput},  {"DEVICE.RMX", OpenMode::kInput},
+      {"DEVICE.RMX", OpenMode::kOutput}, {"FOLDER.RMX", OpenMode::kInput}, {"FOLDER.RMX", OpenMode::kOutput},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.mode == OpenMode::kInput ? " for reading" : " for writing"));
+    EXPECT_EQ(Open(dir.Path(c.name), c.mode), 75);
+    EXPECT_FALSE(file.IsOpen());
+  }
+  close(writer);
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"DEVICE.RMX", "FOLDER.RMX", "PIPE.RMX"}));
+}
+
+// A file in a folder that takes no new files is never rewritten in place: a full disk or a
+// kill half-way would leave it cut off. The save fails and the file stays as it was.
+TEST_F(OpenFileTest, ASaveThatCannotMakeItsNewVersionLeavesTheFileAsItWas) {
+  dir.MakeDir("locked");
+  dir.Write("locked/SHIP1.RMX", "old\r\n");
+  chmod(dir.Path("locked/SHIP1.RMX").c_str(), 0666);
+  chmod(dir.Path("locked").c_str(), 0555);
+  chmod(dir.Root().c_str(), 0755);
+  EXPECT_TRUE(testing::AsOrdinaryUser([&] {
+    TestPlatform other;
+    OpenFile save;
+    EXPECT_EQ(OpenFileByMode(other.platform, dir.Path("locked/SHIP1.RMX"), OpenMode::kOutput, save), 70);
+    EXPECT_FALSE(save.IsOpen());
+  }));
+  EXPECT_EQ(dir.Read("locked/SHIP1.RMX"), "old\r\n");
+  EXPECT_EQ(dir.Names("locked"), std::vector<std::string>{"SHIP1.RMX"});
+}
+
+// A symbolic link as the target is followed, whether its file exists yet or not: the link
+// stays a link and the file it names gets the lines.
+TEST_F(OpenFileTest, ALinkIsFollowedEvenWhenItsFileDoesNotExistYet) {
+  dir.MakeDir("store");
+  ASSERT_EQ(symlink("store/SHIP1.RMX", dir.Path("SHIP1.RMX").c_str()), 0);  // dangling
+  ASSERT_EQ(Open(dir.Path("SHIP1.RMX"), OpenMode::kOutput), 0);
+  EXPECT_EQ(file.WriteLine("new"), 0);
+  ASSERT_EQ(file.Close(), 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.Path("SHIP1.RMX")));
+  EXPECT_EQ(dir.Read("store/SHIP1.RMX"), "new\r\n");
+  ASSERT_EQ(Open(dir.Path("SHIP1.RMX"), OpenMode::kOutput), 0);  // now a live link
+  EXPECT_EQ(file.WriteLine("again"), 0);
+  ASSERT_EQ(file.Close(), 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.Path("SHIP1.RMX")));
+  EXPECT_EQ(dir.Read("store/SHIP1.RMX"), "again\r\n");
+}
+
+// A signal that would end the program while a file is being written waits until the file is
+// in place: the program then ends, and no temporary file is left behind.
+TEST_F(OpenFileTest, ASignalDuringAWriteIsCarriedOutAfterIt) {
+  dir.Write("SHIP1.RMX", "old\r\n");
+  for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(sig));
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+      TestPlatform other;
+      OpenFile save;
+      if (OpenFileByMode(other.platform, dir.Path("SHIP1.RMX"), OpenMode::kOutput, save) != 0) _exit(10);
+      kill(getpid(), sig);
+      save.WriteLine(std::string("written whole after ") + strsignal(sig));
+      save.Close();
+      _exit(11);  // not reached: the signal ends the program once the file is done
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << "status " << status;
+    EXPECT_EQ(dir.Read("SHIP1.RMX"), std::string("written whole after ") + strsignal(sig) + "\r\n");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"SHIP1.RMX"});
+  }
 }
 
 }  // namespace
