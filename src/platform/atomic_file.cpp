@@ -10,22 +10,11 @@
 
 #include "core/error_numbers.h"
 #include "platform/os_errors.h"
+#include "platform/path_names.h"
 
 namespace zt {
 
 namespace {
-
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 mode_t CurrentUmask() {
   const mode_t mask = umask(0);
@@ -42,7 +31,7 @@ std::string FollowLinks(std::string path) {
     const ssize_t n = readlink(path.c_str(), target, sizeof target - 1);
     if (n <= 0) return path;
     target[n] = '\0';
-    path = target[0] == '/' ? std::string(target) : FolderOf(path) + "/" + target;
+    path = target[0] == '/' ? std::string(target) : FolderOfPath(path) + "/" + target;
   }
   return path;
 }
@@ -80,7 +69,7 @@ int AtomicFile::Begin(const std::string& path, const AtomicFileOptions& options)
   const sigset_t ending = EndingSignals();
   signals_held_ = pthread_sigmask(SIG_BLOCK, &ending, &saved_mask_) == 0;
 
-  std::string temp = FolderOf(target) + "/." + NameOf(target) + ".XXXXXX";
+  std::string temp = FolderOfPath(target) + "/." + LastNameOfPath(target) + ".XXXXXX";
   const int fd = mkostemp(temp.data(), O_CLOEXEC);  // mode 0600
   if (fd < 0) {
     const int e = errno;
@@ -115,7 +104,7 @@ int AtomicFile::Commit() {
     }
   }
   if (status != 0 || !replace_) unlink(temp_path_.c_str());
-  if (status == 0) SyncFolder(FolderOf(target_path_));
+  if (status == 0) SyncFolder(FolderOfPath(target_path_));
   temp_path_.clear();
   ReleaseSignals();
   return status;

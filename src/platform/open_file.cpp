@@ -15,6 +15,7 @@
 #include "platform/directory_search.h"
 #include "platform/dos_paths.h"
 #include "platform/os_errors.h"
+#include "platform/path_names.h"
 #include "platform/platform.h"
 #include "platform/write_all.h"
 
@@ -34,18 +35,6 @@ bool IsSerialDevice(const std::string& name) {
   return i > 3 && (i == upper.size() || upper[i] == ':');
 }
 
-std::string DirectoryOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-std::string BaseName(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 bool IsDirectory(const std::string& path) {
   struct stat st {};
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -53,7 +42,7 @@ bool IsDirectory(const std::string& path) {
 
 // A missing file is 53 when its directory exists, else 76.
 int OpenError(int e, const std::string& path) {
-  if (e == ENOENT) return IsDirectory(DirectoryOf(path)) ? 53 : 76;
+  if (e == ENOENT) return IsDirectory(FolderOfPath(path)) ? 53 : 76;
   return ErrorNumberFromErrno(e);
 }
 
@@ -260,7 +249,7 @@ int OpenFileByMode(Platform& platform, const std::string& name, OpenMode mode, O
   std::string path;
   if (!ToSystemPath(name, path)) return file.Fail(68);  // a drive other than C:
   if (path.empty() || path.back() == '/') return file.Fail(path.empty() ? 64 : 75);
-  if (Upper(BaseName(path)) == "NUL") path = kNullDevice;
+  if (Upper(LastNameOfPath(path)) == "NUL") path = kNullDevice;
   path = ResolvePathCase(path);
 
   if (mode == OpenMode::kInput) {

@@ -160,27 +160,23 @@ void TerminalConsole::Impl::Start() {
     throw TerminalUnavailable("cannot open the terminal");
   }
   const char* type = options.term.empty() ? nullptr : options.term.c_str();
-  screen = newterm(type, out, in);
-  if (screen == nullptr) {
+  const auto refuse = [&] {
     fclose(out);
     fclose(in);
     out = in = nullptr;
     const char* env_term = std::getenv("TERM");
     const std::string name = type != nullptr ? type : env_term != nullptr ? env_term : "";
-    throw TerminalUnavailable("cannot use the terminal type \"" + name + "\" for a full screen");
-  }
+    return TerminalUnavailable("cannot use the terminal type \"" + name + "\" for a full screen");
+  };
+  screen = newterm(type, out, in);
+  if (screen == nullptr) throw refuse();
   set_term(screen);
   // A terminal that cannot move its cursor (TERM=dumb, a printing terminal) cannot show a form.
   if (const char* cup = tigetstr(const_cast<char*>("cup")); cup == nullptr || cup == reinterpret_cast<char*>(-1)) {
     endwin();
     delscreen(screen);
     screen = nullptr;
-    fclose(out);
-    fclose(in);
-    out = in = nullptr;
-    const char* env_term = std::getenv("TERM");
-    const std::string name = type != nullptr ? type : env_term != nullptr ? env_term : "";
-    throw TerminalUnavailable("cannot use the terminal type \"" + name + "\" for a full screen");
+    throw refuse();
   }
   raw();
   noecho();
