@@ -1,0 +1,66 @@
+// export: the user channels the User ch screen shows, as CSV in CHIRP's generic layout.
+#include "batch/chirp_layout.h"
+#include "batch/commands.h"
+#include "batch/csv.h"
+#include "batch/radio_image.h"
+#include "batch/user_channels.h"
+#include "core/command_codes.h"
+#include "platform/open_file.h"
+#include "radio/field_directory.h"
+
+namespace zt::batch {
+
+namespace {
+
+// Writes the whole text through the editor's atomic file writing; 0 or the error number.
+int WriteTextFile(Session& session, const std::string& path, const std::string& text) {
+  OpenFile file;
+  int status = OpenFileByMode(session.platform, path, "O", file);
+  if (status != 0) return status;
+  status = file.Write(text);
+  if (status != 0) {
+    file.Discard();
+    return status;
+  }
+  return file.Close();
+}
+
+}  // namespace
+
+int RunExport(Session& session, const Judgement& judgement, const std::string& file,
+              const std::optional<std::string>& out) {
+  CloneFileLoader loader(session, judgement);
+  RadioImage radio;
+  if (auto failure = loader.Load(file, radio)) {
+    session.Error(ReadFailureText(session, *failure));
+    return exit_status::kFileOrDevice;
+  }
+  CheckLoaded(radio, session, judgement);
+
+  std::string text = ChirpHeaderLine();
+  int status = exit_status::kSuccess;
+  for (int channel = 0; channel < data::kUserChannelCount; ++channel) {
+    // Only the channels the screen has rows for: up to "Max user ch No.".
+    if (!LocateField(radio.image, code::kUserCh, field::kUserRx, channel).found) break;
+    const StoredChannel stored = ReadUserChannel(radio.image, channel);
+    if (!stored.problem.empty()) {
+      session.Error(file + ": user channel " + std::to_string(channel) + " cannot be exported: " + stored.problem);
+      status = exit_status::kNegative;
+    } else if (stored.entry) {
+      text += CsvRecordLine(ChirpFields(*stored.entry));
+    }
+  }
+  if (status != exit_status::kSuccess) return status;
+
+  if (!out) {
+    session.out << text;
+    return exit_status::kSuccess;
+  }
+  if (const int written = WriteTextFile(session, *out, text); written != 0) {
+    session.Error(WriteFailureText(session, *out, written));
+    return exit_status::kFileOrDevice;
+  }
+  return exit_status::kSuccess;
+}
+
+}  // namespace zt::batch

@@ -1,0 +1,50 @@
+// ports: the serial devices that could be port 1 or 2, and whether this user may open them.
+#include <algorithm>
+
+#include "batch/commands.h"
+#include "batch/tab_lines.h"
+#include "platform/platform.h"
+#include "platform/posix_serial.h"
+#include "platform/serial_devices.h"
+
+namespace zt::batch {
+
+namespace {
+
+std::string OrDash(const std::string& text) { return text.empty() ? "-" : text; }
+
+std::string AccessText(const SerialDevice& device) {
+  if (!device.exists) return "not present";
+  if (device.may_open) return "may open";
+  const std::string group = device.group.empty() || device.group == "root" ? "dialout" : device.group;
+  const std::string user = CurrentUserName();
+  return "may not open: add your user to the " + group + " group: sudo usermod -aG " + group + " " + user +
+         ", then log in again";
+}
+
+}  // namespace
+
+int RunPorts(Session& session) {
+  std::vector<SerialDevice> devices = ListSerialDevices(session.device_root, session.sysfs_root);
+  const PosixSerialPorts ports(&session.platform, session.device_root);
+  std::vector<std::string> port_paths;
+  for (int port = 1; port <= 2; ++port) {
+    port_paths.push_back(ports.DevicePath(port));
+    // A port may stand for a device the list does not hold (a pseudo-terminal, a missing one).
+    const bool listed = std::any_of(devices.begin(), devices.end(),
+                                    [&](const SerialDevice& device) { return device.path == port_paths.back(); });
+    if (!listed) devices.push_back(DescribeSerialDevice(port_paths.back(), session.device_root, session.sysfs_root));
+  }
+  for (const SerialDevice& device : devices) {
+    std::string which;
+    for (std::size_t p = 0; p < port_paths.size(); ++p) {
+      if (port_paths[p] != device.path) continue;
+      which += (which.empty() ? "port " : ", port ") + std::to_string(p + 1);
+    }
+    session.out << TabLine(
+        {device.path, OrDash(device.stable_name), OrDash(device.description), OrDash(which), AccessText(device)});
+  }
+  return exit_status::kSuccess;
+}
+
+}  // namespace zt::batch
