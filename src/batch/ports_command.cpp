@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "batch/commands.h"
+#include "batch/port_lines.h"
 #include "batch/tab_lines.h"
 #include "platform/platform.h"
 #include "platform/posix_serial.h"
@@ -13,16 +14,21 @@ namespace {
 
 std::string OrDash(const std::string& text) { return text.empty() ? "-" : text; }
 
-std::string AccessText(const SerialDevice& device) {
+std::string AccessText(const SerialDevice& device, const std::string& user) {
   if (!device.exists) return "not present";
   if (device.may_open) return "may open";
+  // The group that owns the device gives access; a device of root's group needs dialout.
   const std::string group = device.group.empty() || device.group == "root" ? "dialout" : device.group;
-  const std::string user = CurrentUserName();
   return "may not open: add your user to the " + group + " group: sudo usermod -aG " + group + " " + user +
          ", then log in again";
 }
 
 }  // namespace
+
+std::string PortLine(const SerialDevice& device, const std::string& ports, const std::string& user) {
+  return TabLine(
+      {device.path, OrDash(device.stable_name), OrDash(device.description), OrDash(ports), AccessText(device, user)});
+}
 
 int RunPorts(Session& session) {
   std::vector<SerialDevice> devices = ListSerialDevices(session.device_root, session.sysfs_root);
@@ -35,14 +41,14 @@ int RunPorts(Session& session) {
                                     [&](const SerialDevice& device) { return device.path == port_paths.back(); });
     if (!listed) devices.push_back(DescribeSerialDevice(port_paths.back(), session.device_root, session.sysfs_root));
   }
+  const std::string user = CurrentUserName();
   for (const SerialDevice& device : devices) {
     std::string which;
     for (std::size_t p = 0; p < port_paths.size(); ++p) {
       if (port_paths[p] != device.path) continue;
       which += (which.empty() ? "port " : ", port ") + std::to_string(p + 1);
     }
-    session.out << TabLine(
-        {device.path, OrDash(device.stable_name), OrDash(device.description), OrDash(which), AccessText(device)});
+    session.out << PortLine(device, which, user);
   }
   return exit_status::kSuccess;
 }
