@@ -14,6 +14,7 @@ namespace {
 
 // Writes the whole text through the editor's atomic file writing; 0 or the error number.
 int WriteTextFile(Session& session, const std::string& path, const std::string& text) {
+  const DeferredInterrupts deferred(session);
   OpenFile file;
   int status = OpenFileByMode(session.platform, path, "O", file);
   if (status != 0) return status;

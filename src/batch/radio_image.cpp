@@ -48,6 +48,7 @@ int CheckLoaded(RadioImage& radio, const Session& session, const Judgement& judg
 }
 
 int SaveLoaded(RadioImage& radio, const Session& session, const std::string& path) {
+  const DeferredInterrupts deferred(session);
   const CloneContext clone{session.platform, radio.image, radio.map, nullptr};
   return SaveCloneFile(clone, path, session.settings.model_code, session.settings.model_revision);
 }

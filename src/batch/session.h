@@ -31,6 +31,8 @@ class InterruptControl {
   // transfer as Esc does in the editor (a read stops on it); with it, it is refused as the
   // editor refuses Esc during a write, and `refused` is called for each press.
   virtual void Catch(std::function<void()> refused) = 0;
+  // From now until Release, Ctrl-C waits: pressed meanwhile, it ends the program at Release.
+  virtual void Defer() = 0;
   virtual void Release() = 0;
 };
 
@@ -64,6 +66,23 @@ struct Session {
   void Error(const std::string& message) const;
   // The editor's text for an error number ("File not found"); "error N" for a number without one.
   std::string MessageOf(int error_number) const;
+};
+
+// Ctrl-C waits while a file is written, so no half-made file stays behind; the program ends on
+// it once the file is complete.
+class DeferredInterrupts {
+ public:
+  explicit DeferredInterrupts(const Session& session) : control_(session.interrupts) {
+    if (control_ != nullptr) control_->Defer();
+  }
+  ~DeferredInterrupts() {
+    if (control_ != nullptr) control_->Release();
+  }
+  DeferredInterrupts(const DeferredInterrupts&) = delete;
+  DeferredInterrupts& operator=(const DeferredInterrupts&) = delete;
+
+ private:
+  InterruptControl* control_;
 };
 
 // The text with its first letter in lower case: the editor's message inside a sentence.

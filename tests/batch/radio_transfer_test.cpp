@@ -18,6 +18,7 @@ constexpr char kDevice[] = "/dev/ttyRADIO";
 class RecordedInterrupts final : public batch::InterruptControl {
  public:
   void Catch(std::function<void()> refused) override { caught.push_back(refused ? "refused" : "stops"); }
+  void Defer() override { caught.push_back("deferred"); }
   void Release() override { caught.push_back("released"); }
   std::vector<std::string> caught;
 };
@@ -66,7 +67,8 @@ struct RadioTransfer : BatchFixture {
 TEST_F(RadioTransfer, AReadWritesTheRadiosMemoryIntoOut) {
   EXPECT_EQ(batch::RunRead(session, {kDevice, false}, old_out), 0) << Err();
   EXPECT_EQ(MemoryOfCloneFile(old_out), radio_memory);
-  EXPECT_EQ(interrupts.caught, (std::vector<std::string>{"stops", "released"}));
+  // Ctrl-C stops the transfer; while OUT is written it waits.
+  EXPECT_EQ(interrupts.caught, (std::vector<std::string>{"stops", "released", "deferred", "released"}));
   EXPECT_EQ(Out(), "");
   EXPECT_EQ(Err(), "");
 }

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <utility>
 
 namespace zt::batch {
 
@@ -42,6 +43,7 @@ InterruptConsole::~InterruptConsole() {
 
 void InterruptConsole::Catch(std::function<void()> refused) {
   refused_ = std::move(refused);
+  deferring_ = false;
   if (caught_ || write_fd_ < 0) return;
   TakePresses();
   interrupt_pipe.store(write_fd_);
@@ -52,12 +54,19 @@ void InterruptConsole::Catch(std::function<void()> refused) {
   caught_ = sigaction(SIGINT, &action, &previous_) == 0;
 }
 
+void InterruptConsole::Defer() {
+  Catch(nullptr);
+  deferring_ = true;
+}
+
 void InterruptConsole::Release() {
   if (!caught_) return;
   sigaction(SIGINT, &previous_, nullptr);
   interrupt_pipe.store(-1);
   caught_ = false;
   refused_ = nullptr;
+  // A Ctrl-C that waited now does what it would have done.
+  if (std::exchange(deferring_, false) && TakePresses() > 0) raise(SIGINT);
 }
 
 int InterruptConsole::TakePresses() {

@@ -21,6 +21,7 @@ class InterruptConsole final : public Console, public InterruptControl {
   InterruptConsole& operator=(const InterruptConsole&) = delete;
 
   void Catch(std::function<void()> refused) override;
+  void Defer() override;
   void Release() override;
 
   // Esc when Ctrl-C was pressed since the last read and is not refused; "" otherwise.
@@ -45,6 +46,7 @@ class InterruptConsole final : public Console, public InterruptControl {
   int read_fd_ = -1;
   int write_fd_ = -1;
   bool caught_ = false;
+  bool deferring_ = false;
   std::function<void()> refused_;
   struct sigaction previous_ {};
 };
