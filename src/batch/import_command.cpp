@@ -45,7 +45,10 @@ int RunImport(Session& session, const Judgement& judgement, const ImportRequest&
 
   std::string text;
   if (const int status = ReadTextFile(session, request.csv, text); status != 0) {
-    session.Error(ReadFailureText(session, LoadFailure{request.csv, status}));
+    // A line too long for any list of channels: not a CSV file of channels at all.
+    session.Error(status == err::kIllegalFormat ? request.csv + " has a line too long for a CSV file of channels (" +
+                                                      session.MessageOf(status) + ")"
+                                                : ReadFailureText(session, LoadFailure{request.csv, status}));
     return exit_status::kFileOrDevice;
   }
   std::vector<CsvRecord> records;
