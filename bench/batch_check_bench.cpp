@@ -108,9 +108,9 @@ void BM_CheckFleetInProcess(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     std::ostringstream out;
     std::ostringstream err;
-    zt::batch::Session session(test.platform, out, err);
-    session.default_image_path = ZT5307_SOURCE_DIR "/share/385VS#01.INI";
-    if (zt::batch::RunCheck(session, {}, fleet.Paths()) != 1) state.SkipWithError("the fleet was not judged");
+    zt::batch::Invocation invocation(test.platform, out, err);
+    invocation.default_image_path = ZT5307_SOURCE_DIR "/share/385VS#01.INI";
+    if (zt::batch::RunCheck(invocation, {}, fleet.Paths()) != 1) state.SkipWithError("the fleet was not judged");
     benchmark::DoNotOptimize(out.str().size());
     total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "batch/csv.h"
-#include "batch/session.h"
+#include "batch/invocation.h"
 #include "core/memory_image.h"
 #include "radio/radio_memory.h"
 

@@ -8,29 +8,29 @@
 
 namespace zt::batch {
 
-int RunCheck(Session& session, const Judgement& judgement, const std::vector<std::string>& files) {
-  CloneFileLoader loader(session, judgement);
+int RunCheck(Invocation& invocation, const Judgement& judgement, const std::vector<std::string>& files) {
+  CloneFileLoader loader(invocation, judgement);
   std::vector<ScreenLabels> screens;  // read when the first illegal file needs them
   RadioImage radio;
   int status = exit_status::kSuccess;
   for (const std::string& file : files) {
     if (auto failure = loader.Load(file, radio)) {
-      session.Error(ReadFailureText(session, *failure));
+      invocation.Error(ReadFailureText(invocation, *failure));
       // Without the default image no file can be judged.
       if (failure->path != file) return exit_status::kFileOrDevice;
       status = exit_status::kFileOrDevice;
       continue;
     }
-    const int verdict = CheckLoaded(radio, session, judgement);
+    const int verdict = CheckLoaded(radio, invocation, judgement);
     if (verdict == 0) {
-      session.out << file << ": legal\n";
+      invocation.out << file << ": legal\n";
       continue;
     }
-    session.out << file << ": " << LowerFirst(session.MessageOf(verdict)) << '\n';
+    invocation.out << file << ": " << LowerFirst(invocation.MessageOf(verdict)) << '\n';
     if (screens.empty()) screens = LoadScreenLabels();
-    for (const ShownField& place : ShowEveryPlace(MemoryOf(radio, session, judgement), screens)) {
+    for (const ShownField& place : ShowEveryPlace(MemoryOf(radio, invocation, judgement), screens)) {
       if (place.located && place.bad)
-        session.out << TabLine({place.ScreenName(), place.RowName(), place.ColumnName(), place.text});
+        invocation.out << TabLine({place.ScreenName(), place.RowName(), place.ColumnName(), place.text});
     }
     status = std::max(status, exit_status::kNegative);
   }

@@ -20,23 +20,23 @@ std::string Hex(int value, int digits) {
 
 }  // namespace
 
-int RunDiff(Session& session, const Judgement& judgement, const std::string& file_a, const std::string& file_b,
+int RunDiff(Invocation& invocation, const Judgement& judgement, const std::string& file_a, const std::string& file_b,
             bool json, bool bytes) {
-  CloneFileLoader loader(session, judgement);
+  CloneFileLoader loader(invocation, judgement);
   RadioImage a;
   RadioImage b;
   for (auto [file, radio] : {std::pair{&file_a, &a}, std::pair{&file_b, &b}}) {
     if (auto failure = loader.Load(*file, *radio)) {
-      session.Error(ReadFailureText(session, *failure));
+      invocation.Error(ReadFailureText(invocation, *failure));
       return exit_status::kFileOrDevice;
     }
     // Both as the editor holds them after a load, and as a write would send them.
-    CheckLoaded(*radio, session, judgement);
+    CheckLoaded(*radio, invocation, judgement);
   }
 
   const std::vector<ScreenLabels> screens = LoadScreenLabels();
-  const std::vector<ShownField> shown_a = ShowEveryPlace(MemoryOf(a, session, judgement), screens);
-  const std::vector<ShownField> shown_b = ShowEveryPlace(MemoryOf(b, session, judgement), screens);
+  const std::vector<ShownField> shown_a = ShowEveryPlace(MemoryOf(a, invocation, judgement), screens);
+  const std::vector<ShownField> shown_b = ShowEveryPlace(MemoryOf(b, invocation, judgement), screens);
   nlohmann::ordered_json fields = nlohmann::ordered_json::array();
   bool differs = false;
   for (std::size_t i = 0; i < shown_a.size() && i < shown_b.size(); ++i) {
@@ -51,7 +51,7 @@ int RunDiff(Session& session, const Judgement& judgement, const std::string& fil
                         {"a", in_a.text},
                         {"b", in_b.text}});
     } else {
-      session.out << TabLine({in_a.ScreenName(), in_a.RowName(), in_a.ColumnName(), in_a.text, in_b.text});
+      invocation.out << TabLine({in_a.ScreenName(), in_a.RowName(), in_a.ColumnName(), in_a.text, in_b.text});
     }
   }
 
@@ -69,14 +69,14 @@ int RunDiff(Session& session, const Judgement& judgement, const std::string& fil
       if (json) {
         unshown.push_back({{"address", address}, {"a", Hex(raw_a[i], 2)}, {"b", Hex(raw_b[i], 2)}});
       } else {
-        session.out << TabLine({"bytes", address, Hex(raw_a[i], 2), Hex(raw_b[i], 2)});
+        invocation.out << TabLine({"bytes", address, Hex(raw_a[i], 2), Hex(raw_b[i], 2)});
       }
     }
   }
   if (json) {
     nlohmann::ordered_json document = {{"fields", fields}};
     if (bytes) document["bytes"] = unshown;
-    session.out << document.dump(2) << '\n';
+    invocation.out << document.dump(2) << '\n';
   }
   return differs ? exit_status::kNegative : exit_status::kSuccess;
 }

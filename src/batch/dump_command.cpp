@@ -8,18 +8,18 @@
 
 namespace zt::batch {
 
-int RunDump(Session& session, const Judgement& judgement, const std::string& file, bool json) {
-  CloneFileLoader loader(session, judgement);
+int RunDump(Invocation& invocation, const Judgement& judgement, const std::string& file, bool json) {
+  CloneFileLoader loader(invocation, judgement);
   RadioImage radio;
   if (auto failure = loader.Load(file, radio)) {
-    session.Error(ReadFailureText(session, *failure));
+    invocation.Error(ReadFailureText(invocation, *failure));
     return exit_status::kFileOrDevice;
   }
-  CheckLoaded(radio, session, judgement);  // the memory the screens show after a load
+  CheckLoaded(radio, invocation, judgement);  // the memory the screens show after a load
 
   const std::vector<ScreenLabels> screens = LoadScreenLabels();
   nlohmann::ordered_json fields = nlohmann::ordered_json::array();
-  for (const ShownField& place : ShowEveryPlace(MemoryOf(radio, session, judgement), screens)) {
+  for (const ShownField& place : ShowEveryPlace(MemoryOf(radio, invocation, judgement), screens)) {
     if (!place.located) continue;
     if (json) {
       fields.push_back({{"screen", place.ScreenName()},
@@ -28,10 +28,10 @@ int RunDump(Session& session, const Judgement& judgement, const std::string& fil
                         {"text", place.text},
                         {"bad", place.bad}});
     } else {
-      session.out << TabLine({place.ScreenName(), place.RowName(), place.ColumnName(), place.text});
+      invocation.out << TabLine({place.ScreenName(), place.RowName(), place.ColumnName(), place.text});
     }
   }
-  if (json) session.out << fields.dump(2) << '\n';
+  if (json) invocation.out << fields.dump(2) << '\n';
   return exit_status::kSuccess;
 }
 

@@ -13,10 +13,10 @@ namespace zt::batch {
 namespace {
 
 // Writes the whole text through the editor's atomic file writing; 0 or the error number.
-int WriteTextFile(Session& session, const std::string& path, const std::string& text) {
-  const DeferredInterrupts deferred(session);
+int WriteTextFile(Invocation& invocation, const std::string& path, const std::string& text) {
+  const DeferredInterrupts deferred(invocation);
   OpenFile file;
-  int status = OpenFileByMode(session.platform, path, "O", file);
+  int status = OpenFileByMode(invocation.platform, path, "O", file);
   if (status != 0) return status;
   status = file.Write(text);
   if (status != 0) {
@@ -28,15 +28,15 @@ int WriteTextFile(Session& session, const std::string& path, const std::string& 
 
 }  // namespace
 
-int RunExport(Session& session, const Judgement& judgement, const std::string& file,
+int RunExport(Invocation& invocation, const Judgement& judgement, const std::string& file,
               const std::optional<std::string>& out) {
-  CloneFileLoader loader(session, judgement);
+  CloneFileLoader loader(invocation, judgement);
   RadioImage radio;
   if (auto failure = loader.Load(file, radio)) {
-    session.Error(ReadFailureText(session, *failure));
+    invocation.Error(ReadFailureText(invocation, *failure));
     return exit_status::kFileOrDevice;
   }
-  CheckLoaded(radio, session, judgement);
+  CheckLoaded(radio, invocation, judgement);
 
   std::string text = ChirpHeaderLine();
   int status = exit_status::kSuccess;
@@ -45,7 +45,7 @@ int RunExport(Session& session, const Judgement& judgement, const std::string& f
     if (!LocateField(radio.image, code::kUserCh, field::kUserRx, channel).found) break;
     const StoredChannel stored = ReadUserChannel(radio.image, channel);
     if (!stored.problem.empty()) {
-      session.Error(file + ": user channel " + std::to_string(channel) + " cannot be exported: " + stored.problem);
+      invocation.Error(file + ": user channel " + std::to_string(channel) + " cannot be exported: " + stored.problem);
       status = exit_status::kNegative;
     } else if (stored.entry) {
       text += CsvRecordLine(ChirpFields(*stored.entry));
@@ -54,11 +54,11 @@ int RunExport(Session& session, const Judgement& judgement, const std::string& f
   if (status != exit_status::kSuccess) return status;
 
   if (!out) {
-    session.out << text;
+    invocation.out << text;
     return exit_status::kSuccess;
   }
-  if (const int written = WriteTextFile(session, *out, text); written != 0) {
-    session.Error(WriteFailureText(session, *out, written));
+  if (const int written = WriteTextFile(invocation, *out, text); written != 0) {
+    invocation.Error(WriteFailureText(invocation, *out, written));
     return exit_status::kFileOrDevice;
   }
   return exit_status::kSuccess;

@@ -11,9 +11,9 @@ namespace zt::batch {
 namespace {
 
 // The file's lines joined by line feeds (the reader takes any line end); 0 or the error number.
-int ReadTextFile(Session& session, const std::string& path, std::string& text) {
+int ReadTextFile(Invocation& invocation, const std::string& path, std::string& text) {
   OpenFile file;
-  if (const int status = OpenFileByMode(session.platform, path, "I", file); status != 0) return status;
+  if (const int status = OpenFileByMode(invocation.platform, path, "I", file); status != 0) return status;
   text.clear();
   std::string line;
   for (;;) {
@@ -31,48 +31,48 @@ int ReadTextFile(Session& session, const std::string& path, std::string& text) {
 
 }  // namespace
 
-int RunImport(Session& session, const Judgement& judgement, const ImportRequest& request) {
-  CloneFileLoader loader(session, judgement);
+int RunImport(Invocation& invocation, const Judgement& judgement, const ImportRequest& request) {
+  CloneFileLoader loader(invocation, judgement);
   RadioImage target;
   if (auto failure = loader.Load(request.file, target)) {
-    session.Error(ReadFailureText(session, *failure));
+    invocation.Error(ReadFailureText(invocation, *failure));
     return exit_status::kFileOrDevice;
   }
   // The values are judged as the editor judges them after the load; the other bytes of the
   // file go to OUT as they are.
   RadioImage judged = target;
-  CheckLoaded(judged, session, judgement);
+  CheckLoaded(judged, invocation, judgement);
 
   std::string text;
-  if (const int status = ReadTextFile(session, request.csv, text); status != 0) {
+  if (const int status = ReadTextFile(invocation, request.csv, text); status != 0) {
     // A line too long for any list of channels: not a CSV file of channels at all.
-    session.Error(status == err::kIllegalFormat ? request.csv + " has a line too long for a CSV file of channels (" +
-                                                      session.MessageOf(status) + ")"
-                                                : ReadFailureText(session, LoadFailure{request.csv, status}));
+    invocation.Error(status == err::kIllegalFormat ? request.csv + " has a line too long for a CSV file of channels (" +
+                                                         invocation.MessageOf(status) + ")"
+                                                   : ReadFailureText(invocation, LoadFailure{request.csv, status}));
     return exit_status::kFileOrDevice;
   }
   std::vector<CsvRecord> records;
   CsvProblem problem;
   if (!ReadCsv(text, records, problem)) {
-    session.err << request.csv << ':' << problem.line << ": " << problem.reason << '\n';
+    invocation.err << request.csv << ':' << problem.line << ": " << problem.reason << '\n';
     return exit_status::kNegative;
   }
 
-  const ChannelImport import{MemoryOf(judged, session, judgement), judgement, request.replace};
+  const ChannelImport import{MemoryOf(judged, invocation, judgement), judgement, request.replace};
   const std::vector<Refusal> refusals = ImportChannels(import, records, target.image);
   if (!refusals.empty()) {
     for (const Refusal& refusal : refusals) {
-      session.err << request.csv << ':' << refusal.line << ": " << refusal.column << ": " << refusal.reason << '\n';
+      invocation.err << request.csv << ':' << refusal.line << ": " << refusal.column << ": " << refusal.reason << '\n';
     }
     return exit_status::kNegative;
   }
-  if (const int status = SaveLoaded(target, session, request.out); status != 0) {
-    session.Error(WriteFailureText(session, request.out, status));
+  if (const int status = SaveLoaded(target, invocation, request.out); status != 0) {
+    invocation.Error(WriteFailureText(invocation, request.out, status));
     return exit_status::kFileOrDevice;
   }
   RadioImage written = target;
-  if (const int verdict = CheckLoaded(written, session, judgement); verdict != 0) {
-    session.Error("note: " + request.out + " holds " + LowerFirst(session.MessageOf(verdict)));
+  if (const int verdict = CheckLoaded(written, invocation, judgement); verdict != 0) {
+    invocation.Error("note: " + request.out + " holds " + LowerFirst(invocation.MessageOf(verdict)));
   }
   return exit_status::kSuccess;
 }

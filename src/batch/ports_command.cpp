@@ -30,16 +30,17 @@ std::string PortLine(const SerialDevice& device, const std::string& ports, const
       {device.path, OrDash(device.stable_name), OrDash(device.description), OrDash(ports), AccessText(device, user)});
 }
 
-int RunPorts(Session& session) {
-  std::vector<SerialDevice> devices = ListSerialDevices(session.device_root, session.sysfs_root);
-  const PosixSerialPorts ports(&session.platform, session.device_root);
+int RunPorts(Invocation& invocation) {
+  std::vector<SerialDevice> devices = ListSerialDevices(invocation.device_root, invocation.sysfs_root);
+  const PosixSerialPorts ports(&invocation.platform, invocation.device_root);
   std::vector<std::string> port_paths;
   for (int port = 1; port <= 2; ++port) {
     port_paths.push_back(ports.DevicePath(port));
     // A port may stand for a device the list does not hold (a pseudo-terminal, a missing one).
     const bool listed = std::any_of(devices.begin(), devices.end(),
                                     [&](const SerialDevice& device) { return device.path == port_paths.back(); });
-    if (!listed) devices.push_back(DescribeSerialDevice(port_paths.back(), session.device_root, session.sysfs_root));
+    if (!listed)
+      devices.push_back(DescribeSerialDevice(port_paths.back(), invocation.device_root, invocation.sysfs_root));
   }
   const std::string user = CurrentUserName();
   for (const SerialDevice& device : devices) {
@@ -48,7 +49,7 @@ int RunPorts(Session& session) {
       if (port_paths[p] != device.path) continue;
       which += (which.empty() ? "port " : ", port ") + std::to_string(p + 1);
     }
-    session.out << PortLine(device, which, user);
+    invocation.out << PortLine(device, which, user);
   }
   return exit_status::kSuccess;
 }

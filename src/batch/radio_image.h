@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "batch/session.h"
+#include "batch/invocation.h"
 #include "core/memory_image.h"
 #include "core/radio_state.h"
 #include "radio/radio_memory.h"
@@ -21,7 +21,7 @@ struct RadioImage {
   RadioState tables;
 };
 
-RadioMemory MemoryOf(RadioImage& radio, const Session& session, const Judgement& judgement);
+RadioMemory MemoryOf(RadioImage& radio, const Invocation& invocation, const Judgement& judgement);
 
 // Where a load failed: the file, and its status (an error number of the editor).
 struct LoadFailure {
@@ -34,13 +34,14 @@ struct LoadFailure {
 // default image's blocks after its last line.
 class CloneFileLoader {
  public:
-  CloneFileLoader(const Session& session, const Judgement& judgement) : session_(session), judgement_(judgement) {}
+  CloneFileLoader(const Invocation& invocation, const Judgement& judgement)
+      : invocation_(invocation), judgement_(judgement) {}
 
   // The file's memory in `into`, not yet checked; a failure of the file or of the default image.
   std::optional<LoadFailure> Load(const std::string& path, RadioImage& into);
 
  private:
-  const Session& session_;
+  const Invocation& invocation_;
   Judgement judgement_;
   std::optional<RadioImage> base_;
   std::optional<LoadFailure> base_failure_;
@@ -48,17 +49,17 @@ class CloneFileLoader {
 
 // The image check on the image: its repairs, fresh tables and 0 or the number of the first
 // screen at fault (80 Freq. range, 81 User ch, 82 ITUsimp ch, 83 MODE).
-int CheckLoaded(RadioImage& radio, const Session& session, const Judgement& judgement);
+int CheckLoaded(RadioImage& radio, const Invocation& invocation, const Judgement& judgement);
 
 // Saves the image as a clone file through the editor's atomic save; 0 or the error number.
-int SaveLoaded(RadioImage& radio, const Session& session, const std::string& path);
+int SaveLoaded(RadioImage& radio, const Invocation& invocation, const std::string& path);
 
 // The messages of a file or device that could not be used, naming it, with the system's
 // reason where it has one and the editor's message beside it:
 //   "cannot read A.RMX: No such file or directory (File not found)"
 //   "A.RMX is not a clone file of this radio (Illegal format file)"
-std::string ReadFailureText(const Session& session, const LoadFailure& failure);
-std::string WriteFailureText(const Session& session, const std::string& path, int status);
-std::string DeviceFailureText(const Session& session, const std::string& device, int status);
+std::string ReadFailureText(const Invocation& invocation, const LoadFailure& failure);
+std::string WriteFailureText(const Invocation& invocation, const std::string& path, int status);
+std::string DeviceFailureText(const Invocation& invocation, const std::string& device, int status);
 
 }  // namespace zt::batch

@@ -21,7 +21,7 @@ TEST_P(CheckedFault, GivesTheEditorsMessageAndTheFieldsTheScreensMark) {
   Bytes memory = SampleRadioMemory();
   GetParam().make(memory);
   const std::string file = CloneFile("BAD.RMX", memory);
-  EXPECT_EQ(batch::RunCheck(session, {}, {file}), 1);
+  EXPECT_EQ(batch::RunCheck(invocation, {}, {file}), 1);
   EXPECT_EQ(Out(), file + ": " + GetParam().report);
   EXPECT_EQ(Err(), "");
 }
@@ -64,7 +64,7 @@ TEST_F(Check, ALegalFileAndAPartialOneLaidOverTheDefaultImage) {
   // The header and the first ten data lines: the rest comes from the default image.
   std::string text = Contents(legal);
   const std::string partial = TextFile("PART.RMX", text.substr(0, 10 + 10 * 72));
-  EXPECT_EQ(batch::RunCheck(session, {}, {legal, partial}), 0);
+  EXPECT_EQ(batch::RunCheck(invocation, {}, {legal, partial}), 0);
   EXPECT_EQ(Out(), legal + ": legal\n" + partial + ": legal\n");
 }
 
@@ -75,7 +75,7 @@ TEST_F(Check, AFileThatCannotBeReadOrIsNoCloneFileEndsWithThreeAfterTheOthers) {
   Bytes bad = SampleRadioMemory();
   Poke(bad, 0xEF5C, {'U', 'S', 'B'});
   const std::string illegal = CloneFile("BAD.RMX", bad);
-  EXPECT_EQ(batch::RunCheck(session, {}, {missing, illegal, other, legal}), 3);
+  EXPECT_EQ(batch::RunCheck(invocation, {}, {missing, illegal, other, legal}), 3);
   EXPECT_EQ(Out(), illegal + ": illegal data in [MODE]\nMode\tJ2B\tINDICATION\t#4?\n" + legal + ": legal\n");
   EXPECT_EQ(Err(), "zt5307-batch: cannot read " + missing + ": No such file or directory (File not found)\n" +
                        "zt5307-batch: " + other + " is not a clone file of this radio (Illegal format file)\n");
@@ -87,18 +87,18 @@ TEST_F(Check, GeneralCoverageJudgesTransmitFrequenciesByTheTransmitLimitsAlone) 
   Poke(memory, 0xE020 + 16 * 3,
        {0x05, 0x00, 0x00, 0x00, 0x00, 'A', ' ', ' ', ' ', ' ', ' ', ' ', 0x05, 0x00, 0x00, 0x00});
   const std::string file = CloneFile("GENE.RMX", memory);
-  EXPECT_EQ(batch::RunCheck(session, {}, {file}), 1);
+  EXPECT_EQ(batch::RunCheck(invocation, {}, {file}), 1);
   EXPECT_EQ(Out(), file + ": illegal data in [User ch]\nUser ch\t3\tTx FREQ. [kHz]\t 5000.0?\n");
-  EXPECT_EQ(batch::RunCheck(session, {false, true}, {file}), 0);
+  EXPECT_EQ(batch::RunCheck(invocation, {false, true}, {file}), 0);
   EXPECT_EQ(Out(), file + ": legal\n");
 }
 
 TEST_F(Check, WithoutTheDefaultImageNoFileIsJudged) {
-  session.default_image_path = tree.Path("385VS#01.INI");
+  invocation.default_image_path = tree.Path("385VS#01.INI");
   const std::string legal = CloneFile("FLEET.RMX", SampleRadioMemory());
-  EXPECT_EQ(batch::RunCheck(session, {}, {legal, legal}), 3);
+  EXPECT_EQ(batch::RunCheck(invocation, {}, {legal, legal}), 3);
   EXPECT_EQ(Out(), "");
-  EXPECT_EQ(Err(), "zt5307-batch: cannot read " + session.default_image_path +
+  EXPECT_EQ(Err(), "zt5307-batch: cannot read " + invocation.default_image_path +
                        ": No such file or directory (File not found)\n");
 }
 

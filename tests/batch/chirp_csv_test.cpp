@@ -117,7 +117,7 @@ struct ChirpCsv : BatchFixture {
 };
 
 TEST_F(ChirpCsv, AnExportReadsInChirpsLayoutWithTheSameFrequenciesAndModes) {
-  ASSERT_EQ(batch::RunExport(session, {}, file, std::nullopt), 0) << Err();
+  ASSERT_EQ(batch::RunExport(invocation, {}, file, std::nullopt), 0) << Err();
   const std::vector<ChirpMemory> read = ReadAsChirp(Out());
   struct Expected {
     int location;
@@ -155,12 +155,12 @@ TEST_F(ChirpCsv, AnExportReadsInChirpsLayoutWithTheSameFrequenciesAndModes) {
 
 TEST_F(ChirpCsv, ExportedAndImportedAgainTheCloneFileIsByteIdentical) {
   const std::string csv = tree.Path("fleet.csv");
-  ASSERT_EQ(batch::RunExport(session, {}, file, csv), 0) << Err();
+  ASSERT_EQ(batch::RunExport(invocation, {}, file, csv), 0) << Err();
   const std::string again = tree.Path("AGAIN.RMX");
-  ASSERT_EQ(batch::RunImport(session, {}, {file, csv, again, false}), 0) << Err();
+  ASSERT_EQ(batch::RunImport(invocation, {}, {file, csv, again, false}), 0) << Err();
   EXPECT_EQ(Contents(again), Contents(file));
   // So does the import over the file itself, with every other channel emptied first.
-  ASSERT_EQ(batch::RunImport(session, {}, {file, csv, file, true}), 0) << Err();
+  ASSERT_EQ(batch::RunImport(invocation, {}, {file, csv, file, true}), 0) << Err();
   EXPECT_EQ(Contents(file), Contents(again));
 }
 
@@ -194,7 +194,7 @@ TEST_F(ChirpCsv, AChannelPlanAsChirpWritesItImports) {
       "12,NAVTEX,8.200000,off,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,RTTY,5.00,,50W,,,,,\r\n"
       "13,MORSE,16.400000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,CW,5.00,,50W,,,,,\r\n");
   const std::string written = tree.Path("OUT.RMX");
-  ASSERT_EQ(batch::RunImport(session, {}, {file, plan, written, false}), 0) << Err();
+  ASSERT_EQ(batch::RunImport(invocation, {}, {file, plan, written, false}), 0) << Err();
   EXPECT_EQ(RecordIn(written, 10), Record(4'417'000, 4'125'000, 0, "COAST"));
   EXPECT_EQ(RecordIn(written, 11), Record(8'100'000, 8'200'000, 3, "WX"));
   EXPECT_EQ(RecordIn(written, 12), Record(8'200'000, std::nullopt, 5, "NAVTEX"));
@@ -212,7 +212,7 @@ TEST_F(ChirpCsv, ASpreadsheetsFileImports) {
                                      "H3E,2.000000,4,\" am\"\n"
                                      "\n");
   const std::string written = tree.Path("OUT.RMX");
-  ASSERT_EQ(batch::RunImport(session, {}, {file, sheet, written, false}), 0) << Err();
+  ASSERT_EQ(batch::RunImport(invocation, {}, {file, sheet, written, false}), 0) << Err();
   EXPECT_EQ(RecordIn(written, 5), Record(6'215'501, 6'215'501, 6, "CW (A)"));
   EXPECT_EQ(RecordIn(written, 4), Record(2'000'000, 2'000'000, 2, " AM"));
 }
@@ -220,7 +220,7 @@ TEST_F(ChirpCsv, ASpreadsheetsFileImports) {
 TEST_F(ChirpCsv, ReplaceEmptiesEveryChannelTheFileDoesNotNameButChannelZero) {
   const std::string csv = TextFile("one.csv", "Location,Frequency,Emission,Name\r\n7,12.577000,FSK,FSK\r\n");
   const std::string written = tree.Path("OUT.RMX");
-  ASSERT_EQ(batch::RunImport(session, {}, {file, csv, written, true}), 0) << Err();
+  ASSERT_EQ(batch::RunImport(invocation, {}, {file, csv, written, true}), 0) << Err();
   Bytes empty_channel = kNoFrequency;
   empty_channel.push_back(0);
   for (int i = 0; i < 7; ++i) empty_channel.push_back(' ');

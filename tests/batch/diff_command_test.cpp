@@ -26,9 +26,9 @@ TEST_P(ChangedFile, ShowsTheFieldsAndTheUnshownBytesThatDiffer) {
   Poke(changed, c.address, c.bytes);
   const std::string a = CloneFile("A.RMX", original);
   const std::string b = CloneFile("B.RMX", changed);
-  EXPECT_EQ(batch::RunDiff(session, {}, a, b, false, false), c.fields.empty() ? 0 : 1);
+  EXPECT_EQ(batch::RunDiff(invocation, {}, a, b, false, false), c.fields.empty() ? 0 : 1);
   EXPECT_EQ(Out(), c.fields);
-  EXPECT_EQ(batch::RunDiff(session, {}, a, b, false, true), (c.fields + c.bytes_lines).empty() ? 0 : 1);
+  EXPECT_EQ(batch::RunDiff(invocation, {}, a, b, false, true), (c.fields + c.bytes_lines).empty() ? 0 : 1);
   EXPECT_EQ(Out(), c.fields + c.bytes_lines);
 }
 
@@ -55,7 +55,7 @@ TEST_F(Diff, JsonHoldsTheSameDifferencesAsOneDocument) {
   Bytes changed = original;
   Poke(changed, 0xE020 + 16 * 2 + 5, {'S', 'H', 'I', 'P', ' ', '6', 'M'});
   Poke(changed, 0xEF90, {0x5A});
-  EXPECT_EQ(batch::RunDiff(session, {}, CloneFile("A.RMX", original), CloneFile("B.RMX", changed), true, true), 1);
+  EXPECT_EQ(batch::RunDiff(invocation, {}, CloneFile("A.RMX", original), CloneFile("B.RMX", changed), true, true), 1);
   const nlohmann::json document = nlohmann::json::parse(Out());
   EXPECT_EQ(document, nlohmann::json::parse(R"({"fields": [{"screen": "User ch", "row": "2", "column": "COMMENT",
                                                             "a": "SHIP 8M", "b": "SHIP 6M"}],
@@ -64,7 +64,7 @@ TEST_F(Diff, JsonHoldsTheSameDifferencesAsOneDocument) {
 
 TEST_F(Diff, AFileThatCannotBeReadIsNamed) {
   const std::string a = CloneFile("A.RMX", SampleRadioMemory());
-  EXPECT_EQ(batch::RunDiff(session, {}, a, tree.Path("B.RMX"), false, false), 3);
+  EXPECT_EQ(batch::RunDiff(invocation, {}, a, tree.Path("B.RMX"), false, false), 3);
   EXPECT_EQ(Err(),
             "zt5307-batch: cannot read " + tree.Path("B.RMX") + ": No such file or directory (File not found)\n");
 }

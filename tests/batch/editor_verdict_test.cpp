@@ -31,7 +31,7 @@ struct CorpusVerdicts : BatchFixture {
   void ExpectTheEditorsVerdict(const std::string& file, bool general_coverage = false) {
     SCOPED_TRACE(file);
     const int editor = EditorVerdict(file, general_coverage);
-    const int status = batch::RunCheck(session, {false, general_coverage}, {file});
+    const int status = batch::RunCheck(invocation, {false, general_coverage}, {file});
     const std::string out_text = Out();
     const std::string err_text = Err();
     if (editor == 0) {
@@ -39,12 +39,12 @@ struct CorpusVerdicts : BatchFixture {
       EXPECT_EQ(out_text, file + ": legal\n");
     } else if (editor >= 80 && editor <= 83) {
       EXPECT_EQ(status, 1);
-      const std::string verdict = file + ": " + batch::LowerFirst(session.MessageOf(editor)) + "\n";
+      const std::string verdict = file + ": " + batch::LowerFirst(invocation.MessageOf(editor)) + "\n";
       EXPECT_EQ(out_text.substr(0, verdict.size()), verdict);
     } else {
       EXPECT_EQ(status, 3);
       EXPECT_EQ(out_text, "");
-      EXPECT_NE(err_text.find(session.MessageOf(editor)), std::string::npos) << err_text;
+      EXPECT_NE(err_text.find(invocation.MessageOf(editor)), std::string::npos) << err_text;
       EXPECT_NE(err_text.find(file), std::string::npos) << err_text;
     }
   }

@@ -28,7 +28,7 @@ TEST_P(RefusedImport, StopsWithLineColumnAndReasonAndWritesNothing) {
   const std::string file = CloneFile("FLEET.RMX", memory);
   const std::string csv = TextFile("plan.csv", kHeader + c.rows);
   const std::string old = TextFile("OUT.RMX", "the old contents");
-  EXPECT_EQ(batch::RunImport(session, {}, {file, csv, old, false}), 1);
+  EXPECT_EQ(batch::RunImport(invocation, {}, {file, csv, old, false}), 1);
   EXPECT_EQ(Err(), csv + ":" + c.refusal + "\n");
   EXPECT_EQ(Contents(old), "the old contents");
   EXPECT_EQ(Out(), "");
@@ -89,7 +89,7 @@ struct ImportRules : BatchFixture {
     const std::string file = CloneFile("FLEET.RMX", SampleRadioMemory());
     const std::string csv = TextFile("plan.csv", kHeader + rows);
     out_file = tree.Path("OUT.RMX");
-    return batch::RunImport(session, judgement, {file, csv, out_file, false});
+    return batch::RunImport(invocation, judgement, {file, csv, out_file, false});
   }
   // The channel's record in the file written, as hexadecimal text.
   std::string Record(int channel) {
@@ -137,7 +137,7 @@ TEST_F(ImportRules, FrequenciesKeepEveryHertz) {
 TEST_F(ImportRules, AHeaderWithoutAFrequencyColumnIsRefused) {
   const std::string file = CloneFile("FLEET.RMX", SampleRadioMemory());
   const std::string csv = TextFile("plan.csv", "Location,Name,Mode\r\n5,X,USB\r\n");
-  EXPECT_EQ(batch::RunImport(session, {}, {file, csv, tree.Path("OUT.RMX"), false}), 1);
+  EXPECT_EQ(batch::RunImport(invocation, {}, {file, csv, tree.Path("OUT.RMX"), false}), 1);
   EXPECT_EQ(Err(), csv + ":1: Frequency: the header line has no such column\n");
 }
 

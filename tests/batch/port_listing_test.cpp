@@ -38,8 +38,8 @@ struct SerialFolders : BatchFixture {
     File(sys + "/class/tty/ttyS0/type", "4\n");
     fs::create_directories(sys + "/class/tty/ttyS1");
     File(sys + "/class/tty/ttyS1/type", "0\n");
-    session.device_root = dev;
-    session.sysfs_root = sys;
+    invocation.device_root = dev;
+    invocation.sysfs_root = sys;
   }
   static void File(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
@@ -55,8 +55,8 @@ TEST_F(SerialFolders, ListUsbAdaptersThenOtherStableNamesThenRealPorts) {
 }
 
 TEST_F(SerialFolders, PortsShowsStableNamesAdaptersAndWhichIsPortOneAndTwo) {
-  session.platform.environment["ZT5307_COM2"] = dev + "/ttyUSB9";
-  EXPECT_EQ(batch::RunPorts(session), 0);
+  invocation.platform.environment["ZT5307_COM2"] = dev + "/ttyUSB9";
+  EXPECT_EQ(batch::RunPorts(invocation), 0);
   EXPECT_EQ(Out(), dev + "/ttyUSB0\t" + dev + "/serial/by-id/usb-FTDI_FT232R_USB_UART_A1-if00-port0\t" +
                        "FTDI FT232R USB UART (0403:6001)\tport 1\tmay open\n" +                               //
                        dev + "/ttyUSB1\t-\t-\t-\tmay open\n" +                                                //

@@ -53,7 +53,7 @@ class ShortRadio final : public LinePeer {
 struct RadioTransfer : BatchFixture {
   RadioTransfer() {
     line.Attach(test.serial);
-    session.interrupts = &interrupts;
+    invocation.interrupts = &interrupts;
     old_out = TextFile("OUT.RMX", "the old contents");
   }
 
@@ -65,7 +65,7 @@ struct RadioTransfer : BatchFixture {
 };
 
 TEST_F(RadioTransfer, AReadWritesTheRadiosMemoryIntoOut) {
-  EXPECT_EQ(batch::RunRead(session, {kDevice, false}, old_out), 0) << Err();
+  EXPECT_EQ(batch::RunRead(invocation, {kDevice, false}, old_out), 0) << Err();
   EXPECT_EQ(MemoryOfCloneFile(old_out), radio_memory);
   // Ctrl-C stops the transfer; while OUT is written it waits.
   EXPECT_EQ(interrupts.caught, (std::vector<std::string>{"stops", "released", "deferred", "released"}));
@@ -83,7 +83,7 @@ class ReadFailure : public RadioTransfer, public ::testing::WithParamInterface<F
 
 TEST_P(ReadFailure, LeavesOutAsItWasAndNamesTheDevice) {
   radio.SetFaults(GetParam().faults);
-  EXPECT_EQ(batch::RunRead(session, {kDevice, false}, old_out), 1);
+  EXPECT_EQ(batch::RunRead(invocation, {kDevice, false}, old_out), 1);
   EXPECT_EQ(Contents(old_out), "the old contents");
   EXPECT_EQ(Err(), "zt5307-batch: read from " + std::string(kDevice) + " " + GetParam().message + "\n");
 }
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RadioTransfer, AReadStoppedAsByEscLeavesOutAsItWas) {
   test.console.Type(keys::kEsc);
-  EXPECT_EQ(batch::RunRead(session, {kDevice, false}, old_out), 1);
+  EXPECT_EQ(batch::RunRead(invocation, {kDevice, false}, old_out), 1);
   EXPECT_EQ(Contents(old_out), "the old contents");
   EXPECT_EQ(Err(), "zt5307-batch: read from /dev/ttyRADIO stopped: Clone terminated\n");
 }
@@ -128,15 +128,15 @@ TEST_F(RadioTransfer, AReadThatEndsBeforeTheLastBlockFails) {
   ShortRadio short_radio(radio_memory);
   FakeLine short_line{short_radio, test.clock, 4800};
   short_line.Attach(test.serial);
-  EXPECT_EQ(batch::RunRead(session, {kDevice, false}, old_out), 1);
+  EXPECT_EQ(batch::RunRead(invocation, {kDevice, false}, old_out), 1);
   EXPECT_EQ(Contents(old_out), "the old contents");
   EXPECT_EQ(Err(),
             "zt5307-batch: read from /dev/ttyRADIO failed: the radio ended after 3 of 126 blocks (CLONE error)\n");
 }
 
 TEST_F(RadioTransfer, APortThatCannotBeOpenedEndsWithThreeAndNamesTheDevice) {
-  session.platform.environment["ZT5307_COM2"] = tree.Path("no-such-device");
-  EXPECT_EQ(batch::RunRead(session, {"2", false}, old_out), 3);
+  invocation.platform.environment["ZT5307_COM2"] = tree.Path("no-such-device");
+  EXPECT_EQ(batch::RunRead(invocation, {"2", false}, old_out), 3);
   EXPECT_EQ(Err(), "zt5307-batch: cannot open " + tree.Path("no-such-device") +
                        ": No such file or directory (Device unavailable)\n");
   EXPECT_EQ(Contents(old_out), "the old contents");
@@ -146,7 +146,7 @@ TEST_F(RadioTransfer, AWriteSendsTheCheckedImageAndRefusesCtrlCMeanwhile) {
   Bytes memory = SampleRadioMemory();
   Poke(memory, 0xE020 + 16 * 2 + 5, {'S', 'H', 'I', 'P', ' ', '6', 'M'});
   const std::string file = CloneFile("NEW.RMX", memory);
-  EXPECT_EQ(batch::RunWrite(session, {}, {kDevice, false}, file), 0) << Err();
+  EXPECT_EQ(batch::RunWrite(invocation, {}, {kDevice, false}, file), 0) << Err();
   EXPECT_EQ(radio.WritesStored(), 1);
   EXPECT_EQ(radio.Memory(), memory);
   EXPECT_EQ(interrupts.caught, (std::vector<std::string>{"refused", "released"}));
@@ -156,7 +156,7 @@ TEST_F(RadioTransfer, AnIllegalImageIsNotSent) {
   Bytes memory = SampleRadioMemory();
   Poke(memory, 0xEF5C, {'U', 'S', 'B'});
   const std::string file = CloneFile("BAD.RMX", memory);
-  EXPECT_EQ(batch::RunWrite(session, {}, {kDevice, false}, file), 1);
+  EXPECT_EQ(batch::RunWrite(invocation, {}, {kDevice, false}, file), 1);
   EXPECT_EQ(Err(), "zt5307-batch: " + file + ": illegal data in [MODE]; nothing was sent\n");
   EXPECT_EQ(line.opens, 0);
   EXPECT_TRUE(line.sent.empty());
@@ -167,7 +167,7 @@ TEST_F(RadioTransfer, AWriteWhoseEchoComesBackChangedFails) {
   faults.bad_echo_frame = 64;
   radio.SetFaults(faults);
   const std::string file = CloneFile("NEW.RMX", SampleRadioMemory());
-  EXPECT_EQ(batch::RunWrite(session, {}, {kDevice, false}, file), 1);
+  EXPECT_EQ(batch::RunWrite(invocation, {}, {kDevice, false}, file), 1);
   EXPECT_EQ(Err(), "zt5307-batch: write to /dev/ttyRADIO failed: CLONE error\n");
   EXPECT_EQ(radio.WritesStored(), 0);
 }

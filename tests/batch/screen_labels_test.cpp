@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
 using DumpNames = testing::BatchFixture;
 
 TEST_F(DumpNames, NameEveryFieldOnce) {
-  ASSERT_EQ(RunDump(session, {}, CloneFile("FLEET.RMX", testing::SampleRadioMemory()), false), 0);
+  ASSERT_EQ(RunDump(invocation, {}, CloneFile("FLEET.RMX", testing::SampleRadioMemory()), false), 0);
   std::istringstream lines(Out());
   std::set<std::tuple<std::string, std::string, std::string>> names;
   int count = 0;

@@ -30,7 +30,7 @@ void Poke(Bytes& memory, int address, const Bytes& bytes) {
   std::copy(bytes.begin(), bytes.end(), memory.begin() + (address - 0xE000));
 }
 
-BatchFixture::BatchFixture() { session.default_image_path = ZT5307_SOURCE_DIR "/share/385VS#01.INI"; }
+BatchFixture::BatchFixture() { invocation.default_image_path = ZT5307_SOURCE_DIR "/share/385VS#01.INI"; }
 
 std::string BatchFixture::CloneFile(const std::string& name, const Bytes& memory) const {
   return TextFile(name, RadioMemoryToCloneText(memory, BuiltInMap(), "2132", "0001"));

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "batch/session.h"
+#include "batch/invocation.h"
 #include "core/memory_image.h"
 #include "files/temp_tree.h"
 #include "platform/test_platform.h"
@@ -36,7 +36,7 @@ struct BatchFixture : ::testing::Test {
   TestPlatform test;
   std::ostringstream out;
   std::ostringstream err;
-  batch::Session session{test.platform, out, err};
+  batch::Invocation invocation{test.platform, out, err};
   TempTree tree;
 };
 

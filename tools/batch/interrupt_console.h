@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "batch/session.h"
+#include "batch/invocation.h"
 #include "platform/console.h"
 
 namespace zt::batch {

@@ -110,31 +110,31 @@ int main(int argc, char** argv) {
   }
 
   BatchPlatform batch_platform(argv[0]);
-  Session session(batch_platform.platform(), std::cout, std::cerr);
-  session.err_is_terminal = isatty(STDERR_FILENO) == 1;
-  session.interrupts = &batch_platform.console();
+  Invocation invocation(batch_platform.platform(), std::cout, std::cerr);
+  invocation.err_is_terminal = isatty(STDERR_FILENO) == 1;
+  invocation.interrupts = &batch_platform.console();
 
   int status = exit_status::kSuccess;
   if (check->parsed()) {
-    status = RunCheck(session, judgement, files);
+    status = RunCheck(invocation, judgement, files);
   } else if (dump->parsed()) {
-    status = RunDump(session, judgement, file, json);
+    status = RunDump(invocation, judgement, file, json);
   } else if (diff->parsed()) {
-    status = RunDiff(session, judgement, file, file_b, json, bytes);
+    status = RunDiff(invocation, judgement, file, file_b, json, bytes);
   } else if (export_command->parsed()) {
-    status = RunExport(session, judgement, file, export_out->count() > 0 ? std::optional(out) : std::nullopt);
+    status = RunExport(invocation, judgement, file, export_out->count() > 0 ? std::optional(out) : std::nullopt);
   } else if (import_command->parsed()) {
-    status = RunImport(session, judgement, import);
+    status = RunImport(invocation, judgement, import);
   } else if (read->parsed()) {
-    status = RunRead(session, line, out);
+    status = RunRead(invocation, line, out);
   } else if (write->parsed()) {
-    status = RunWrite(session, judgement, line, file);
+    status = RunWrite(invocation, judgement, line, file);
   } else if (ports->parsed()) {
-    status = RunPorts(session);
+    status = RunPorts(invocation);
   }
   std::cout.flush();
   if (!std::cout) {
-    session.Error("cannot write standard output");
+    invocation.Error("cannot write standard output");
     return exit_status::kFileOrDevice;
   }
   return status;

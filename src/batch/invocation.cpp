@@ -1,4 +1,4 @@
-#include "batch/session.h"
+#include "batch/invocation.h"
 
 #include "platform/file_system.h"
 #include "platform/platform.h"
@@ -22,14 +22,14 @@ std::string DefaultImagePath(const Platform& platform) {
 
 }  // namespace
 
-Session::Session(Platform& platform_in, std::ostream& out_in, std::ostream& err_in)
+Invocation::Invocation(Platform& platform_in, std::ostream& out_in, std::ostream& err_in)
     : platform(platform_in), out(out_in), err(err_in), default_image_path(DefaultImagePath(platform_in)) {
   LoadErrorMessageTable(errors);
 }
 
-void Session::Error(const std::string& message) const { err << program_name << ": " << message << '\n'; }
+void Invocation::Error(const std::string& message) const { err << program_name << ": " << message << '\n'; }
 
-std::string Session::MessageOf(int error_number) const {
+std::string Invocation::MessageOf(int error_number) const {
   const std::string text = ErrorText(errors, error_number);
   return text.empty() ? "error " + std::to_string(error_number) : text;
 }

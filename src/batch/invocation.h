@@ -42,8 +42,8 @@ struct Judgement {
   bool general_coverage = false;  // /GENE: any transmit frequency within the transmit limits
 };
 
-struct Session {
-  Session(Platform& platform, std::ostream& out, std::ostream& err);
+struct Invocation {
+  Invocation(Platform& platform, std::ostream& out, std::ostream& err);
 
   Platform& platform;
   std::ostream& out;  // results only
@@ -72,7 +72,7 @@ struct Session {
 // it once the file is complete.
 class DeferredInterrupts {
  public:
-  explicit DeferredInterrupts(const Session& session) : control_(session.interrupts) {
+  explicit DeferredInterrupts(const Invocation& invocation) : control_(invocation.interrupts) {
     if (control_ != nullptr) control_->Defer();
   }
   ~DeferredInterrupts() {
