@@ -3,7 +3,7 @@
 #include "menus/message_line.h"
 #include "core/program.h"
 #include "core/text.h"
-#include "screens/screen_templates.h"
+#include "core/screen_templates.h"
 #include "platform/platform.h"
 
 namespace zt {

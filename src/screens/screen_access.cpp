@@ -5,7 +5,7 @@
 #include "screens/sheet.h"
 #include "screens/form_editor.h"
 #include "screens/screen_painting.h"
-#include "screens/screen_templates.h"
+#include "core/screen_templates.h"
 
 namespace zt {
 namespace {

@@ -5,7 +5,7 @@
 #   check_includes.sh SOURCE_ROOT
 set -euo pipefail
 root=${1:?usage: check_includes.sh SOURCE_ROOT}
-layers=(data core platform clone radio menus screens files app)
+layers=(data core platform clone radio batch menus screens files app)
 
 rank() {
   local i

@@ -10,7 +10,7 @@
 #include "app/dispatcher.h"
 #include "app/startup.h"
 #include "radio/field_directory.h"
-#include "screens/screen_templates.h"
+#include "core/screen_templates.h"
 #include "support/program_fixture.h"
 #include "platform/platform.h"
 #include "platform/console.h"

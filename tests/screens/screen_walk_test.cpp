@@ -9,7 +9,8 @@
 
 #include "app/dispatcher.h"
 #include "app/startup.h"
-#include "screens/screen_templates.h"
+#include "core/text.h"
+#include "core/screen_templates.h"
 #include "support/program_fixture.h"
 #include "platform/platform.h"
 #include "platform/console.h"

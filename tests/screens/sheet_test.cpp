@@ -4,7 +4,7 @@
 
 #include "radio/field_text.h"
 #include "screens/screen_fixture.h"
-#include "screens/screen_templates.h"
+#include "core/screen_templates.h"
 #include "screens/program_radio.h"
 
 namespace zt::testing {

@@ -9,8 +9,6 @@
 
 namespace zt {
 
-struct Program;
-
 // Reads a template's items one by one: one item per line, an integer or a written text.
 // Malformed items are defects of the built-in data and throw std::invalid_argument.
 class TemplateReader {

@@ -1,4 +1,4 @@
-#include "screens/screen_templates.h"
+#include "core/screen_templates.h"
 
 #include <algorithm>
 #include <array>

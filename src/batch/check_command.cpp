@@ -1,0 +1,40 @@
+// check: each clone file's verdict of the image check, with the fields the screens mark as bad.
+#include <algorithm>
+
+#include "batch/commands.h"
+#include "batch/field_listing.h"
+#include "batch/radio_image.h"
+#include "batch/tab_lines.h"
+
+namespace zt::batch {
+
+int RunCheck(Invocation& invocation, const Judgement& judgement, const std::vector<std::string>& files) {
+  CloneFileLoader loader(invocation, judgement);
+  std::vector<ScreenLabels> screens;  // read when the first illegal file needs them
+  RadioImage radio;
+  int status = exit_status::kSuccess;
+  for (const std::string& file : files) {
+    if (auto failure = loader.Load(file, radio)) {
+      invocation.Error(ReadFailureText(invocation, *failure));
+      // Without the default image no file can be judged.
+      if (failure->path != file) return exit_status::kFileOrDevice;
+      status = exit_status::kFileOrDevice;
+      continue;
+    }
+    const int verdict = CheckLoaded(radio, invocation, judgement);
+    if (verdict == 0) {
+      invocation.out << file << ": legal\n";
+      continue;
+    }
+    invocation.out << file << ": " << LowerFirst(invocation.MessageOf(verdict)) << '\n';
+    if (screens.empty()) screens = LoadScreenLabels();
+    for (const ShownField& place : ShowEveryPlace(MemoryOf(radio, invocation, judgement), screens)) {
+      if (place.located && place.bad)
+        invocation.out << TabLine({place.ScreenName(), place.RowName(), place.ColumnName(), place.text});
+    }
+    status = std::max(status, exit_status::kNegative);
+  }
+  return status;
+}
+
+}  // namespace zt::batch

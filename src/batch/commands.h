@@ -1,0 +1,47 @@
+// The commands of the command-line program. Each writes its results to the invocation's standard
+// output and its messages to its standard error, and returns the program's exit status.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "batch/invocation.h"
+
+namespace zt::batch {
+
+// Each file's verdict of the image check, and the fields the screens show marked as bad.
+int RunCheck(Invocation& invocation, const Judgement& judgement, const std::vector<std::string>& files);
+
+// Every field of the six screens, as tab-separated lines or as one JSON array.
+int RunDump(Invocation& invocation, const Judgement& judgement, const std::string& file, bool json);
+
+// The fields whose text differs, and with `bytes` the differing bytes that no field shows.
+int RunDiff(Invocation& invocation, const Judgement& judgement, const std::string& file_a, const std::string& file_b,
+            bool json, bool bytes);
+
+// The user channels as CSV, to `out` or to standard output.
+int RunExport(Invocation& invocation, const Judgement& judgement, const std::string& file,
+              const std::optional<std::string>& out);
+
+struct ImportRequest {
+  std::string file;  // the clone file the channels are applied to
+  std::string csv;
+  std::string out;       // may be `file`
+  bool replace = false;  // empty the channels the CSV does not name (channel 0 excepted)
+};
+int RunImport(Invocation& invocation, const Judgement& judgement, const ImportRequest& request);
+
+struct LineChoice {
+  std::string port = "1";  // "1", "2" or a device path
+  bool quiet = false;      // no progress bar
+};
+// Reads the radio into the clone file `out`, written only after a complete read.
+int RunRead(Invocation& invocation, const LineChoice& line, const std::string& out);
+// Writes the clone file to the radio once the image check has passed.
+int RunWrite(Invocation& invocation, const Judgement& judgement, const LineChoice& line, const std::string& file);
+
+// The serial devices that could be port 1 or 2.
+int RunPorts(Invocation& invocation);
+
+}  // namespace zt::batch

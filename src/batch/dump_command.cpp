@@ -1,0 +1,38 @@
+// dump: every field of the six screens with the text the screen shows.
+#include <nlohmann/json.hpp>
+
+#include "batch/commands.h"
+#include "batch/field_listing.h"
+#include "batch/radio_image.h"
+#include "batch/tab_lines.h"
+
+namespace zt::batch {
+
+int RunDump(Invocation& invocation, const Judgement& judgement, const std::string& file, bool json) {
+  CloneFileLoader loader(invocation, judgement);
+  RadioImage radio;
+  if (auto failure = loader.Load(file, radio)) {
+    invocation.Error(ReadFailureText(invocation, *failure));
+    return exit_status::kFileOrDevice;
+  }
+  CheckLoaded(radio, invocation, judgement);  // the memory the screens show after a load
+
+  const std::vector<ScreenLabels> screens = LoadScreenLabels();
+  nlohmann::ordered_json fields = nlohmann::ordered_json::array();
+  for (const ShownField& place : ShowEveryPlace(MemoryOf(radio, invocation, judgement), screens)) {
+    if (!place.located) continue;
+    if (json) {
+      fields.push_back({{"screen", place.ScreenName()},
+                        {"row", place.RowName()},
+                        {"column", place.ColumnName()},
+                        {"text", place.text},
+                        {"bad", place.bad}});
+    } else {
+      invocation.out << TabLine({place.ScreenName(), place.RowName(), place.ColumnName(), place.text});
+    }
+  }
+  if (json) invocation.out << fields.dump(2) << '\n';
+  return exit_status::kSuccess;
+}
+
+}  // namespace zt::batch

@@ -1,0 +1,172 @@
+// read and write: the memory between a clone file and the radio, as PC <- TR and PC -> TR do.
+#include <memory>
+
+#include "batch/commands.h"
+#include "batch/progress_bar.h"
+#include "batch/radio_image.h"
+#include "clone/clone_context.h"
+#include "clone/clone_transfer.h"
+#include "clone/read_backup.h"
+#include "core/error_numbers.h"
+#include "platform/platform.h"
+#include "platform/posix_serial.h"
+
+namespace zt::batch {
+
+namespace {
+
+// The serial port a --port choice stands for: port 1 or 2 as the editor finds them, or a
+// device of the command line, reached as port 1.
+struct Line {
+  int port = 1;
+  std::string device;
+};
+
+Line ChooseLine(Invocation& invocation, const std::string& choice) {
+  Line line;
+  if (choice == "1" || choice == "2") {
+    line.port = choice[0] - '0';
+  } else {
+    invocation.platform.environment["ZT5307_COM1"] = choice;
+  }
+  line.device = PosixSerialPorts(&invocation.platform, invocation.device_root).DevicePath(line.port);
+  return line;
+}
+
+// 0 when the port opens now; the transfer opens it again itself.
+int TryOpen(Invocation& invocation, const Line& line) {
+  std::unique_ptr<SerialPort> port;
+  return invocation.platform.serial.Open(CloneDeviceText(line.port, invocation.settings.baud_rate), port);
+}
+
+// Ctrl-C is caught for as long as the transfer runs.
+class CaughtInterrupts {
+ public:
+  CaughtInterrupts(Invocation& invocation, std::function<void()> refused) : control_(invocation.interrupts) {
+    if (control_ != nullptr) control_->Catch(std::move(refused));
+  }
+  ~CaughtInterrupts() {
+    if (control_ != nullptr) control_->Release();
+  }
+  CaughtInterrupts(const CaughtInterrupts&) = delete;
+  CaughtInterrupts& operator=(const CaughtInterrupts&) = delete;
+
+ private:
+  InterruptControl* control_;
+};
+
+struct Outcome {
+  int status = 0;
+  int blocks = 0;  // blocks received, or sent
+};
+
+// One transfer; the blocks are counted from the progress reports, one for each block.
+Outcome Transfer(Invocation& invocation, RadioImage& radio, CloneMode mode, const Line& line, ProgressBar& bar) {
+  Outcome outcome;
+  const std::string per_block = mode == CloneMode::kRead ? "Receiving " : "Sending ";
+  const CloneContext clone{invocation.platform, radio.image, radio.map, [&](const std::string& text) {
+                             if (text.rfind(per_block, 0) != 0) return;
+                             ++outcome.blocks;
+                             // A block is sent when it is reported; it is done once its echo is back.
+                             bar.Update(mode == CloneMode::kRead ? outcome.blocks : outcome.blocks - 1);
+                           }};
+  outcome.status = CloneTransfer(clone, mode, invocation.settings.model_code, invocation.settings.model_revision,
+                                 invocation.settings.baud_rate, line.port);
+  // The last block is done once the end frame has come (a read) or been echoed (a write).
+  if (outcome.status == 0) bar.Update(outcome.blocks);
+  bar.Finish();
+  return outcome;
+}
+
+int TransferFailure(Invocation& invocation, const std::string& what, const Line& line, int status) {
+  if (status == err::kCloneTerminated) {
+    invocation.Error(what + " " + line.device + " stopped: " + invocation.MessageOf(status));
+    return exit_status::kNegative;
+  }
+  if (status == err::kCloneError) {
+    invocation.Error(what + " " + line.device + " failed: " + invocation.MessageOf(status));
+    return exit_status::kNegative;
+  }
+  invocation.Error(DeviceFailureText(invocation, line.device, status));
+  return exit_status::kFileOrDevice;
+}
+
+std::ostream* BarTerminal(Invocation& invocation, const LineChoice& choice) {
+  return invocation.err_is_terminal && !choice.quiet ? &invocation.err : nullptr;
+}
+
+}  // namespace
+
+int RunRead(Invocation& invocation, const LineChoice& choice, const std::string& out) {
+  const Line line = ChooseLine(invocation, choice.port);
+  if (const int status = TryOpen(invocation, line); status != 0) {
+    invocation.Error(DeviceFailureText(invocation, line.device, status));
+    return exit_status::kFileOrDevice;
+  }
+  // A complete read replaces every block, so nothing of any file can remain in it.
+  RadioImage radio;
+  const int total = static_cast<int>(radio.map.blocks.size());
+  ProgressBar bar(BarTerminal(invocation, choice), invocation.platform.clock, "reading", total,
+                  invocation.settings.baud_rate);
+  Outcome outcome;
+  {
+    const CaughtInterrupts caught(invocation, nullptr);
+    outcome = Transfer(invocation, radio, CloneMode::kRead, line, bar);
+  }
+  if (outcome.status != 0) return TransferFailure(invocation, "read from", line, outcome.status);
+
+  // The backup of every read, as the editor's PC <- TR keeps it.
+  {
+    const CloneContext clone{invocation.platform, radio.image, radio.map, nullptr};
+    std::string backup_path;
+    const int status =
+        SaveReadBackup(clone, invocation.settings.model_code, invocation.settings.model_revision, backup_path);
+    if (status != 0) {
+      invocation.Error("cannot write the backup of the read" + (backup_path.empty() ? "" : " " + backup_path) + ": " +
+                       invocation.MessageOf(status));
+    }
+  }
+
+  // OUT holds the memory as the editor holds it after PC <- TR: with the image check's repairs.
+  if (const int verdict = CheckLoaded(radio, invocation, Judgement{}); verdict != 0) {
+    invocation.Error("note: the memory read from " + line.device + " holds " +
+                     LowerFirst(invocation.MessageOf(verdict)));
+  }
+  if (const int status = SaveLoaded(radio, invocation, out); status != 0) {
+    invocation.Error(WriteFailureText(invocation, out, status));
+    return exit_status::kFileOrDevice;
+  }
+  return exit_status::kSuccess;
+}
+
+int RunWrite(Invocation& invocation, const Judgement& judgement, const LineChoice& choice, const std::string& file) {
+  CloneFileLoader loader(invocation, judgement);
+  RadioImage radio;
+  if (auto failure = loader.Load(file, radio)) {
+    invocation.Error(ReadFailureText(invocation, *failure));
+    return exit_status::kFileOrDevice;
+  }
+  if (const int verdict = CheckLoaded(radio, invocation, judgement); verdict != 0) {
+    invocation.Error(file + ": " + LowerFirst(invocation.MessageOf(verdict)) + "; nothing was sent");
+    return exit_status::kNegative;
+  }
+  const Line line = ChooseLine(invocation, choice.port);
+  if (const int status = TryOpen(invocation, line); status != 0) {
+    invocation.Error(DeviceFailureText(invocation, line.device, status));
+    return exit_status::kFileOrDevice;
+  }
+  ProgressBar bar(BarTerminal(invocation, choice), invocation.platform.clock, "writing",
+                  static_cast<int>(radio.map.blocks.size()), invocation.settings.baud_rate);
+  Outcome outcome;
+  {
+    const CaughtInterrupts caught(invocation, [&] {
+      bar.Interject(invocation.program_name + ": Ctrl-C is refused until the write to the radio has ended",
+                    invocation.err);
+    });
+    outcome = Transfer(invocation, radio, CloneMode::kWrite, line, bar);
+  }
+  if (outcome.status != 0) return TransferFailure(invocation, "write to", line, outcome.status);
+  return exit_status::kSuccess;
+}
+
+}  // namespace zt::batch

@@ -1,0 +1,85 @@
+// The names of the dump: screen titles, row labels and column headings as the screens show them.
+#include "batch/screen_labels.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <tuple>
+
+#include "batch/commands.h"
+#include "support/batch_fixture.h"
+
+namespace zt::batch {
+namespace {
+
+const ScreenLabels& ScreenTitled(const std::vector<ScreenLabels>& screens, const std::string& title) {
+  for (const ScreenLabels& screen : screens) {
+    if (screen.title == title) return screen;
+  }
+  throw std::runtime_error("no screen " + title);
+}
+
+TEST(ScreenLabels, TitlesInMenuOrderWithoutTheirBrackets) {
+  std::vector<std::string> titles;
+  for (const ScreenLabels& screen : LoadScreenLabels()) titles.push_back(screen.title);
+  EXPECT_EQ(titles, (std::vector<std::string>{"Common", "User ch", "ITUsimp ch", "Freq. range", "Mode", "Info."}));
+}
+
+struct Place {
+  std::string screen;
+  int row;
+  int field_id;
+  std::string row_label;
+  std::string heading;
+};
+
+class LabelOfPlace : public ::testing::TestWithParam<Place> {};
+
+TEST_P(LabelOfPlace, IsWhatTheScreenShowsWithBlanksMadeOne) {
+  const Place& p = GetParam();
+  static const std::vector<ScreenLabels> screens = LoadScreenLabels();
+  const ScreenLabels& screen = ScreenTitled(screens, p.screen);
+  std::size_t column = 0;
+  while (column < screen.columns.size() && screen.columns[column].field_id != p.field_id) ++column;
+  ASSERT_LT(column, screen.columns.size());
+  EXPECT_EQ(screen.row_labels.at(static_cast<std::size_t>(p.row)).at(column), p.row_label);
+  EXPECT_EQ(screen.columns[column].heading, p.heading);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SixScreens, LabelOfPlace,
+    ::testing::Values(Place{"User ch", 12, 10, "12", "Rx FREQ. [kHz]"}, Place{"User ch", 0, 13, "0", "Tx FREQ. [kHz]"},
+                      Place{"User ch", 160, 11, "160", "MODE"}, Place{"User ch", 7, 12, "7", "COMMENT"},
+                      Place{"ITUsimp ch", 0, 20, "4-1", "Freq. [kHz]"}, Place{"ITUsimp ch", 78, 22, "25-9", "COMMENT"},
+                      Place{"Freq. range", 0, 30, "Rx", "lower edge[kHz]"},
+                      Place{"Freq. range", 0, 33, "Tx 1st", "higher edge[kHz]"},
+                      Place{"Freq. range", 1, 32, "Tx 2nd", "lower edge[kHz]"},
+                      Place{"Freq. range", 3, 31, "ITU 4M", "higher edge[kHz]"},
+                      Place{"Freq. range", 10, 32, "Tx 11th", "lower edge[kHz]"},
+                      Place{"Mode", 0, 40, "J3E", "INDICATION"}, Place{"Mode", 6, 42, "A1A", "Tx"},
+                      Place{"Common", 0, 50, "Tx meter", "value"}, Place{"Common", 2, 51, "FSK shift [Hz]", "value"},
+                      Place{"Common", 14, 51, "Freq.program", "value"}, Place{"Info.", 0, 60, "value", "value"}));
+
+using DumpNames = testing::BatchFixture;
+
+TEST_F(DumpNames, NameEveryFieldOnce) {
+  ASSERT_EQ(RunDump(invocation, {}, CloneFile("FLEET.RMX", testing::SampleRadioMemory()), false), 0);
+  std::istringstream lines(Out());
+  std::set<std::tuple<std::string, std::string, std::string>> names;
+  int count = 0;
+  for (std::string line; std::getline(lines, line); ++count) {
+    std::istringstream fields(line);
+    std::string screen, row, column, text, more;
+    ASSERT_TRUE(std::getline(fields, screen, '\t') && std::getline(fields, row, '\t') &&
+                std::getline(fields, column, '\t') && std::getline(fields, text, '\t'))
+        << line;
+    EXPECT_FALSE(std::getline(fields, more, '\t')) << line;
+    EXPECT_TRUE(names.emplace(screen, row, column).second) << "named twice: " << line;
+  }
+  // 29 settings, 161 channels of 4 fields, 72 ITU simplex channels of 3, 40 range edges, 7
+  // modes of 3 fields and the information text.
+  EXPECT_EQ(count, 29 + 161 * 4 + 72 * 3 + 40 + 21 + 1);
+}
+
+}  // namespace
+}  // namespace zt::batch

@@ -1,0 +1,156 @@
+# zt5307-batch with the simulated radio: a read and a write, the radio's faults, a port that
+# cannot be opened, Ctrl-C during a read (it stops) and during a write (refused until the write
+# has ended), the progress bar on a terminal and nowhere else, and the list of ports.
+source "$(dirname "$0")/lib.sh"
+zt_init "$@"
+# Backups of reads go to a state folder of the test's own, not the user's.
+export XDG_STATE_HOME=$ZT_TMP/state
+
+BATCH=$(cd "$ZT_BUILD" && pwd)/tools/batch/zt5307-batch
+SIM=$(cd "$ZT_BUILD" && pwd)/tools/radiosim/zt5307-radiosim
+[ -x "$BATCH" ] || zt_fail "zt5307-batch is not built: $BATCH"
+[ -x "$SIM" ] || zt_fail "the radio simulator is not built: $SIM"
+MEMORY=$(cd "$(dirname "$0")" && pwd)/data/radio_memory.rmx
+cd "$ZT_WORK" || zt_fail "no work folder"
+SIM_PIDS=()
+
+batch_cleanup() {
+  local pid
+  for pid in "${SIM_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
+  for pid in "${SIM_PIDS[@]}"; do wait "$pid" 2>/dev/null; done
+  zt_cleanup
+}
+trap batch_cleanup EXIT
+
+# sim NAME [OPTION]...: a simulated radio; its device in $ZT_TMP/NAME.dev, its report in NAME.log.
+sim() {
+  local name=$1 waited=0
+  shift
+  "$SIM" "$@" >"$ZT_TMP/$name.dev" 2>"$ZT_TMP/$name.log" &
+  SIM_PIDS+=($!)
+  until [ -s "$ZT_TMP/$name.dev" ]; do
+    sleep 0.02
+    waited=$((waited + 1))
+    [ $waited -lt 250 ] || zt_fail "simulator $name did not start: $(cat "$ZT_TMP/$name.log")"
+  done
+}
+device() { head -n 1 "$ZT_TMP/$1.dev"; }
+wait_log() {
+  local start=$SECONDS
+  until grep -qF -- "$2" "$ZT_TMP/$1.log"; do
+    [ $((SECONDS - start)) -lt "$ZT_TIMEOUT" ] || zt_fail "simulator $1 did not report '$2': $(cat "$ZT_TMP/$1.log")"
+    sleep 0.03
+  done
+}
+
+run() {
+  local want=$1 got
+  shift
+  "$BATCH" "$@" >out.txt 2>err.txt
+  got=$?
+  [ "$got" = "$want" ] || zt_fail "zt5307-batch $*: status $got, expected $want; stderr: $(cat err.txt)"
+}
+expect_err() { [ "$(cat err.txt)" = "$1" ] || zt_fail "standard error: expected '$1', found '$(cat err.txt)'"; }
+unchanged() { [ "$(cat OUT.RMX)" = "old contents" ] || zt_fail "OUT.RMX was changed by a failed read"; }
+
+# --- A read into OUT; then the same memory written to a second radio on port 2.
+cp "$MEMORY" first.rmx
+sim first first.rmx
+sim second second.rmx
+run 0 read --port "$(device first)" -o READ.RMX
+cmp -s READ.RMX "$MEMORY" || zt_fail "the file read is not the radio's memory"
+backups=("$XDG_STATE_HOME"/zt5307/backups/radio-*.RMX)
+[ ${#backups[@]} -eq 1 ] && cmp -s "${backups[0]}" "$MEMORY" || zt_fail "the read was not kept as a backup"
+[ ! -s out.txt ] && [ ! -s err.txt ] || zt_fail "a read without a terminal printed: $(cat out.txt err.txt)"
+ZT5307_COM2=$(device second) run 0 write --port 2 READ.RMX
+wait_log second "memory saved"
+cmp -s second.rmx "$MEMORY" || zt_fail "the second radio does not hold the file written"
+
+# An illegal image is not sent: the radio never hears a request.
+python3 - <<'PY'
+lines = open('READ.RMX', newline='').read().split('\r\n')
+offset = 0xEF5C - 0xE000
+row, column = 1 + offset // 32, 6 + 2 * (offset % 32)
+lines[row] = lines[row][:column] + '555342' + lines[row][column + 6:]
+open('BAD.RMX', 'w', newline='').write('\r\n'.join(lines))
+PY
+requests=$(grep -c 'request' "$ZT_TMP/second.log")
+run 1 write --port "$(device second)" BAD.RMX
+expect_err "zt5307-batch: BAD.RMX: illegal data in [MODE]; nothing was sent"
+[ "$(grep -c 'request' "$ZT_TMP/second.log")" = "$requests" ] || zt_fail "an illegal image reached the radio"
+
+# --- Faults: the read fails, OUT stays as it was, the message names the device.
+n=0
+for fault in "--bad-checksum 60" "--no-end-frame" "--silent" "--silent-after 100" "--noise 50"; do
+  n=$((n + 1))
+  # shellcheck disable=SC2086
+  sim faulty$n $fault first.rmx
+  printf 'old contents' >OUT.RMX
+  if [ "$fault" = "--noise 50" ]; then
+    run 0 read --port "$(device faulty$n)" -o OUT.RMX  # noise before a frame goes with it
+    cmp -s OUT.RMX "$MEMORY" || zt_fail "a read with noise on the line did not give the memory"
+  else
+    run 1 read --port "$(device faulty$n)" -o OUT.RMX
+    expect_err "zt5307-batch: read from $(device faulty$n) failed: CLONE error"
+    unchanged
+  fi
+  kill "${SIM_PIDS[-1]}"
+done
+sim echo --bad-echo 30 first.rmx
+run 1 write --port "$(device echo)" READ.RMX
+expect_err "zt5307-batch: write to $(device echo) failed: CLONE error"
+
+printf 'old contents' >OUT.RMX
+run 3 read --port "$ZT_TMP/no-such-device" -o OUT.RMX
+expect_err "zt5307-batch: cannot open $ZT_TMP/no-such-device: No such file or directory (Device unavailable)"
+unchanged
+
+# --- Ctrl-C without a terminal: a read stops (status 1, OUT untouched); at the line's speed.
+sim paced --paced first.rmx
+printf 'old contents' >OUT.RMX
+"$BATCH" read --port "$(device paced)" -o OUT.RMX >out.txt 2>err.txt &
+reader=$!
+wait_log paced "read request"
+sleep 0.5
+kill -INT $reader
+wait $reader
+status=$?
+[ "$status" = 1 ] || zt_fail "a read stopped by Ctrl-C ended with $status: $(cat err.txt)"
+expect_err "zt5307-batch: read from $(device paced) stopped: Clone terminated"
+unchanged
+
+# --- On a terminal: the progress bar, Ctrl-C refused during a write, the write's status.
+ZT_PROGRAM=$BATCH
+cp "$MEMORY" FLEET.RMX
+zt_start -s 100x10 -e "ZT5307_COM1=$(device paced)" write FLEET.RMX
+zt_wait_text "writing  ["
+zt_send C-c
+zt_wait_text "zt5307-batch: Ctrl-C is refused until the write to the radio has ended"
+zt_wait_text "126/126  100%  0 s left" 40
+zt_expect_exit 0
+wait_log paced "write stored: 126 blocks"
+zt_capture | grep -q "left *$" || zt_fail "the bar is not drawn in place"
+
+zt_start -s 100x10 -e "ZT5307_COM1=$(device first)" read --quiet -o QUIET.RMX
+zt_expect_exit 0
+zt_capture | grep -q "reading" && zt_fail "--quiet drew a progress bar"
+cmp -s "$ZT_WORK/QUIET.RMX" first.rmx || zt_fail "the quiet read is not the radio's memory"
+
+# --- ports: the device of port 1 is listed, and whether this user may open it.
+ZT5307_COM1=$(device first) run 0 ports
+grep -qP "^$(device first)\t-\t-\tport 1\tmay open$" out.txt || zt_fail "ports does not show port 1: $(cat out.txt)"
+if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
+  # Someone who may not use the device is told how to get the right.
+  ZT5307_COM1=$(device first) setpriv --reuid=65534 --regid=65534 --clear-groups "$BATCH" ports >out.txt 2>err.txt
+  group=$(stat -c %G "$(device first)")
+  [ "$group" = root ] && group=dialout
+  user=$(getent passwd 65534 | cut -d: -f1)
+  grep -qF "port 1	may not open: add your user to the $group group: sudo usermod -aG $group $user, then log in again" \
+    out.txt || zt_fail "ports does not say how to get the right: $(cat out.txt)"
+  printf 'old contents' >OUT.RMX
+  chmod 666 OUT.RMX
+  ZT5307_COM1=$(device first) setpriv --reuid=65534 --regid=65534 --clear-groups "$BATCH" read -o OUT.RMX >out.txt 2>err.txt
+  [ $? = 3 ] || zt_fail "a read from a device without permission did not end with 3: $(cat err.txt)"
+  expect_err "zt5307-batch: cannot open $(device first): Permission denied (Permisson denied)"
+fi
+zt_pass

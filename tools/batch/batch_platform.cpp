@@ -1,0 +1,24 @@
+#include "batch_platform.h"
+
+#include "core/error_numbers.h"
+#include "platform/real_platform.h"
+
+namespace zt::batch {
+
+int BatchPlatform::NoPrinter::Begin() { return err::kDeviceUnavailable; }
+int BatchPlatform::NoPrinter::PrintLine(const std::string&) { return err::kDeviceUnavailable; }
+int BatchPlatform::NoPrinter::End() { return err::kDeviceUnavailable; }
+int BatchPlatform::NoShell::Run(const std::string&, const std::string&) { return err::kDeviceUnavailable; }
+
+BatchPlatform::BatchPlatform(const char* argv0)
+    : serial_(&platform_),
+      platform_{console_,
+                clock_,
+                serial_,
+                printer_,
+                shell_,
+                ProcessEnvironment(),
+                RunningProgramPath(argv0),
+                InstalledDataDirectory(RunningProgramPath(argv0))} {}
+
+}  // namespace zt::batch
