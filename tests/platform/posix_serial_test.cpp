@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <termios.h>
+#include <unistd.h>
 
 #include <numeric>
 
+#include "app/program_clone.h"
+#include "core/program.h"
 #include "files/temp_tree.h"
+#include "menus/message_line.h"
 #include "platform/open_file.h"
+#include "platform/platform.h"
 #include "platform/pseudo_terminal.h"
 #include "platform/test_platform.h"
 
@@ -206,6 +210,15 @@ TEST(PosixSerialPort, ADeviceWithoutPermissionIsReportedAsSuch) {
     std::unique_ptr<SerialPort> port;
     EXPECT_EQ(ports.Open("COM1: 4800,N,8,1", port), 70);
     EXPECT_FALSE(port);
+
+    // The editor's PC <- TR on that port says so in the message line.
+    Platform platform{test.console, test.clock, ports, test.printer, test.shell, test.platform.environment, "", ""};
+    Program program(platform);
+    LoadErrorMessageTable(program.errors);
+    program.image.LoadMemoryMap(program.map);
+    EXPECT_EQ(TransferWithRadio(program, CloneMode::kRead), 70);
+    ShowFileName(program);
+    EXPECT_EQ(program.screen.TextAt(25, 1, 23), "ERROR: Permisson denied");
   }));
 }
 
