@@ -31,6 +31,8 @@ inline const std::string kIns = Extended(82);
 inline const std::string kDel = Extended(83);
 inline const std::string kCtrlLeft = Extended(115);
 inline const std::string kCtrlRight = Extended(116);
+inline const std::string kCtrlHome = Extended(119);
+inline const std::string kCtrlEnd = Extended(117);
 inline std::string F(int n) { return Extended(n <= 10 ? 58 + n : 122 + n); }  // F1..F12
 // Not a key: what the keyboard read returns when the screen must change its size. Like any
 // extended key without a meaning it makes the form editor hand back to the dispatcher, which

@@ -63,10 +63,11 @@ struct KeyCapability {
 
 std::vector<KeyCapability> KeyCapabilities() {
   std::vector<KeyCapability> caps = {
-      {"kcuu1", keys::kUp},       {"kcud1", keys::kDown},      {"kcub1", keys::kLeft},    {"kcuf1", keys::kRight},
-      {"khome", keys::kHome},     {"kend", keys::kEnd},        {"kpp", keys::kPgUp},      {"knp", keys::kPgDn},
-      {"kich1", keys::kIns},      {"kdch1", keys::kDel},       {"kcbt", keys::kShiftTab}, {"kent", keys::kEnter},
-      {"kLFT5", keys::kCtrlLeft}, {"kRIT5", keys::kCtrlRight}, {"kbs", keys::kBackspace},
+      {"kcuu1", keys::kUp},       {"kcud1", keys::kDown},      {"kcub1", keys::kLeft},     {"kcuf1", keys::kRight},
+      {"khome", keys::kHome},     {"kend", keys::kEnd},        {"kpp", keys::kPgUp},       {"knp", keys::kPgDn},
+      {"kich1", keys::kIns},      {"kdch1", keys::kDel},       {"kcbt", keys::kShiftTab},  {"kent", keys::kEnter},
+      {"kLFT5", keys::kCtrlLeft}, {"kRIT5", keys::kCtrlRight}, {"kHOM5", keys::kCtrlHome}, {"kEND5", keys::kCtrlEnd},
+      {"kbs", keys::kBackspace},
   };
   static const char* const kFunctionKeys[] = {"kf1", "kf2", "kf3", "kf4",  "kf5",  "kf6",
                                               "kf7", "kf8", "kf9", "kf10", "kf11", "kf12"};
