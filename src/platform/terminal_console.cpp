@@ -22,6 +22,7 @@
 #include "platform/colour_map.h"
 #include "platform/cp437.h"
 #include "platform/key_decoder.h"
+#include "platform/size_notice.h"
 #include "platform/terminal_caps.h"
 #include "platform/terminal_signals.h"
 #include "platform/write_all.h"
@@ -105,6 +106,7 @@ struct TerminalConsole::Impl {
   CursorShape cursor = CursorShape::Hidden;
   bool cursor_known = false;
   bool cursor_style_changed = false;
+  bool notice_shown = false;  // the terminal shows the notice that it is too small
   std::string style_block, style_underline, style_reset;
 
   KeyDecoder decoder;
@@ -117,6 +119,8 @@ struct TerminalConsole::Impl {
   bool SyncSize();
   bool TakeResizeSignal();
   void Draw(const TextScreen& screen);
+  void DrawSizeNotice();
+  bool TooSmall() const { return mode == Mode::Screen && TerminalTooSmall(COLS, LINES); }
   void DrawCell(int row, int column, const Cell& cell);
   short PairFor(int foreground, int background);
   void SetCursor(CursorShape shape);
@@ -124,6 +128,7 @@ struct TerminalConsole::Impl {
   void PrintHeldLines();
   void Invalidate() {
     shown_valid = false;
+    notice_shown = false;
     last_screen = nullptr;
     cursor_known = false;
   }
@@ -322,8 +327,39 @@ void TerminalConsole::Impl::DrawCell(int row, int column, const Cell& cell) {
   }
 }
 
+// Instead of a screen it cannot hold, the terminal shows only the notice of its size, centred.
+void TerminalConsole::Impl::DrawSizeNotice() {
+  if (notice_shown) return;
+  const int rows = LINES;
+  const int columns = COLS;
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) DrawCell(r, c, kBlankCell);
+  }
+  const std::vector<std::string> lines = SizeNoticeLines(columns, rows);
+  const int top = (rows - static_cast<int>(lines.size())) / 2;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int left = (columns - static_cast<int>(lines[i].size())) / 2;
+    for (std::size_t k = 0; k < lines[i].size(); ++k) {
+      DrawCell(top + static_cast<int>(i), left + static_cast<int>(k),
+               Cell{static_cast<unsigned char>(lines[i][k]), 0x07, false});
+    }
+  }
+  leaveok(stdscr, TRUE);
+  wnoutrefresh(stdscr);
+  doupdate();
+  SetCursor(CursorShape::Hidden);
+  fflush(out);
+  shown_valid = false;  // the screen is drawn whole once there is room for it
+  last_screen = nullptr;
+  notice_shown = true;
+}
+
 void TerminalConsole::Impl::Draw(const TextScreen& text) {
   if (TakeResizeSignal()) SyncSize();
+  if (TooSmall()) {
+    DrawSizeNotice();
+    return;
+  }
   const int rows = LINES;
   const int columns = COLS;
   if (!shown_valid || shown_rows != rows || shown_columns != columns) {
@@ -409,7 +445,11 @@ std::string TerminalConsole::ReadKey(int timeout_ms) {
       terminal_signals::TakeResize();
       return keys::kStopSignal;
     }
-    if (auto key = d.decoder.Next(false)) return *key;
+    if (auto key = d.decoder.Next(false)) {
+      // A terminal too small for the screens takes no keys but Ctrl-C.
+      if (d.TooSmall() && *key != keys::kCtrlC) continue;
+      return *key;
+    }
     const std::int64_t now = MonotonicMs();
     int wait = -1;
     if (timeout_ms >= 0) wait = static_cast<int>(std::max<std::int64_t>(0, start + timeout_ms - now));
@@ -418,7 +458,7 @@ std::string TerminalConsole::ReadKey(int timeout_ms) {
       // timeout: a non-blocking read returns at once and a later read decides on the Esc.
       const int escape_left = static_cast<int>(std::max<std::int64_t>(0, d.last_byte_ms + kEscapeWaitMs - now));
       if (escape_left == 0) {
-        if (auto key = d.decoder.Next(true)) return *key;
+        if (auto key = d.decoder.Next(true); key && !d.TooSmall()) return *key;
         continue;
       }
       wait = wait < 0 ? escape_left : std::min(wait, escape_left);

@@ -1,5 +1,4 @@
 #include "platform/terminal_console.h"
-#include "platform/console.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -12,6 +11,8 @@
 
 #include <regex>
 #include <string>
+
+#include "platform/console.h"
 
 namespace zt {
 namespace {
@@ -66,7 +67,7 @@ TerminalOptions On(const Pty& pty, const std::string& term) {
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(TerminalConsole, CursorShapesOnATerminalThatTakesDecscusr) {
-  Pty pty(20, 5);
+  Pty pty(80, 20);
   TerminalConsole console(On(pty, "xterm-256color"));
   TextScreen screen;
   screen.PrintAt(2, 3, "abc");
@@ -85,7 +86,7 @@ TEST(TerminalConsole, CursorShapesOnATerminalThatTakesDecscusr) {
   EXPECT_TRUE(Contains(sent, "\x1b[?25l")) << sent;
   EXPECT_FALSE(Contains(sent, " q"));
   // A cursor outside the terminal is not shown.
-  screen.Locate(10, 40);
+  screen.Locate(22, 40);
   screen.SetCursorShape(CursorShape::Block);
   console.Present(screen);
   EXPECT_FALSE(Contains(pty.Sent(), "\x1b[1 q"));
@@ -96,7 +97,7 @@ TEST(TerminalConsole, CursorShapesOnATerminalThatTakesDecscusr) {
 }
 
 TEST(TerminalConsole, NoCursorStyleSequencesWhereTheTerminalHasNone) {
-  Pty pty(20, 5);
+  Pty pty(80, 25);
   TerminalConsole console(On(pty, "vt100"));
   TextScreen screen;
   screen.Locate(1, 1);
@@ -119,17 +120,44 @@ TEST(TerminalConsole, AResizeEndsTheKeyWaitAndIsMeasured) {
   console.MeasureSize(columns, rows);
   EXPECT_EQ(columns, 20);
   EXPECT_EQ(rows, 5);
-  // Drawing an 80 x 25 screen on it is clipped, and the keys go on.
+}
+
+TEST(TerminalConsole, ATerminalTooSmallShowsItsSizeAndTakesOnlyCtrlC) {
+  Pty pty(80, 25);
+  TerminalConsole console(On(pty, "xterm-256color"));
   TextScreen screen;
+  screen.PrintAt(1, 1, "top left");
   screen.PrintAt(25, 70, "far away");
   console.Present(screen);
-  EXPECT_FALSE(Contains(pty.Sent(), "far away"));
+  EXPECT_TRUE(Contains(pty.Sent(), "far away"));
+  pty.SetSize(79, 24);
+  raise(SIGWINCH);
+  EXPECT_EQ(console.ReadKey(5000), "");
+  // Only the notice: nothing of the screen, not even its corner.
+  console.Present(screen);
+  const std::string small = pty.Sent();
+  EXPECT_TRUE(Contains(small, "zt5307 needs at least 80 x 20: this terminal is 79 x 24")) << small;
+  EXPECT_FALSE(Contains(small, "top left"));
+  // Keys, Esc included (the clone loop's look for it), are dropped; Ctrl-C comes through.
+  pty.Type("\x1b[Ax\x1b");
+  EXPECT_EQ(console.ReadKey(300), "");
+  EXPECT_EQ(console.ReadKey(0), "");
+  pty.Type("\x03");
+  EXPECT_EQ(console.ReadKey(5000), keys::kCtrlC);
+  // Room again: the whole screen is drawn, and keys count.
+  pty.SetSize(80, 25);
+  raise(SIGWINCH);
+  EXPECT_EQ(console.ReadKey(5000), "");
+  console.Present(screen);
+  const std::string whole = pty.Sent();
+  EXPECT_TRUE(Contains(whole, "top left"));
+  EXPECT_TRUE(Contains(whole, "far away"));
   pty.Type("\x1b[A");
   EXPECT_EQ(console.ReadKey(5000), keys::kUp);
 }
 
 TEST(TerminalConsole, EscAloneArrivesAndTheTerminalModesComeBack) {
-  Pty pty(40, 10);
+  Pty pty(80, 25);
   struct termios before {};
   ASSERT_EQ(tcgetattr(pty.terminal, &before), 0);
   {
@@ -153,7 +181,7 @@ TEST(TerminalConsole, EscAloneArrivesAndTheTerminalModesComeBack) {
 // A loop that polls the keyboard between other work (the clone loop answering echoes) must not
 // be held up while a lone Esc waits for the rest of a sequence; the Esc still comes, later.
 TEST(TerminalConsole, ANonBlockingReadDoesNotWaitForTheRestOfAnEscapeSequence) {
-  Pty pty(40, 10);
+  Pty pty(80, 25);
   TerminalConsole console(On(pty, "xterm-256color"));
   int columns = 0, rows = 0;
   console.MeasureSize(columns, rows);  // raw mode on, so the Esc is readable alone
