@@ -52,8 +52,10 @@ class Console {
   // Waits up to timeout_ms milliseconds (-1: without limit) for a key and returns its key
   // string, or "" when none came in time.
   virtual std::string ReadKey(int timeout_ms) = 0;
-  // Throws away every key typed before now.
+  // Throws away every key typed before now; the keys of a paste are kept.
   virtual void DiscardTypeAhead() = 0;
+  // Throws away what is left of a paste in progress, the keys still to come with it included.
+  virtual void DropPaste() {}
   // The terminal's size in cells.
   virtual void MeasureSize(int& columns, int& rows) = 0;
   // True when the terminal shows colours (and the user has not asked for none).

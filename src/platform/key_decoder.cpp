@@ -128,6 +128,10 @@ std::optional<std::string> TildeKey(int number, Modifiers mods) {
     case 23:
     case 24:
       return keys::F(number - 12);
+    case 200:
+      return kPasteStart;
+    case 201:
+      return kPasteEnd;
     default:
       return std::nullopt;
   }

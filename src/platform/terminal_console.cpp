@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -53,6 +54,21 @@ void ClearTerminal(int fd) {
     sequence.erase(at, end + 1 - at);
   }
   WriteAll(fd, sequence);
+}
+
+// What a key of a paste is typed as: a line end is Enter, a tab Tab, and other control keys
+// (Ctrl-C among them) and extended keys are no part of pasted text.
+std::optional<std::string> PastedKey(const std::string& key) {
+  if (key == "\n" || key == keys::kEnter) return keys::kEnter;
+  if (key == keys::kTab) return key;
+  if (key.size() == 1 && static_cast<unsigned char>(key[0]) >= 0x20) return key;
+  return std::nullopt;
+}
+
+// The description's sequence, or the common one where it names none.
+std::string CapabilityOr(const char* name, const char* fallback) {
+  const std::string value = Capability(name);
+  return value.empty() ? fallback : value;
 }
 
 // Keys whose sequences the terminal's description names (read at run time, so terminals
@@ -111,8 +127,20 @@ struct TerminalConsole::Impl {
 
   KeyDecoder decoder;
   std::int64_t last_byte_ms = 0;
+  // Bracketed paste: the terminal marks pasted text, so its keys survive the type-ahead discard.
+  std::string paste_on, paste_off;
+  bool in_paste = false;
+  bool dropping_paste = false;
+  std::deque<std::string> pasted;  // keys of a paste read ahead, in order
   std::vector<std::string> held_lines;
 
+  struct DecodedKey {
+    std::string key;
+    bool pasted = false;
+  };
+  std::optional<DecodedKey> Decode(bool timed_out);
+  void ClearInput();
+  void SendPasteMode(bool on);
   void Start();
   void End(Mode next);
   void ApplyRawMode();
@@ -141,8 +169,9 @@ void TerminalConsole::Impl::Start() {
     reset_prog_mode();
     ApplyRawMode();
     clearok(curscr, TRUE);
-    decoder.Clear();
+    ClearInput();
     mode = Mode::Screen;
+    SendPasteMode(true);
     Invalidate();
     SyncSize();
     return;
@@ -223,16 +252,22 @@ void TerminalConsole::Impl::Start() {
     const std::string bytes = Capability(cap.name);
     if (!bytes.empty()) decoder.AddSequence(bytes, cap.key);
   }
+  paste_on = CapabilityOr("BE", "\x1b[?2004h");
+  paste_off = CapabilityOr("BD", "\x1b[?2004l");
+  if (const std::string start = Capability("PS"); !start.empty()) decoder.AddSequence(start, kPasteStart);
+  if (const std::string end = Capability("PE"); !end.empty()) decoder.AddSequence(end, kPasteEnd);
 
   mode = Mode::Screen;
   Invalidate();
   cursor_style_changed = false;
   SyncSize();
+  SendPasteMode(true);
 
   if (options.handle_signals) {
     // What a signal writes to give the terminal back: normal attributes, cursor style and
     // visibility, and the end of the alternate screen.
-    const std::string restore = Capability("sgr0") + style_reset + Capability("cnorm") + Capability("rmcup");
+    const std::string restore =
+        Capability("sgr0") + style_reset + Capability("cnorm") + paste_off + Capability("rmcup");
     terminal_signals::Install(options.output_fd, have_saved ? &saved : nullptr, restore);
   }
 }
@@ -249,8 +284,39 @@ void TerminalConsole::Impl::ApplyRawMode() {
   tcsetattr(options.input_fd, TCSANOW, &mode_now);
 }
 
+void TerminalConsole::Impl::SendPasteMode(bool on) {
+  fflush(out);
+  WriteAll(options.output_fd, on ? paste_on : paste_off);
+}
+
+void TerminalConsole::Impl::ClearInput() {
+  decoder.Clear();
+  pasted.clear();
+  in_paste = false;
+  dropping_paste = false;
+}
+
+// The next key, with the bounds of a paste taken out and its keys marked; what is left of a
+// paste that was dropped is skipped.
+std::optional<TerminalConsole::Impl::DecodedKey> TerminalConsole::Impl::Decode(bool timed_out) {
+  while (auto key = decoder.Next(timed_out)) {
+    if (*key == kPasteStart) {
+      in_paste = true;
+    } else if (*key == kPasteEnd) {
+      in_paste = false;
+      dropping_paste = false;
+    } else if (!in_paste) {
+      return DecodedKey{*key, false};
+    } else if (auto typed = PastedKey(*key); typed && !dropping_paste) {
+      return DecodedKey{*typed, true};
+    }
+  }
+  return std::nullopt;
+}
+
 void TerminalConsole::Impl::End(Mode next) {
   if (mode == Mode::Screen) {
+    SendPasteMode(false);
     ResetCursorStyle();
     endwin();
     if (have_saved) tcsetattr(options.input_fd, TCSADRAIN, &saved);
@@ -445,10 +511,16 @@ std::string TerminalConsole::ReadKey(int timeout_ms) {
       terminal_signals::TakeResize();
       return keys::kStopSignal;
     }
-    if (auto key = d.decoder.Next(false)) {
+    if (!d.pasted.empty()) {
+      std::string key = std::move(d.pasted.front());
+      d.pasted.pop_front();
+      if (d.TooSmall()) continue;
+      return key;
+    }
+    if (auto key = d.Decode(false)) {
       // A terminal too small for the screens takes no keys but Ctrl-C.
-      if (d.TooSmall() && *key != keys::kCtrlC) continue;
-      return *key;
+      if (d.TooSmall() && key->key != keys::kCtrlC) continue;
+      return key->key;
     }
     const std::int64_t now = MonotonicMs();
     int wait = -1;
@@ -458,7 +530,7 @@ std::string TerminalConsole::ReadKey(int timeout_ms) {
       // timeout: a non-blocking read returns at once and a later read decides on the Esc.
       const int escape_left = static_cast<int>(std::max<std::int64_t>(0, d.last_byte_ms + kEscapeWaitMs - now));
       if (escape_left == 0) {
-        if (auto key = d.decoder.Next(true); key && !d.TooSmall()) return *key;
+        if (auto key = d.Decode(true); key && !d.TooSmall()) return key->key;
         continue;
       }
       wait = wait < 0 ? escape_left : std::min(wait, escape_left);
@@ -495,9 +567,31 @@ int TerminalConsole::StopSignal() const {
 }
 
 void TerminalConsole::DiscardTypeAhead() {
-  if (impl_->mode == Impl::Mode::Closed) return;
-  tcflush(impl_->options.input_fd, TCIFLUSH);
-  impl_->decoder.Clear();
+  Impl& d = *impl_;
+  if (d.mode != Impl::Mode::Screen) {
+    if (d.mode != Impl::Mode::Closed) tcflush(d.options.input_fd, TCIFLUSH);
+    d.ClearInput();
+    return;
+  }
+  // Everything that has arrived is read: the keys of a paste are kept in order, the others go.
+  for (;;) {
+    pollfd fd{d.options.input_fd, POLLIN, 0};
+    if (poll(&fd, 1, 0) <= 0 || (fd.revents & POLLIN) == 0) break;
+    char buffer[256];
+    const ssize_t n = read(d.options.input_fd, buffer, sizeof buffer);
+    if (n <= 0) break;
+    d.decoder.Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
+    d.last_byte_ms = MonotonicMs();
+  }
+  while (auto key = d.Decode(false)) {
+    if (key->pasted) d.pasted.push_back(std::move(key->key));
+  }
+}
+
+void TerminalConsole::DropPaste() {
+  Impl& d = *impl_;
+  d.pasted.clear();
+  if (d.in_paste) d.dropping_paste = true;
 }
 
 void TerminalConsole::MeasureSize(int& columns, int& rows) {

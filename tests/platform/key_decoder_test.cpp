@@ -58,6 +58,7 @@ TEST(KeyDecoder, TurnsWhatTerminalsSendIntoKeyStrings) {
       {"Ctrl-Home and Ctrl-End: xterm, VT with modifiers, rxvt",
        "\x1b[1;5H\x1b[1;5F\x1b[1;5~\x1b[4;5~\x1b[7^\x1b[8^",
        {kCtrlHome, kCtrlEnd, kCtrlHome, kCtrlEnd, kCtrlHome, kCtrlEnd}},
+      {"the bounds of a bracketed paste", "\x1b[200~a\rb\x1b[201~", {kPasteStart, "a", kEnter, "b", kPasteEnd}},
       {"Shift-Home is Home", "\x1b[1;2H\x1b[1;2F", {kHome, kEnd}},
       {"a mouse report is no key",
        "\x1b[<0;3;4M"

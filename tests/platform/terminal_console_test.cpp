@@ -156,6 +156,59 @@ TEST(TerminalConsole, ATerminalTooSmallShowsItsSizeAndTakesOnlyCtrlC) {
   EXPECT_EQ(console.ReadKey(5000), keys::kUp);
 }
 
+// Waits until the console's end of the terminal has bytes to read.
+void AwaitInput(const Pty& pty) {
+  pollfd fd{pty.terminal, POLLIN, 0};
+  ASSERT_EQ(poll(&fd, 1, 5000), 1);
+}
+
+TEST(TerminalConsole, BracketedPasteIsOnWhileTheScreenIsTakenOver) {
+  Pty pty(80, 25);
+  TerminalConsole console(On(pty, "xterm-256color"));
+  TextScreen screen;
+  console.Present(screen);
+  EXPECT_TRUE(Contains(pty.Sent(), "\x1b[?2004h"));
+  console.Suspend();
+  EXPECT_TRUE(Contains(pty.Sent(), "\x1b[?2004l"));  // the shell of Dos gets plain pastes
+  console.Resume();
+  console.Present(screen);
+  EXPECT_TRUE(Contains(pty.Sent(), "\x1b[?2004h"));
+  console.Close();
+  EXPECT_TRUE(Contains(pty.Sent(), "\x1b[?2004l"));
+}
+
+TEST(TerminalConsole, TheKeysOfAPasteSurviveTheTypeAheadDiscard) {
+  Pty pty(80, 25);
+  TerminalConsole console(On(pty, "xterm-256color"));
+  int columns = 0, rows = 0;
+  console.MeasureSize(columns, rows);
+  // Typed ahead: thrown away. Pasted: kept in order, line ends as Enter, control keys dropped.
+  pty.Type(
+      "x\x1b[A\x1b[200~41\x03"
+      "25.5\n\x1b[201~y");
+  AwaitInput(pty);
+  console.DiscardTypeAhead();
+  for (const std::string& key : {"4", "1", "2", "5", ".", "5", "\r"}) EXPECT_EQ(console.ReadKey(5000), key);
+  EXPECT_EQ(console.ReadKey(200), "");
+  // Without a paste the discard throws everything away, as before.
+  pty.Type("abc");
+  AwaitInput(pty);
+  console.DiscardTypeAhead();
+  EXPECT_EQ(console.ReadKey(200), "");
+}
+
+TEST(TerminalConsole, ADroppedPasteLosesItsRestEvenWhatIsStillToCome) {
+  Pty pty(80, 25);
+  TerminalConsole console(On(pty, "xterm-256color"));
+  pty.Type("\x1b[200~12\r34");
+  EXPECT_EQ(console.ReadKey(5000), "1");
+  EXPECT_EQ(console.ReadKey(5000), "2");
+  EXPECT_EQ(console.ReadKey(5000), keys::kEnter);
+  console.DropPaste();
+  pty.Type("56\x1b[201~z");
+  EXPECT_EQ(console.ReadKey(5000), "z");
+}
+
 TEST(TerminalConsole, EscAloneArrivesAndTheTerminalModesComeBack) {
   Pty pty(80, 25);
   struct termios before {};
