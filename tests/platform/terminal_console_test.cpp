@@ -188,7 +188,7 @@ TEST(TerminalConsole, TheKeysOfAPasteSurviveTheTypeAheadDiscard) {
       "25.5\n\x1b[201~y");
   AwaitInput(pty);
   console.DiscardTypeAhead();
-  for (const std::string& key : {"4", "1", "2", "5", ".", "5", "\r"}) EXPECT_EQ(console.ReadKey(5000), key);
+  for (const char* key : {"4", "1", "2", "5", ".", "5", "\r"}) EXPECT_EQ(console.ReadKey(5000), key);
   EXPECT_EQ(console.ReadKey(200), "");
   // Without a paste the discard throws everything away, as before.
   pty.Type("abc");
