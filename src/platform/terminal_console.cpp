@@ -364,6 +364,10 @@ bool TerminalConsole::Impl::SyncSize() {
 }
 
 short TerminalConsole::Impl::PairFor(int foreground, int background) {
+  // White on black, the colours of most of the screen, is ncurses' own pair 0 (sent as
+  // explicit colours, not the terminal's defaults). ncurses returns to pair 0 at the end of
+  // every update; cells drawn in it then need no colour change before or after them.
+  if (foreground == COLOR_WHITE && background == COLOR_BLACK) return 0;
   const std::size_t index = static_cast<std::size_t>(foreground * 16 + background);
   if (pairs[index] == 0) {
     if (next_pair >= pair_limit) return 0;  // out of pairs: the terminal's default colours

@@ -156,6 +156,32 @@ TEST(TerminalConsole, ATerminalTooSmallShowsItsSizeAndTakesOnlyCtrlC) {
   EXPECT_EQ(console.ReadKey(5000), keys::kUp);
 }
 
+// White on black, most of the screen, needs no colour changes between updates; a highlight
+// needs its own colours and the way back, nothing more.
+TEST(TerminalConsole, TextInWhiteOnBlackSendsNoAttributeChanges) {
+  Pty pty(80, 25);
+  TerminalConsole console(On(pty, "xterm-256color"));
+  TextScreen screen;
+  screen.PrintAt(3, 5, "2182.0");
+  console.Present(screen);
+  EXPECT_TRUE(Contains(pty.Sent(), "2182.0"));
+  const std::regex attribute_change("\x1b\\[[0-9;]*m");
+  screen.PrintAt(3, 5, "4125.0");
+  console.Present(screen);
+  std::string sent = pty.Sent();
+  EXPECT_TRUE(Contains(sent, "4125"));
+  EXPECT_FALSE(std::regex_search(sent, attribute_change)) << ::testing::PrintToString(sent);
+  screen.SetColours(0, 7);
+  screen.PrintAt(4, 5, "DS 4M");
+  screen.SetColours(7, 0);
+  screen.PrintAt(5, 5, "x");
+  console.Present(screen);
+  sent = pty.Sent();
+  EXPECT_TRUE(Contains(sent, "\x1b[30m\x1b[47mDS 4M")) << ::testing::PrintToString(sent);
+  const auto changes = std::distance(std::sregex_iterator(sent.begin(), sent.end(), attribute_change), {});
+  EXPECT_LE(changes, 6) << ::testing::PrintToString(sent);  // 30, 47; back: sgr0, 39;49, 37, 40
+}
+
 // Waits until the console's end of the terminal has bytes to read.
 void AwaitInput(const Pty& pty) {
   pollfd fd{pty.terminal, POLLIN, 0};
