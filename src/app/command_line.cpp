@@ -75,6 +75,10 @@ CommandLine ReadCommandWords(const std::vector<std::string>& words) {
       line.default_image_name = "385VS" + name + ".INI";
     } else if (name == "GENE") {
       line.general_coverage = true;
+    } else if (name == "-HELP" || name == "H" || name == "?") {
+      line.help = true;
+    } else if (name == "-VERSION") {
+      line.version = true;
     } else {
       line.bad = true;
     }

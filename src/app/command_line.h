@@ -22,15 +22,14 @@ struct CommandLine {
   std::string default_image_name = "385VS#01.INI";  // the "#" switch changes the "#01" part
   bool expert_mode = false;
   bool general_coverage = false;
-  bool bad = false;  // a switch that is none of EXPERT, #..., GENE
+  bool bad = false;      // a switch that is none of EXPERT, #..., GENE, the help or version ones
+  bool help = false;     // --help, -h or /?
+  bool version = false;  // --version
 };
 
 // Reads the words: a word starting with "/" or "-" is a switch, any other word a file name
 // (a later one replacing an earlier one), with ".RMX" added when its last path element has no
 // ".". A word that starts with "/" and holds a further "/" is an absolute path, not a switch.
 CommandLine ReadCommandWords(const std::vector<std::string>& words);
-
-// The usage line printed for a bad command line.
-inline constexpr const char* kUsageLine = " usage: zt5307 /EXPERT /#[01-99] [userfile[.RMX]]";
 
 }  // namespace zt

@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/dispatcher.h"
 #include "app/program_clone.h"
+#include "app/usage.h"
 #include "core/command_codes.h"
 #include "core/program.h"
 #include "core/program_exit.h"
@@ -121,6 +122,11 @@ void StartUp(Program& program, const std::vector<std::string>& args) {
   settings.expert_mode = expert && !expert->empty();
 
   const CommandLine line = ReadCommandWords(SplitWords(CommandTail(args), kCommandWordSlots));
+  if (line.help) {
+    for (const std::string& text : UsageText()) program.platform.console.PrintLine(text);
+    throw ProgramExit{0, 0, {}};
+  }
+  if (line.version) Stop(program, VersionLine(), 0);
   if (line.bad) Stop(program, kUsageLine, 2);
   settings.user_file_path = line.user_file_path;
   settings.expert_mode = settings.expert_mode || line.expert_mode;

@@ -31,6 +31,8 @@ inline const std::string kIns = Extended(82);
 inline const std::string kDel = Extended(83);
 inline const std::string kCtrlLeft = Extended(115);
 inline const std::string kCtrlRight = Extended(116);
+inline const std::string kCtrlHome = Extended(119);
+inline const std::string kCtrlEnd = Extended(117);
 inline std::string F(int n) { return Extended(n <= 10 ? 58 + n : 122 + n); }  // F1..F12
 // Not a key: what the keyboard read returns when the screen must change its size. Like any
 // extended key without a meaning it makes the form editor hand back to the dispatcher, which
@@ -50,8 +52,10 @@ class Console {
   // Waits up to timeout_ms milliseconds (-1: without limit) for a key and returns its key
   // string, or "" when none came in time.
   virtual std::string ReadKey(int timeout_ms) = 0;
-  // Throws away every key typed before now.
+  // Throws away every key typed before now; the keys of a paste are kept.
   virtual void DiscardTypeAhead() = 0;
+  // Throws away what is left of a paste in progress, the keys still to come with it included.
+  virtual void DropPaste() {}
   // The terminal's size in cells.
   virtual void MeasureSize(int& columns, int& rows) = 0;
   // True when the terminal shows colours (and the user has not asked for none).

@@ -56,9 +56,9 @@ std::optional<std::string> CursorKey(char final, Modifiers mods) {
     case 'D':
       return mods.ctrl ? keys::kCtrlLeft : keys::kLeft;
     case 'H':
-      return keys::kHome;
+      return mods.ctrl ? keys::kCtrlHome : keys::kHome;
     case 'F':
-      return keys::kEnd;
+      return mods.ctrl ? keys::kCtrlEnd : keys::kEnd;
     case 'P':
       return keys::F(1);
     case 'Q':
@@ -97,18 +97,18 @@ std::optional<std::string> CharacterKey(int code, Modifiers mods) {
 }
 
 // The "CSI number ~" keys of VT220, xterm, the Linux console and rxvt.
-std::optional<std::string> TildeKey(int number) {
+std::optional<std::string> TildeKey(int number, Modifiers mods) {
   switch (number) {
     case 1:
     case 7:
-      return keys::kHome;
+      return mods.ctrl ? keys::kCtrlHome : keys::kHome;
     case 2:
       return keys::kIns;
     case 3:
       return keys::kDel;
     case 4:
     case 8:
-      return keys::kEnd;
+      return mods.ctrl ? keys::kCtrlEnd : keys::kEnd;
     case 5:
       return keys::kPgUp;
     case 6:
@@ -128,6 +128,10 @@ std::optional<std::string> TildeKey(int number) {
     case 23:
     case 24:
       return keys::F(number - 12);
+    case 200:
+      return kPasteStart;
+    case 201:
+      return kPasteEnd;
     default:
       return std::nullopt;
   }
@@ -145,7 +149,7 @@ std::optional<std::string> CsiKey(std::string_view parameters, std::string_view 
       if (ParameterAt(values, 0, 0) == 27) {  // xterm modifyOtherKeys: 27 ; modifiers ; code
         return CharacterKey(ParameterAt(values, 2, 0), FromParameter(ParameterAt(values, 1, 1)));
       }
-      return TildeKey(ParameterAt(values, 0, 0));
+      return TildeKey(ParameterAt(values, 0, 0), final == '^' ? Modifiers{false, true} : mods);
     case 'u':
       return CharacterKey(ParameterAt(values, 0, 0), mods);
     case 'Z':

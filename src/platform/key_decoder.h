@@ -9,6 +9,10 @@
 
 namespace zt {
 
+// Not keys: the bounds of a bracketed paste, as the decoder reports them.
+inline const std::string kPasteStart = std::string(1, '\0') + static_cast<char>(253);
+inline const std::string kPasteEnd = std::string(1, '\0') + static_cast<char>(252);
+
 class KeyDecoder {
  public:
   // `utf8`: the terminal sends UTF-8, so multi-byte characters that code page 437 has become

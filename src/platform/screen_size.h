@@ -1,8 +1,8 @@
 // The size of the text screen follows the terminal, but never drops below 80 x 20: the forms,
 // the menus and the status line are laid out for 80 columns, and 20 rows still hold the
 // tallest window (the file list, rows 2 to 18) above the message line. A common 80 x 24
-// terminal so keeps its message line in sight; a smaller terminal shows the screen's top-left
-// part (the renderer clips), as a display whose positions beyond its edge cannot be read.
+// terminal so keeps its message line in sight; a smaller terminal shows only a notice of its
+// size (platform/size_notice.h) until it is large enough again.
 #pragma once
 
 namespace zt {

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "platform/colour_map.h"
 #include "platform/cp437.h"
 #include "platform/key_decoder.h"
+#include "platform/size_notice.h"
 #include "platform/terminal_caps.h"
 #include "platform/terminal_signals.h"
 #include "platform/write_all.h"
@@ -54,6 +56,21 @@ void ClearTerminal(int fd) {
   WriteAll(fd, sequence);
 }
 
+// What a key of a paste is typed as: a line end is Enter, a tab Tab, and other control keys
+// (Ctrl-C among them) and extended keys are no part of pasted text.
+std::optional<std::string> PastedKey(const std::string& key) {
+  if (key == "\n" || key == keys::kEnter) return keys::kEnter;
+  if (key == keys::kTab) return key;
+  if (key.size() == 1 && static_cast<unsigned char>(key[0]) >= 0x20) return key;
+  return std::nullopt;
+}
+
+// The description's sequence, or the common one where it names none.
+std::string CapabilityOr(const char* name, const char* fallback) {
+  const std::string value = Capability(name);
+  return value.empty() ? fallback : value;
+}
+
 // Keys whose sequences the terminal's description names (read at run time, so terminals
 // with their own conventions are understood).
 struct KeyCapability {
@@ -63,10 +80,11 @@ struct KeyCapability {
 
 std::vector<KeyCapability> KeyCapabilities() {
   std::vector<KeyCapability> caps = {
-      {"kcuu1", keys::kUp},       {"kcud1", keys::kDown},      {"kcub1", keys::kLeft},    {"kcuf1", keys::kRight},
-      {"khome", keys::kHome},     {"kend", keys::kEnd},        {"kpp", keys::kPgUp},      {"knp", keys::kPgDn},
-      {"kich1", keys::kIns},      {"kdch1", keys::kDel},       {"kcbt", keys::kShiftTab}, {"kent", keys::kEnter},
-      {"kLFT5", keys::kCtrlLeft}, {"kRIT5", keys::kCtrlRight}, {"kbs", keys::kBackspace},
+      {"kcuu1", keys::kUp},       {"kcud1", keys::kDown},      {"kcub1", keys::kLeft},     {"kcuf1", keys::kRight},
+      {"khome", keys::kHome},     {"kend", keys::kEnd},        {"kpp", keys::kPgUp},       {"knp", keys::kPgDn},
+      {"kich1", keys::kIns},      {"kdch1", keys::kDel},       {"kcbt", keys::kShiftTab},  {"kent", keys::kEnter},
+      {"kLFT5", keys::kCtrlLeft}, {"kRIT5", keys::kCtrlRight}, {"kHOM5", keys::kCtrlHome}, {"kEND5", keys::kCtrlEnd},
+      {"kbs", keys::kBackspace},
   };
   static const char* const kFunctionKeys[] = {"kf1", "kf2", "kf3", "kf4",  "kf5",  "kf6",
                                               "kf7", "kf8", "kf9", "kf10", "kf11", "kf12"};
@@ -104,18 +122,33 @@ struct TerminalConsole::Impl {
   CursorShape cursor = CursorShape::Hidden;
   bool cursor_known = false;
   bool cursor_style_changed = false;
+  bool notice_shown = false;  // the terminal shows the notice that it is too small
   std::string style_block, style_underline, style_reset;
 
   KeyDecoder decoder;
   std::int64_t last_byte_ms = 0;
+  // Bracketed paste: the terminal marks pasted text, so its keys survive the type-ahead discard.
+  std::string paste_on, paste_off;
+  bool in_paste = false;
+  bool dropping_paste = false;
+  std::deque<std::string> pasted;  // keys of a paste read ahead, in order
   std::vector<std::string> held_lines;
 
+  struct DecodedKey {
+    std::string key;
+    bool pasted = false;
+  };
+  std::optional<DecodedKey> Decode(bool timed_out);
+  void ClearInput();
+  void SendPasteMode(bool on);
   void Start();
   void End(Mode next);
   void ApplyRawMode();
   bool SyncSize();
   bool TakeResizeSignal();
   void Draw(const TextScreen& screen);
+  void DrawSizeNotice();
+  bool TooSmall() const { return mode == Mode::Screen && TerminalTooSmall(COLS, LINES); }
   void DrawCell(int row, int column, const Cell& cell);
   short PairFor(int foreground, int background);
   void SetCursor(CursorShape shape);
@@ -123,6 +156,7 @@ struct TerminalConsole::Impl {
   void PrintHeldLines();
   void Invalidate() {
     shown_valid = false;
+    notice_shown = false;
     last_screen = nullptr;
     cursor_known = false;
   }
@@ -135,8 +169,9 @@ void TerminalConsole::Impl::Start() {
     reset_prog_mode();
     ApplyRawMode();
     clearok(curscr, TRUE);
-    decoder.Clear();
+    ClearInput();
     mode = Mode::Screen;
+    SendPasteMode(true);
     Invalidate();
     SyncSize();
     return;
@@ -213,16 +248,22 @@ void TerminalConsole::Impl::Start() {
     const std::string bytes = Capability(cap.name);
     if (!bytes.empty()) decoder.AddSequence(bytes, cap.key);
   }
+  paste_on = CapabilityOr("BE", "\x1b[?2004h");
+  paste_off = CapabilityOr("BD", "\x1b[?2004l");
+  if (const std::string start = Capability("PS"); !start.empty()) decoder.AddSequence(start, kPasteStart);
+  if (const std::string end = Capability("PE"); !end.empty()) decoder.AddSequence(end, kPasteEnd);
 
   mode = Mode::Screen;
   Invalidate();
   cursor_style_changed = false;
   SyncSize();
+  SendPasteMode(true);
 
   if (options.handle_signals) {
     // What a signal writes to give the terminal back: normal attributes, cursor style and
     // visibility, and the end of the alternate screen.
-    const std::string restore = Capability("sgr0") + style_reset + Capability("cnorm") + Capability("rmcup");
+    const std::string restore =
+        Capability("sgr0") + style_reset + Capability("cnorm") + paste_off + Capability("rmcup");
     terminal_signals::Install(options.output_fd, have_saved ? &saved : nullptr, restore);
   }
 }
@@ -239,8 +280,39 @@ void TerminalConsole::Impl::ApplyRawMode() {
   tcsetattr(options.input_fd, TCSANOW, &mode_now);
 }
 
+void TerminalConsole::Impl::SendPasteMode(bool on) {
+  fflush(out);
+  WriteAll(options.output_fd, on ? paste_on : paste_off);
+}
+
+void TerminalConsole::Impl::ClearInput() {
+  decoder.Clear();
+  pasted.clear();
+  in_paste = false;
+  dropping_paste = false;
+}
+
+// The next key, with the bounds of a paste taken out and its keys marked; what is left of a
+// paste that was dropped is skipped.
+std::optional<TerminalConsole::Impl::DecodedKey> TerminalConsole::Impl::Decode(bool timed_out) {
+  while (auto key = decoder.Next(timed_out)) {
+    if (*key == kPasteStart) {
+      in_paste = true;
+    } else if (*key == kPasteEnd) {
+      in_paste = false;
+      dropping_paste = false;
+    } else if (!in_paste) {
+      return DecodedKey{*key, false};
+    } else if (auto typed = PastedKey(*key); typed && !dropping_paste) {
+      return DecodedKey{*typed, true};
+    }
+  }
+  return std::nullopt;
+}
+
 void TerminalConsole::Impl::End(Mode next) {
   if (mode == Mode::Screen) {
+    SendPasteMode(false);
     ResetCursorStyle();
     endwin();
     if (have_saved) tcsetattr(options.input_fd, TCSADRAIN, &saved);
@@ -288,6 +360,10 @@ bool TerminalConsole::Impl::SyncSize() {
 }
 
 short TerminalConsole::Impl::PairFor(int foreground, int background) {
+  // White on black, the colours of most of the screen, is ncurses' own pair 0 (sent as
+  // explicit colours, not the terminal's defaults). ncurses returns to pair 0 at the end of
+  // every update; cells drawn in it then need no colour change before or after them.
+  if (foreground == COLOR_WHITE && background == COLOR_BLACK) return 0;
   const std::size_t index = static_cast<std::size_t>(foreground * 16 + background);
   if (pairs[index] == 0) {
     if (next_pair >= pair_limit) return 0;  // out of pairs: the terminal's default colours
@@ -317,8 +393,39 @@ void TerminalConsole::Impl::DrawCell(int row, int column, const Cell& cell) {
   }
 }
 
+// Instead of a screen it cannot hold, the terminal shows only the notice of its size, centred.
+void TerminalConsole::Impl::DrawSizeNotice() {
+  if (notice_shown) return;
+  const int rows = LINES;
+  const int columns = COLS;
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) DrawCell(r, c, kBlankCell);
+  }
+  const std::vector<std::string> lines = SizeNoticeLines(columns, rows);
+  const int top = (rows - static_cast<int>(lines.size())) / 2;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int left = (columns - static_cast<int>(lines[i].size())) / 2;
+    for (std::size_t k = 0; k < lines[i].size(); ++k) {
+      DrawCell(top + static_cast<int>(i), left + static_cast<int>(k),
+               Cell{static_cast<unsigned char>(lines[i][k]), 0x07, false});
+    }
+  }
+  leaveok(stdscr, TRUE);
+  wnoutrefresh(stdscr);
+  doupdate();
+  SetCursor(CursorShape::Hidden);
+  fflush(out);
+  shown_valid = false;  // the screen is drawn whole once there is room for it
+  last_screen = nullptr;
+  notice_shown = true;
+}
+
 void TerminalConsole::Impl::Draw(const TextScreen& text) {
   if (TakeResizeSignal()) SyncSize();
+  if (TooSmall()) {
+    DrawSizeNotice();
+    return;
+  }
   const int rows = LINES;
   const int columns = COLS;
   if (!shown_valid || shown_rows != rows || shown_columns != columns) {
@@ -404,7 +511,17 @@ std::string TerminalConsole::ReadKey(int timeout_ms) {
       terminal_signals::TakeResize();
       return keys::kStopSignal;
     }
-    if (auto key = d.decoder.Next(false)) return *key;
+    if (!d.pasted.empty()) {
+      std::string key = std::move(d.pasted.front());
+      d.pasted.pop_front();
+      if (d.TooSmall()) continue;
+      return key;
+    }
+    if (auto key = d.Decode(false)) {
+      // A terminal too small for the screens takes no keys but Ctrl-C.
+      if (d.TooSmall() && key->key != keys::kCtrlC) continue;
+      return key->key;
+    }
     const std::int64_t now = MonotonicMs();
     int wait = -1;
     if (timeout_ms >= 0) wait = static_cast<int>(std::max<std::int64_t>(0, start + timeout_ms - now));
@@ -413,7 +530,7 @@ std::string TerminalConsole::ReadKey(int timeout_ms) {
       // timeout: a non-blocking read returns at once and a later read decides on the Esc.
       const int escape_left = static_cast<int>(std::max<std::int64_t>(0, d.last_byte_ms + kEscapeWaitMs - now));
       if (escape_left == 0) {
-        if (auto key = d.decoder.Next(true)) return *key;
+        if (auto key = d.Decode(true); key && !d.TooSmall()) return key->key;
         continue;
       }
       wait = wait < 0 ? escape_left : std::min(wait, escape_left);
@@ -450,9 +567,31 @@ int TerminalConsole::StopSignal() const {
 }
 
 void TerminalConsole::DiscardTypeAhead() {
-  if (impl_->mode == Impl::Mode::Closed) return;
-  tcflush(impl_->options.input_fd, TCIFLUSH);
-  impl_->decoder.Clear();
+  Impl& d = *impl_;
+  if (d.mode != Impl::Mode::Screen) {
+    if (d.mode != Impl::Mode::Closed) tcflush(d.options.input_fd, TCIFLUSH);
+    d.ClearInput();
+    return;
+  }
+  // Everything that has arrived is read: the keys of a paste are kept in order, the others go.
+  for (;;) {
+    pollfd fd{d.options.input_fd, POLLIN, 0};
+    if (poll(&fd, 1, 0) <= 0 || (fd.revents & POLLIN) == 0) break;
+    char buffer[256];
+    const ssize_t n = read(d.options.input_fd, buffer, sizeof buffer);
+    if (n <= 0) break;
+    d.decoder.Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
+    d.last_byte_ms = MonotonicMs();
+  }
+  while (auto key = d.Decode(false)) {
+    if (key->pasted) d.pasted.push_back(std::move(key->key));
+  }
+}
+
+void TerminalConsole::DropPaste() {
+  Impl& d = *impl_;
+  d.pasted.clear();
+  if (d.in_paste) d.dropping_paste = true;
 }
 
 void TerminalConsole::MeasureSize(int& columns, int& rows) {

@@ -50,6 +50,7 @@ class TerminalConsole final : public Console {
   // Throws TerminalClosed when the input has ended.
   std::string ReadKey(int timeout_ms) override;
   void DiscardTypeAhead() override;
+  void DropPaste() override;
   void MeasureSize(int& columns, int& rows) override;
   bool HasColours() const override;
   void PrintLine(const std::string& line) override;

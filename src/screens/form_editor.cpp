@@ -9,8 +9,8 @@
 #include "menus/get_key.h"
 #include "menus/message_line.h"
 #include "platform/console.h"
-#include "radio/range_tables.h"
 #include "radio/field_directory.h"
+#include "radio/range_tables.h"
 #include "screens/field_editing.h"
 #include "screens/program_radio.h"
 #include "screens/screen_painting.h"
@@ -47,6 +47,10 @@ bool MoveForKey(const Program& program, const ScreenTemplate& form, const std::s
     move.page = -PageSize(program, form);
   } else if (key == keys::kPgDn) {
     move.page = PageSize(program, form);
+  } else if (IsAnyOf(key, {keys::kHome, keys::kCtrlHome})) {
+    move.line = form.heading_lines - form.cursor_line;  // the first row of the column
+  } else if (IsAnyOf(key, {keys::kEnd, keys::kCtrlEnd})) {
+    move.line = form.heading_lines + std::max(form.row_count, 1) - 1 - form.cursor_line;  // the last row
   } else {
     return false;
   }

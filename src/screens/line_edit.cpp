@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "menus/get_key.h"
 #include "platform/console.h"
+#include "platform/platform.h"
 
 namespace zt {
 namespace {
@@ -65,6 +66,8 @@ std::string LineEdit(Program& program, std::string& text, int max_len, int width
 
     const std::size_t at = static_cast<std::size_t>(cursor - 1);
     if (k == kEsc || k == kEnter) {
+      // A line pasted into the field ends it: the rest of the paste is no part of the entry.
+      if (k == kEnter) program.platform.console.DropPaste();
       screen.SetCursorShape(CursorShape::Hidden);
       screen.Locate(row, column);
       return k;

@@ -67,6 +67,8 @@ TEST(CommandLine, SwitchesAndFileNames) {
       {{"C:\\DATA\\"}, "C:\\DATA\\"},
       {{"C:"}, "C:"},
       {{"FIRST", "SECOND"}, "SECOND.RMX"},
+      {{"-HELPX"}, "", "385VS#01.INI", false, false, true},
+      {{"-VERSIONS"}, "", "385VS#01.INI", false, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -76,6 +78,24 @@ TEST(CommandLine, SwitchesAndFileNames) {
     EXPECT_EQ(line.expert_mode, c.expert);
     EXPECT_EQ(line.general_coverage, c.gene);
     EXPECT_EQ(line.bad, c.bad);
+  }
+}
+
+TEST(CommandLine, HelpAndVersionSwitches) {
+  struct Case {
+    std::vector<std::string> args;
+    bool help;
+    bool version;
+  };
+  const Case cases[] = {
+      {{"--help"}, true, false},    {{"-h"}, true, false},  {{"/?"}, true, false},       {{"/H"}, true, false},
+      {{"--version"}, false, true}, {{"-v"}, false, false}, {{"/EXPERT"}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const CommandLine line = Read(c.args);
+    EXPECT_EQ(line.help, c.help);
+    EXPECT_EQ(line.version, c.version);
   }
 }
 

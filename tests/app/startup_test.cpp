@@ -9,15 +9,15 @@
 #include <iterator>
 #include <optional>
 
-#include "clone/clone_file.h"
 #include "app/dispatcher.h"
+#include "app/program_clone.h"
+#include "clone/clone_file.h"
 #include "core/program_exit.h"
 #include "core/text.h"
 #include "files/temp_tree.h"
-#include "support/program_fixture.h"
-#include "platform/platform.h"
 #include "platform/console.h"
-#include "app/program_clone.h"
+#include "platform/platform.h"
+#include "support/program_fixture.h"
 
 namespace zt {
 namespace {
@@ -80,9 +80,35 @@ TEST_F(StartUpTest, ABadSwitchPrintsTheUsageLineAndEndsWithStatus2) {
     fresh.test.platform.program_path = tree.Path("bin/zt5307");
     EXPECT_EQ(RunProgram(fresh.test.platform, args), 2);
     EXPECT_EQ(fresh.test.console.printed_lines,
-              std::vector<std::string>{" usage: zt5307 /EXPERT /#[01-99] [userfile[.RMX]]"});
+              std::vector<std::string>{" usage: zt5307 /EXPERT /GENE /#[01-99] [userfile[.RMX]]"});
     EXPECT_EQ(fresh.test.console.presents(), 0);  // the screen was never taken over
   }
+}
+
+TEST_F(StartUpTest, HelpPrintsTheFullUsageAndEndsWithStatus0) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"--help"}, {"-h"}, {"/?"}, {"SHIP1", "/X", "--HELP"}}) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    testing::ProgramFixture fresh;
+    fresh.test.platform.program_path = tree.Path("bin/zt5307");
+    EXPECT_EQ(RunProgram(fresh.test.platform, args), 0);
+    const std::vector<std::string>& printed = fresh.test.console.printed_lines;
+    ASSERT_FALSE(printed.empty());
+    EXPECT_EQ(printed.front(), " usage: zt5307 /EXPERT /GENE /#[01-99] [userfile[.RMX]]");
+    std::string all;
+    for (const std::string& line : printed) all += line + "\n";
+    for (const char* word : {"/EXPERT", "/GENE", "/#NN", "userfile", "EXPERT", "ZT5307_COM1", "ZT5307_COM2",
+                             "ZT5307_PRINTER", "COMSPEC", "SHELL", "NO_COLOR", "XDG_STATE_HOME", "man zt5307"}) {
+      EXPECT_NE(all.find(word), std::string::npos) << word;
+    }
+    EXPECT_EQ(fresh.test.console.presents(), 0);
+  }
+}
+
+TEST_F(StartUpTest, VersionPrintsTheVersionAndEndsWithStatus0) {
+  EXPECT_EQ(Run({"--version"}), 0);
+  EXPECT_EQ(Printed(), std::vector<std::string>{std::string("zt5307 ") + ZT5307_VERSION});
+  EXPECT_EQ(f.test.console.presents(), 0);
 }
 
 TEST_F(StartUpTest, AnOldDosStopsBeforeAnythingElse) {

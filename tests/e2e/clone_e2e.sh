@@ -82,6 +82,19 @@ zt_send Escape
 zt_wait_text_at 25 1 "ERROR: Clone terminated"
 zt_expect_colours 25 1 0 15
 
+# A read goes on while the terminal is too small for the screens, and an Esc typed meanwhile
+# does not end it; the memory read is there once the terminal is large enough again.
+clone_menu t
+zt_wait_text_at 25 1 "$(bar "Receiving " 2)"
+zt_resize 60 15
+zt_wait_text "this terminal is 60 x 15"
+zt_send Escape
+sleep 0.5
+zt_resize 80 25
+zt_wait_text_at 25 1 "NONAME.RMX    " 60
+zt_press Escape s u
+zt_wait_text_at 10 2 "║   2 ║  8291.0 │  8291.0 │ USB │ SHIP 8M ║"
+
 clone_menu r 2 t  # the Escape that opens the menu also clears the error shown
 wait_log endless "read answered without end frame"
 zt_wait_text_at 25 1 "$(bar "Receiving " 31)"  # all blocks in, the end frame awaited

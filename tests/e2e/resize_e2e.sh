@@ -1,7 +1,8 @@
 # Resizing the terminal, down to 20 x 5 and back, on a screen, in menus and in the port
-# choice: the program keeps running, shows the top-left part of its screen while the
-# terminal is smaller than 80 x 20, is whole again as soon as there is room, and uses any
-# larger terminal's size (an 80 x 24 terminal has its message line on row 24).
+# choice: the program keeps running, shows only a notice of the terminal's size while it is
+# smaller than 80 x 20 (keys other than Ctrl-C do nothing then), is whole again as soon as
+# there is room, and uses any larger terminal's size (an 80 x 24 terminal has its message
+# line on row 24).
 source "$(dirname "$0")/lib.sh"
 zt_init "$@"
 
@@ -24,12 +25,32 @@ zt_start -s 80x25
 zt_wait_text "ZT-5307(FOR TV-H385VS)"
 pid=$(zt_pid)
 
-# On a screen: the corner of the screen at 20 x 5, the whole of it again at 80 x 25.
-zt_resized 20 5
-zt_wait_text_at 1 1 " [ ESC ]..Top Menu  "
-zt_expect_colours 1 2 7 0
-zt_press Home
+# zt_expect_only_notice COLUMNS ROWS: the size notice, centred, and nothing else on screen.
+zt_expect_only_notice() {
+  local text="zt5307 needs at least 80 x 20: this terminal is $1 x $2"
+  zt_wait_text "$text"
+  zt_expect_text $((($2 - 1) / 2 + 1)) $((($1 - ${#text}) / 2 + 1)) "$text"
+  [ "$(zt_capture | grep -c '[^ ]')" = 1 ] || zt_fail "more than the notice on screen"
+  [ "$(zt_cursor_visible)" = 0 ] || zt_fail "the cursor shows beside the notice"
+}
+
+# On a screen: one column or one row short, only the notice; keys typed meanwhile do nothing;
+# the whole screen again at 80 x 25, as it was.
+zt_resized 79 25
+zt_expect_only_notice 79 25
+zt_press Escape Down x
+zt_resized 80 19
+zt_expect_only_notice 80 19
+zt_resized 80 25
+zt_wait_text_at 25 58 "ZT-5307(FOR TV-H385VS)"
 zt_expect_text 1 2 "[ ESC ]..Top Menu"
+! zt_capture | grep -qF "TOP MENU" || zt_fail "a key typed in the small terminal opened the menu"
+zt_expect_colours 7 22 0 7
+zt_expect_whole_80x25
+zt_resized 20 5
+zt_wait_text_at 2 3 "zt5307 needs at"
+zt_expect_text 3 1 "least 80 x 20: this"
+zt_expect_text 4 2 "terminal is 20 x 5"
 zt_resized 80 25
 zt_wait_text_at 25 58 "ZT-5307(FOR TV-H385VS)"
 zt_expect_text 1 2 "[ ESC ]..Top Menu"
@@ -52,26 +73,20 @@ zt_resized 80 25
 zt_wait_text_at 25 58 "ZT-5307(FOR TV-H385VS)"
 zt_expect_whole_80x25
 
-# In a pull-down: the keys go on working in the small terminal.
+# In a pull-down: the notice while small, the pull-down as it was once there is room.
 zt_press Escape S
-zt_resized 20 5
-zt_wait_text_at 1 2 "┌TOP MENU─────────"
-zt_expect_text 2 14 " Scree"
+zt_expect_text 2 14 " Screen "
 zt_expect_colours 2 14 0 7
-zt_expect_text 3 12 "┌────────"
 zt_expect_text 4 13 " Common "
-zt_expect_colours 4 13 0 7
+zt_resized 79 12
+zt_expect_only_notice 79 12
 zt_press Down
-zt_expect_text 4 13 " Common "
-zt_expect_colours 4 13 7 0
-zt_expect_text 5 13 " User   "
-zt_expect_colours 5 13 0 7
-zt_resized 40 12
-zt_wait_text_at 10 12 "└────────────┘"
-zt_expect_text 9 13 " Info.      "
 zt_resized 80 25
 zt_wait_text_at 25 58 "ZT-5307(FOR TV-H385VS)"
 zt_expect_frame 3 12 10 25
+zt_expect_text 4 13 " Common     "
+zt_expect_colours 4 13 0 7
+zt_press Down
 zt_expect_text 5 13 " User    ch "
 zt_expect_colours 5 13 0 7
 zt_expect_text 1 42 "┐"
@@ -110,15 +125,17 @@ zt_press C-c
 zt_expect_exit 0
 zt_expect_terminal_restored
 
-# Started in a 20 x 5 terminal: the corner of an 80 x 20 screen, whole once the terminal is.
+# Started in a 20 x 5 terminal: the notice, the screen once the terminal is large enough;
+# Ctrl-C in a small terminal quits as anywhere.
 zt_start -s 20x5
-zt_wait_text_at 1 1 " [ ESC ]..Top Menu  "
+zt_wait_text_at 4 2 "terminal is 20 x 5"
 zt_press Escape Right Down
-zt_expect_text 3 12 "┌────────"
 zt_resized 80 25
 zt_wait_text_at 25 58 "ZT-5307(FOR TV-H385VS)"
-zt_expect_frame 3 12 10 25
-zt_expect_text 4 13 " Common     "
+zt_expect_text 1 2 "[ ESC ]..Top Menu"
+! zt_capture | grep -qF "TOP MENU" || zt_fail "keys typed in the small terminal opened the menu"
+zt_resized 60 30
+zt_expect_only_notice 60 30
 zt_press C-c
 zt_expect_exit 0
 zt_expect_terminal_restored

@@ -32,6 +32,23 @@ zt_expect_text 8 2 "║  15 ║"
 zt_expect_colours 23 10 0 7
 zt_expect_colours 8 10 7 0
 
+# End and Home (and with Ctrl) reach the last and the first channel in the cursor's column.
+zt_press Right End
+zt_expect_text 23 2 "║ 160 ║"
+zt_expect_text 24 2 "╚═════╩"
+zt_expect_colours 23 20 0 7
+zt_expect_colours 23 10 7 0
+zt_press Home
+zt_expect_text 8 2 "║   0 ║  2182.0 │  2182.0 │ USB │ DISTRES ║"
+zt_expect_colours 8 20 0 7
+zt_press C-End
+zt_expect_text 23 2 "║ 160 ║"
+zt_expect_colours 23 20 0 7
+zt_press C-Home
+zt_expect_text 8 2 "║   0 ║"
+zt_expect_colours 8 20 0 7
+zt_press Left NPage NPage
+
 # ITUsimp ch: the band separator at row 10 of the table.
 zt_press Escape s i
 zt_wait_text_at 4 2 "╔[ITUsimp ch]"

@@ -7,8 +7,23 @@ program_dir=$(cd "$(dirname "$ZT_PROGRAM")" && pwd -P)
 
 zt_start -- /X
 zt_expect_exit 2
-zt_capture | grep -qxF " usage: zt5307 /EXPERT /#[01-99] [userfile[.RMX]]" || zt_fail "no usage line"
+zt_capture | grep -qxF " usage: zt5307 /EXPERT /GENE /#[01-99] [userfile[.RMX]]" || zt_fail "no usage line"
 zt_expect_terminal_restored
+
+# Help and version need no terminal: plain lines on standard output, status 0.
+for switch in --help -h '/?'; do
+  TERM=dumb "$ZT_PROGRAM" "$switch" </dev/null >"$ZT_TMP/help" 2>"$ZT_TMP/help.err" || zt_fail "$switch: status $?"
+  head -n 1 "$ZT_TMP/help" | grep -qxF " usage: zt5307 /EXPERT /GENE /#[01-99] [userfile[.RMX]]" ||
+    zt_fail "$switch: no usage line first"
+  for word in /EXPERT /GENE /#NN userfile ZT5307_COM1 ZT5307_COM2 ZT5307_PRINTER COMSPEC SHELL NO_COLOR \
+    XDG_STATE_HOME "man zt5307"; do
+    grep -qF -- "$word" "$ZT_TMP/help" || zt_fail "$switch: the usage does not name $word"
+  done
+  [ ! -s "$ZT_TMP/help.err" ] || zt_fail "$switch: wrote to standard error: $(cat "$ZT_TMP/help.err")"
+  ! grep -q $'\e' "$ZT_TMP/help" || zt_fail "$switch: escape sequences in the usage"
+done
+version=$(TERM=dumb "$ZT_PROGRAM" --version </dev/null) || zt_fail "--version: status $?"
+echo "$version" | grep -qxE 'zt5307 [0-9]+\.[0-9]+\.[0-9]+' || zt_fail "--version printed '$version'"
 
 zt_start -- /#77
 zt_expect_exit 1

@@ -55,6 +55,11 @@ TEST(KeyDecoder, TurnsWhatTerminalsSendIntoKeyStrings) {
       {"Linux console F1", "\x1b[[A", {F(1)}},
       {"Shift-Tab", "\x1b[Z", {kShiftTab}},
       {"Ctrl-Left and Ctrl-Right", "\x1b[1;5D\x1b[1;5C", {kCtrlLeft, kCtrlRight}},
+      {"Ctrl-Home and Ctrl-End: xterm, VT with modifiers, rxvt",
+       "\x1b[1;5H\x1b[1;5F\x1b[1;5~\x1b[4;5~\x1b[7^\x1b[8^",
+       {kCtrlHome, kCtrlEnd, kCtrlHome, kCtrlEnd, kCtrlHome, kCtrlEnd}},
+      {"the bounds of a bracketed paste", "\x1b[200~a\rb\x1b[201~", {kPasteStart, "a", kEnter, "b", kPasteEnd}},
+      {"Shift-Home is Home", "\x1b[1;2H\x1b[1;2F", {kHome, kEnd}},
       {"a mouse report is no key",
        "\x1b[<0;3;4M"
        "a",

@@ -1,5 +1,4 @@
 #include "platform/terminal_console.h"
-#include "platform/console.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -12,6 +11,8 @@
 
 #include <regex>
 #include <string>
+
+#include "platform/console.h"
 
 namespace zt {
 namespace {
@@ -66,7 +67,7 @@ TerminalOptions On(const Pty& pty, const std::string& term) {
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(TerminalConsole, CursorShapesOnATerminalThatTakesDecscusr) {
-  Pty pty(20, 5);
+  Pty pty(80, 20);
   TerminalConsole console(On(pty, "xterm-256color"));
   TextScreen screen;
   screen.PrintAt(2, 3, "abc");
@@ -85,7 +86,7 @@ TEST(TerminalConsole, CursorShapesOnATerminalThatTakesDecscusr) {
   EXPECT_TRUE(Contains(sent, "\x1b[?25l")) << sent;
   EXPECT_FALSE(Contains(sent, " q"));
   // A cursor outside the terminal is not shown.
-  screen.Locate(10, 40);
+  screen.Locate(22, 40);
   screen.SetCursorShape(CursorShape::Block);
   console.Present(screen);
   EXPECT_FALSE(Contains(pty.Sent(), "\x1b[1 q"));
@@ -96,7 +97,7 @@ TEST(TerminalConsole, CursorShapesOnATerminalThatTakesDecscusr) {
 }
 
 TEST(TerminalConsole, NoCursorStyleSequencesWhereTheTerminalHasNone) {
-  Pty pty(20, 5);
+  Pty pty(80, 25);
   TerminalConsole console(On(pty, "vt100"));
   TextScreen screen;
   screen.Locate(1, 1);
@@ -119,17 +120,123 @@ TEST(TerminalConsole, AResizeEndsTheKeyWaitAndIsMeasured) {
   console.MeasureSize(columns, rows);
   EXPECT_EQ(columns, 20);
   EXPECT_EQ(rows, 5);
-  // Drawing an 80 x 25 screen on it is clipped, and the keys go on.
+}
+
+TEST(TerminalConsole, ATerminalTooSmallShowsItsSizeAndTakesOnlyCtrlC) {
+  Pty pty(80, 25);
+  TerminalConsole console(On(pty, "xterm-256color"));
   TextScreen screen;
+  screen.PrintAt(1, 1, "top left");
   screen.PrintAt(25, 70, "far away");
   console.Present(screen);
-  EXPECT_FALSE(Contains(pty.Sent(), "far away"));
+  EXPECT_TRUE(Contains(pty.Sent(), "far away"));
+  pty.SetSize(79, 24);
+  raise(SIGWINCH);
+  EXPECT_EQ(console.ReadKey(5000), "");
+  // Only the notice: nothing of the screen, not even its corner.
+  console.Present(screen);
+  const std::string small = pty.Sent();
+  EXPECT_TRUE(Contains(small, "zt5307 needs at least 80 x 20: this terminal is 79 x 24")) << small;
+  EXPECT_FALSE(Contains(small, "top left"));
+  // Keys, Esc included (the clone loop's look for it), are dropped; Ctrl-C comes through.
+  pty.Type("\x1b[Ax\x1b");
+  EXPECT_EQ(console.ReadKey(300), "");
+  EXPECT_EQ(console.ReadKey(0), "");
+  pty.Type("\x03");
+  EXPECT_EQ(console.ReadKey(5000), keys::kCtrlC);
+  // Room again: the whole screen is drawn, and keys count.
+  pty.SetSize(80, 25);
+  raise(SIGWINCH);
+  EXPECT_EQ(console.ReadKey(5000), "");
+  console.Present(screen);
+  const std::string whole = pty.Sent();
+  EXPECT_TRUE(Contains(whole, "top left"));
+  EXPECT_TRUE(Contains(whole, "far away"));
   pty.Type("\x1b[A");
   EXPECT_EQ(console.ReadKey(5000), keys::kUp);
 }
 
+// White on black, most of the screen, needs no colour changes between updates; a highlight
+// needs its own colours and the way back, nothing more.
+TEST(TerminalConsole, TextInWhiteOnBlackSendsNoAttributeChanges) {
+  Pty pty(80, 25);
+  TerminalConsole console(On(pty, "xterm-256color"));
+  TextScreen screen;
+  screen.PrintAt(3, 5, "2182.0");
+  console.Present(screen);
+  EXPECT_TRUE(Contains(pty.Sent(), "2182.0"));
+  const std::regex attribute_change("\x1b\\[[0-9;]*m");
+  screen.PrintAt(3, 5, "4125.0");
+  console.Present(screen);
+  std::string sent = pty.Sent();
+  EXPECT_TRUE(Contains(sent, "4125"));
+  EXPECT_FALSE(std::regex_search(sent, attribute_change)) << ::testing::PrintToString(sent);
+  screen.SetColours(0, 7);
+  screen.PrintAt(4, 5, "DS 4M");
+  screen.SetColours(7, 0);
+  screen.PrintAt(5, 5, "x");
+  console.Present(screen);
+  sent = pty.Sent();
+  EXPECT_TRUE(Contains(sent, "\x1b[30m\x1b[47mDS 4M")) << ::testing::PrintToString(sent);
+  const auto changes = std::distance(std::sregex_iterator(sent.begin(), sent.end(), attribute_change), {});
+  EXPECT_LE(changes, 6) << ::testing::PrintToString(sent);  // 30, 47; back: sgr0, 39;49, 37, 40
+}
+
+// Waits until the console's end of the terminal has bytes to read.
+void AwaitInput(const Pty& pty) {
+  pollfd fd{pty.terminal, POLLIN, 0};
+  ASSERT_EQ(poll(&fd, 1, 5000), 1);
+}
+
+TEST(TerminalConsole, BracketedPasteIsOnWhileTheScreenIsTakenOver) {
+  Pty pty(80, 25);
+  TerminalConsole console(On(pty, "xterm-256color"));
+  TextScreen screen;
+  console.Present(screen);
+  EXPECT_TRUE(Contains(pty.Sent(), "\x1b[?2004h"));
+  console.Suspend();
+  EXPECT_TRUE(Contains(pty.Sent(), "\x1b[?2004l"));  // the shell of Dos gets plain pastes
+  console.Resume();
+  console.Present(screen);
+  EXPECT_TRUE(Contains(pty.Sent(), "\x1b[?2004h"));
+  console.Close();
+  EXPECT_TRUE(Contains(pty.Sent(), "\x1b[?2004l"));
+}
+
+TEST(TerminalConsole, TheKeysOfAPasteSurviveTheTypeAheadDiscard) {
+  Pty pty(80, 25);
+  TerminalConsole console(On(pty, "xterm-256color"));
+  int columns = 0, rows = 0;
+  console.MeasureSize(columns, rows);
+  // Typed ahead: thrown away. Pasted: kept in order, line ends as Enter, control keys dropped.
+  pty.Type(
+      "x\x1b[A\x1b[200~41\x03"
+      "25.5\n\x1b[201~y");
+  AwaitInput(pty);
+  console.DiscardTypeAhead();
+  for (const char* key : {"4", "1", "2", "5", ".", "5", "\r"}) EXPECT_EQ(console.ReadKey(5000), key);
+  EXPECT_EQ(console.ReadKey(200), "");
+  // Without a paste the discard throws everything away, as before.
+  pty.Type("abc");
+  AwaitInput(pty);
+  console.DiscardTypeAhead();
+  EXPECT_EQ(console.ReadKey(200), "");
+}
+
+TEST(TerminalConsole, ADroppedPasteLosesItsRestEvenWhatIsStillToCome) {
+  Pty pty(80, 25);
+  TerminalConsole console(On(pty, "xterm-256color"));
+  pty.Type("\x1b[200~12\r34");
+  EXPECT_EQ(console.ReadKey(5000), "1");
+  EXPECT_EQ(console.ReadKey(5000), "2");
+  EXPECT_EQ(console.ReadKey(5000), keys::kEnter);
+  console.DropPaste();
+  pty.Type("56\x1b[201~z");
+  EXPECT_EQ(console.ReadKey(5000), "z");
+}
+
 TEST(TerminalConsole, EscAloneArrivesAndTheTerminalModesComeBack) {
-  Pty pty(40, 10);
+  Pty pty(80, 25);
   struct termios before {};
   ASSERT_EQ(tcgetattr(pty.terminal, &before), 0);
   {
@@ -153,7 +260,7 @@ TEST(TerminalConsole, EscAloneArrivesAndTheTerminalModesComeBack) {
 // A loop that polls the keyboard between other work (the clone loop answering echoes) must not
 // be held up while a lone Esc waits for the rest of a sequence; the Esc still comes, later.
 TEST(TerminalConsole, ANonBlockingReadDoesNotWaitForTheRestOfAnEscapeSequence) {
-  Pty pty(40, 10);
+  Pty pty(80, 25);
   TerminalConsole console(On(pty, "xterm-256color"));
   int columns = 0, rows = 0;
   console.MeasureSize(columns, rows);  // raw mode on, so the Esc is readable alone

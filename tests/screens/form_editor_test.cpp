@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/console.h"
 #include "radio/field_text.h"
+#include "screens/program_radio.h"
 #include "screens/screen_fixture.h"
 #include "screens/screen_painting.h"
-#include "platform/console.h"
-#include "screens/program_radio.h"
 
 namespace zt::testing {
 namespace {
@@ -125,6 +125,38 @@ NONAME.RMX
 )"));
 }
 
+TEST(FormEditor, HomeAndEndGoToTheFirstAndLastRowOfTheColumn) {
+  struct Case {
+    const char* name;
+    int code;
+    std::vector<std::string> keys;
+    int line, slot, top_row;
+  };
+  const std::vector<Case> cases = {
+      {"End from channel 0", 62, {keys::kRight, keys::kEnd}, 4 + 160, 1, 145},
+      {"Ctrl-End", 62, {keys::kCtrlEnd}, 4 + 160, 0, 145},
+      {"Home from the middle", 62, {keys::kPgDn, keys::kPgDn, keys::kRight, keys::kHome}, 4, 1, 0},
+      {"Ctrl-Home after End", 62, {keys::kRight, keys::kRight, keys::kEnd, keys::kCtrlHome}, 4, 2, 0},
+      {"End on the second Common column", 61, {keys::kRight, keys::kEnd}, 17, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScreenFixture f(c.code);
+    f.Walk(c.keys);
+    EXPECT_EQ(f.Form().cursor_line, c.line);
+    EXPECT_EQ(f.Form().cursor_slot, c.slot);
+    EXPECT_EQ(f.Form().top_row, c.top_row);
+  }
+  // End shows the last channel as eleven PgDn do.
+  ScreenFixture f(62);
+  f.Walk({keys::kEnd});
+  EXPECT_TRUE(f.Shows(Rows(22, 24).Columns(1, 44), R"(
+ ║ 159 ║         │         │     │         ║
+ ║ 160 ║ {70:        }│         │     │         ║
+ ╚═════╩═════════╧═════════╧═════╧═════════╝
+)"));
+}
+
 TEST(FormEditor, AllMovementKeysOfTheTable) {
   struct Case {
     std::string key;
@@ -169,7 +201,8 @@ TEST(FormEditor, InfoScreenIgnoresEveryMovement) {
   ScreenFixture f(66);
   f.Walk({});
   const TextScreen before = f.program.screen;
-  f.Walk({keys::kLeft, keys::kRight, keys::kUp, keys::kDown, keys::kPgUp, keys::kPgDn, keys::Ctrl('N')});
+  f.Walk({keys::kLeft, keys::kRight, keys::kUp, keys::kDown, keys::kPgUp, keys::kPgDn, keys::Ctrl('N'), keys::kHome,
+          keys::kEnd, keys::kCtrlEnd});
   EXPECT_TRUE(ChangedCells(before, f.program.screen).empty());
   EXPECT_TRUE(f.Shows(Rows(4, 7).Columns(1, 37), R"(
  ╔[Info.]═══════════════════════════╗
@@ -191,8 +224,7 @@ TEST(FormEditor, EscOpensTheTopMenuOverTheScreen) {
 }
 
 TEST(FormEditor, TwoCharacterKeysLeaveAndComeBackOnTheSameField) {
-  for (const std::string& key :
-       {keys::F(1), keys::kHome, keys::kDel, keys::kEnd, keys::kIns, keys::kShiftTab, keys::kCtrlLeft, keys::F(10)}) {
+  for (const std::string& key : {keys::F(1), keys::kDel, keys::kIns, keys::kShiftTab, keys::kCtrlLeft, keys::F(10)}) {
     SCOPED_TRACE(static_cast<int>(key.back()));
     ScreenFixture f(62);
     f.Run({keys::kDown, keys::kRight, key});
@@ -327,11 +359,11 @@ TEST(FormEditor, EditRefreshesWhatTheEditedFieldCanChange) {
     if (screen.form.row_count > 1) {
       const int y = screen.form.screen_row + screen.form.heading_lines + other_row - 1;
       const int x = screen.slots[0].column + 1;
-      EXPECT_EQ(f.Text(y, x, 1),
-                c.scope == All || c.scope == Column
-                    ? FieldText(RadioOf(f.program), c.code, screen.slots[0].field_id, other_row - 1, screen.slots[0].width)
-                          .substr(0, 1)
-                    : "@")
+      EXPECT_EQ(f.Text(y, x, 1), c.scope == All || c.scope == Column
+                                     ? FieldText(RadioOf(f.program), c.code, screen.slots[0].field_id, other_row - 1,
+                                                 screen.slots[0].width)
+                                           .substr(0, 1)
+                                     : "@")
           << c.code;
     }
   }
