@@ -49,4 +49,18 @@ std::string DateTimeStamp(const std::tm& time) {
   return text;
 }
 
+std::string FillIn(std::string_view pattern, std::initializer_list<std::string> values) {
+  std::string text;
+  auto value = values.begin();
+  for (std::size_t at = 0; at < pattern.size();) {
+    if (pattern.compare(at, 2, "{}") == 0) {
+      if (value != values.end()) text += *value++;
+      at += 2;
+    } else {
+      text += pattern[at++];
+    }
+  }
+  return text;
+}
+
 }  // namespace zt

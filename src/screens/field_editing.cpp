@@ -1,13 +1,14 @@
 #include "screens/field_editing.h"
 
-#include "menus/message_line.h"
+#include "core/command_codes.h"
 #include "core/error_state.h"
 #include "core/program.h"
 #include "core/text.h"
+#include "data/refusal_texts.h"
+#include "menus/message_line.h"
 #include "platform/console.h"
 #include "screens/field_edit_parts.h"
 #include "screens/line_edit.h"
-#include "core/command_codes.h"
 
 namespace zt {
 namespace {
@@ -78,7 +79,12 @@ int ScreenOfField(int field_id) {
 }  // namespace
 
 void RefuseEdit(Program& program) {
-  SetErrorStatus(program.errors, err::kEditRestricted);
+  SetErrorReason(program.errors, err::kEditRestricted, std::string(data::kRefusedRestricted));
+  ShowFileName(program);
+}
+
+void RefuseValue(Program& program, std::string reason) {
+  SetErrorReason(program.errors, err::kValueNotStored, std::move(reason));
   ShowFileName(program);
 }
 
