@@ -11,10 +11,8 @@
 #include "screens/line_edit.h"
 
 namespace zt {
-namespace {
 
-// Fields that only expert mode may change.
-bool IsRestricted(int field_id, int row) {
+bool IsRestrictedField(int field_id, int row) {
   switch (field_id) {
     case field::kUserRx:
     case field::kUserTx:
@@ -31,6 +29,8 @@ bool IsRestricted(int field_id, int row) {
       return false;
   }
 }
+
+namespace {
 
 // The width of each field, for a caller that passes no text.
 int StandardWidth(int field_id) {
@@ -121,7 +121,7 @@ void EditField(Program& program, int field_id, int row, const std::string& text,
   const FieldLocation where = LocateField(program.image, screen_code, field_id, row);
   if (!where.found) return;
 
-  if (IsRestricted(field_id, row) && !program.settings.expert_mode) {
+  if (IsRestrictedField(field_id, row) && !program.settings.expert_mode) {
     RefuseEdit(program);
   } else {
     FieldEdit edit{program, field_id, row, text, key, where};

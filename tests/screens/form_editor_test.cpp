@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/console.h"
 #include "radio/field_text.h"
+#include "screens/program_radio.h"
 #include "screens/screen_fixture.h"
 #include "screens/screen_painting.h"
-#include "platform/console.h"
-#include "screens/program_radio.h"
 
 namespace zt::testing {
 namespace {
@@ -192,7 +192,7 @@ TEST(FormEditor, EscOpensTheTopMenuOverTheScreen) {
 
 TEST(FormEditor, TwoCharacterKeysLeaveAndComeBackOnTheSameField) {
   for (const std::string& key :
-       {keys::F(1), keys::kHome, keys::kDel, keys::kEnd, keys::kIns, keys::kShiftTab, keys::kCtrlLeft, keys::F(10)}) {
+       {keys::F(2), keys::kHome, keys::kDel, keys::kEnd, keys::kIns, keys::kShiftTab, keys::kCtrlLeft, keys::F(10)}) {
     SCOPED_TRACE(static_cast<int>(key.back()));
     ScreenFixture f(62);
     f.Run({keys::kDown, keys::kRight, key});
@@ -255,7 +255,7 @@ TEST(FormEditor, KeyOnAFieldWithoutStorageDoesNothing) {
   line.replace(8, 8, std::string(8, '\xCD'));
   ShowScreen(f.program, 62);
   const std::string sheet_line = line;
-  f.Run({"1", keys::F(1)});
+  f.Run({"1", keys::F(2)});
   EXPECT_EQ(f.SheetLine(form.cursor_line), sheet_line);
   EXPECT_EQ(f.program.menus.path, "62");
 }
@@ -297,10 +297,10 @@ TEST(FormEditor, EditRefreshesWhatTheEditedFieldCanChange) {
     ShowScreen(f.program, screen.form);
     const int cursor_row = screen.form.cursor_line - screen.form.heading_lines + 1;
     const int cursor_slot = screen.form.cursor_slot;
-    // Esc ends a started entry unstored; F1 then leaves the editor.
+    // Esc ends a started entry unstored; F2 then leaves the editor.
     f.test.console.Type("1");
     f.test.console.Type(keys::kEsc);
-    f.test.console.Type(keys::F(1));
+    f.test.console.Type(keys::F(2));
     try {
       EditScreen(f.program, c.code);
     } catch (const KeysExhausted&) {
@@ -327,11 +327,11 @@ TEST(FormEditor, EditRefreshesWhatTheEditedFieldCanChange) {
     if (screen.form.row_count > 1) {
       const int y = screen.form.screen_row + screen.form.heading_lines + other_row - 1;
       const int x = screen.slots[0].column + 1;
-      EXPECT_EQ(f.Text(y, x, 1),
-                c.scope == All || c.scope == Column
-                    ? FieldText(RadioOf(f.program), c.code, screen.slots[0].field_id, other_row - 1, screen.slots[0].width)
-                          .substr(0, 1)
-                    : "@")
+      EXPECT_EQ(f.Text(y, x, 1), c.scope == All || c.scope == Column
+                                     ? FieldText(RadioOf(f.program), c.code, screen.slots[0].field_id, other_row - 1,
+                                                 screen.slots[0].width)
+                                           .substr(0, 1)
+                                     : "@")
           << c.code;
     }
   }

@@ -9,10 +9,10 @@
 
 #include "app/dispatcher.h"
 #include "app/startup.h"
+#include "platform/console.h"
+#include "platform/platform.h"
 #include "screens/screen_templates.h"
 #include "support/program_fixture.h"
-#include "platform/platform.h"
-#include "platform/console.h"
 
 namespace zt::testing {
 namespace {
@@ -239,7 +239,7 @@ TEST_F(ScreenWalk, TwoCharacterKeysComeBackOnTheSameField) {
  ║  J3E ║  USB │ ENABLE  │ ENABLE  ║
  ║  R3E ║  R3E │ ENABLE  │ {70:DISABLE} ║
 )"));
-  for (const std::string& key : {keys::F(1), keys::kHome, keys::kDel}) {
+  for (const std::string& key : {keys::F(2), keys::kHome, keys::kDel}) {
     SCOPED_TRACE(static_cast<int>(key[1]));
     Keys({key});
     Run();
