@@ -31,5 +31,6 @@ constexpr int kIllegalFreqRange = 80;
 constexpr int kIllegalUserCh = 81;
 constexpr int kIllegalItuCh = 82;
 constexpr int kIllegalMode = 83;
+constexpr int kValueNotStored = 84;  // a typed value refused; shown with its reason
 
 }  // namespace zt::err

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "core/error_numbers.h"
 
@@ -11,14 +12,25 @@ namespace zt {
 struct ErrorState {
   int error_status = 0;                         // 0: none; only values above 0 are ever shown
   int message_pending = 0;                      // the error number on show in the message line
-  std::array<std::string, 84> message_table{};  // texts 0 to 83, read at start-up
+  std::array<std::string, 85> message_table{};  // texts 0 to 84, read at start-up
+  // Words shown after "ERROR: " instead of the number's text, until the error on show is gone:
+  // why a typed value was not stored and what would be.
+  std::string reason;
 };
 
 void LoadErrorMessageTable(ErrorState& errors);
-inline void SetErrorStatus(ErrorState& errors, int number) { errors.error_status = number; }
+inline void SetErrorStatus(ErrorState& errors, int number) {
+  errors.error_status = number;
+  errors.reason.clear();
+}
+// An error shown with its own words instead of the number's text.
+inline void SetErrorReason(ErrorState& errors, int number, std::string reason) {
+  errors.error_status = number;
+  errors.reason = std::move(reason);
+}
 inline int GetErrorStatus(const ErrorState& errors) { return errors.error_status; }
 inline void ClearErrorStatus(ErrorState& errors) { errors.error_status = err::kNone; }
-// The text of an error number; empty for numbers without a text or outside 0 to 83.
+// The text of an error number; empty for numbers without a text or outside 0 to 84.
 std::string ErrorText(const ErrorState& errors, int number);
 
 }  // namespace zt

@@ -1,7 +1,9 @@
 #include "core/text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <utility>
 
 namespace zt {
 
@@ -47,6 +49,42 @@ std::string DateTimeStamp(const std::tm& time) {
   std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", time.tm_year + 1900, time.tm_mon + 1, time.tm_mday,
                 time.tm_hour, time.tm_min, time.tm_sec);
   return text;
+}
+
+std::string FillIn(std::string_view pattern, std::initializer_list<std::string> values) {
+  std::string text;
+  auto value = values.begin();
+  for (std::size_t at = 0; at < pattern.size();) {
+    if (pattern.compare(at, 2, "{}") == 0) {
+      if (value != values.end()) text += *value++;
+      at += 2;
+    } else {
+      text += pattern[at++];
+    }
+  }
+  return text;
+}
+
+std::vector<std::string> WrapText(std::string_view text, std::size_t width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t at = 0;
+  while (at < text.size() && width > 0) {
+    const std::size_t start = text.find_first_not_of(' ', at);
+    if (start == std::string_view::npos) break;
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    std::string word(text.substr(start, end - start));
+    at = end;
+    while (word.size() > width) {
+      if (!line.empty()) lines.push_back(std::exchange(line, ""));
+      lines.push_back(word.substr(0, width));
+      word.erase(0, width);
+    }
+    if (!line.empty() && line.size() + 1 + word.size() > width) lines.push_back(std::exchange(line, ""));
+    line += (line.empty() ? "" : " ") + word;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
 }
 
 }  // namespace zt

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <ctime>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zt {
 
@@ -12,6 +14,10 @@ std::string Trim(std::string_view text);                      // spaces removed 
 std::string TrimRight(std::string_view text);                 // spaces removed at the end
 std::string PadTo(std::string_view text, std::size_t width);  // blank-padded or cut
 std::string TwoDigits(int value);                             // "00" to "99"
+// A paragraph broken at blanks into lines of at most `width` characters (a longer word is cut).
+std::vector<std::string> WrapText(std::string_view text, std::size_t width);
+// `pattern` with each "{}" replaced by the next of `values`; "{}" left over stay empty.
+std::string FillIn(std::string_view pattern, std::initializer_list<std::string> values);
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // The value of a hexadecimal digit (either case), -1 for any other character.
 constexpr int HexDigitValue(char c) {

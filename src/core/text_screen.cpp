@@ -48,6 +48,12 @@ void TextScreen::Print(std::string_view text) {
   ++version_;
 }
 
+void TextScreen::PutCell(int row, int column, const Cell& cell) {
+  if (!Inside(row, column)) return;
+  cells_[static_cast<std::size_t>((row - 1) * columns_ + (column - 1))] = cell;
+  ++version_;
+}
+
 void TextScreen::PrintAt(int row, int column, std::string_view text) {
   Locate(row, column);
   Print(text);

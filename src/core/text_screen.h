@@ -49,6 +49,8 @@ class TextScreen {
   // Cells outside the screen are not written (no wrapping, no scrolling).
   void Print(std::string_view text);
   void PrintAt(int row, int column, std::string_view text);
+  // Puts back a cell read with CellAt, character, colours and blink; the cursor stays.
+  void PutCell(int row, int column, const Cell& cell);
   // Fills the whole screen with spaces in the current colours; cursor to (1, 1).
   void Clear();
 

@@ -5,7 +5,7 @@
 namespace zt::data {
 
 namespace {
-constexpr std::array<ErrorMessageRow, 25> kRows{{
+constexpr std::array<ErrorMessageRow, 26> kRows{{
     {1, "Clone terminated"},
     {24, "Device timeout"},
     {25, "Device fault"},
@@ -31,6 +31,7 @@ constexpr std::array<ErrorMessageRow, 25> kRows{{
     {81, "Illegal data in [User ch]"},
     {82, "Illegal data in [ITUsimp ch]"},
     {83, "Illegal data in [MODE]"},
+    {84, "Value not stored"},
 }};
 }  // namespace
 

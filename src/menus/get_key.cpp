@@ -1,11 +1,11 @@
 #include "menus/get_key.h"
 
-#include "menus/message_line.h"
 #include "core/program.h"
 #include "core/program_exit.h"
-#include "platform/screen_size.h"
-#include "platform/platform.h"
+#include "menus/message_line.h"
 #include "platform/console.h"
+#include "platform/platform.h"
+#include "platform/screen_size.h"
 
 namespace zt {
 
@@ -25,6 +25,7 @@ std::string GetKey(Program& program) {
   if (program.errors.message_pending != 0) {
     ShowFileName(program);
     program.errors.message_pending = 0;
+    program.errors.reason.clear();
   }
   return key;
 }

@@ -6,6 +6,7 @@
 #include "core/program.h"
 #include "core/text.h"
 #include "menus/get_key.h"
+#include "menus/help_window.h"
 #include "platform/console.h"
 
 namespace zt {
@@ -108,7 +109,7 @@ void DoAction(Program& program, const std::string& token, Menu& menu) {
       if (path.Empty()) path = program.menus.home_path;
       break;
     case 'h':
-      ShowHelp(program, Argument(token, 1));
+      ShowHelp(program, Argument(token, 1), current);
       break;
     default:
       break;
@@ -123,9 +124,14 @@ std::string SplitToken(std::string& text, char separator) {
   return head;
 }
 
-void ShowHelp(Program& program, int /*topic*/) {
-  program.screen.PrintAt(10, 10, "HELP");
-  GetKey(program);
+void ShowHelp(Program& program, int topic, int item) {
+  // The TOP MENU's topics 00 to 04 are its own and its items'.
+  constexpr int kFirstMenuTopic = 10;
+  if (topic < kFirstMenuTopic) {
+    ShowHelpWindow(program, MenuHelpParagraphs(program, 0, topic));
+  } else {
+    ShowHelpWindow(program, MenuHelpParagraphs(program, topic, item));
+  }
 }
 
 }  // namespace zt

@@ -31,7 +31,8 @@ void DoAction(Program& program, const std::string& token, Menu& menu);
 // Cuts the text up to and including the first separator off `text` and returns it; "" (and
 // `text` unchanged) when there is no separator.
 std::string SplitToken(std::string& text, char separator);
-// Shows "HELP" and waits for a key.
-void ShowHelp(Program& program, int topic);
+// Shows the help of a topic in a window until a key; `item` is the highlighted item of the
+// menu, for the topics of whole menus (10 and above).
+void ShowHelp(Program& program, int topic, int item);
 
 }  // namespace zt

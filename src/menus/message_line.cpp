@@ -20,7 +20,8 @@ void StatusLine(Program& program, int foreground, int background, const std::str
   screen.SetColours(7, 0);
   const int text_length = static_cast<int>(text.size());
   const int title_length = static_cast<int>(title.size());
-  if (text_length + title_length < width) screen.Print(std::string(static_cast<std::size_t>(width - text_length - title_length - 1), ' '));
+  if (text_length + title_length < width)
+    screen.Print(std::string(static_cast<std::size_t>(width - text_length - title_length - 1), ' '));
   screen.PrintAt(row, width - title_length, title);
   screen.Locate(saved_row, saved_column);
 }
@@ -57,7 +58,8 @@ void ShowMessage(Program& program, const std::string& text) {
   const CellColours saved = GetCellColours(program, saved_row, saved_column);
   auto& errors = program.errors;
   if (Upper(text) == Upper(program.settings.current_file_name) && errors.error_status > 0) {
-    StatusLine(program, 0, 15, "ERROR: " + ErrorText(program.errors, errors.error_status));
+    const std::string words = errors.reason.empty() ? ErrorText(program.errors, errors.error_status) : errors.reason;
+    StatusLine(program, 0, 15, "ERROR: " + words);
     errors.message_pending = errors.error_status;
     errors.error_status = 0;
   } else {

@@ -37,6 +37,7 @@ class PosixSerialPorts final : public SerialPorts {
   int Open(const std::string& device_text, std::unique_ptr<SerialPort>& port) override;
   // The device COMn stands for now.
   std::string DevicePath(int port) const;
+  std::string DeviceName(int port) const override { return DevicePath(port); }
 
  private:
   const Platform* platform_;

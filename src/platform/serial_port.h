@@ -24,6 +24,8 @@ class SerialPorts {
   virtual ~SerialPorts() = default;
   // Opens the port named by the device text; 0 and the port, or an error number.
   virtual int Open(const std::string& device_text, std::unique_ptr<SerialPort>& port) = 0;
+  // The device port n (COMn) stands for now, as the user would name it.
+  virtual std::string DeviceName(int port) const { return "COM" + std::to_string(port); }
 };
 
 }  // namespace zt

@@ -209,4 +209,14 @@ std::string FieldText(RadioMemory memory, int screen_code, int field_id, int row
   return Run(width, kFillerChar);
 }
 
+std::string KilohertzText(std::int64_t hz, int decimals) {
+  const int shown = std::clamp(decimals, 0, 3);
+  std::string text = std::to_string(hz / 1000);
+  if (shown > 0) {
+    std::string fraction = std::to_string(1000 + hz % 1000).substr(1);
+    text += "." + fraction.substr(0, static_cast<std::size_t>(shown));
+  }
+  return text;
+}
+
 }  // namespace zt

@@ -20,6 +20,10 @@ std::string FieldText(RadioMemory memory, int screen_code, int field_id, int row
 // the bytes are not packed decimal.
 std::string FormatFrequency(int width, ValueStatus status, std::int32_t frequency, int decimals);
 
+// A frequency in Hz as kHz with `decimals` decimals (0 to 3), the further digits cut off:
+// 29999999 with 1 decimal is "29999.9".
+std::string KilohertzText(std::int64_t hz, int decimals);
+
 // CP437 205, the double horizontal line that fills a place with no field.
 constexpr char kFillerChar = static_cast<char>(0xCD);
 

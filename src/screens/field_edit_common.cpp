@@ -4,6 +4,7 @@
 
 #include "core/program.h"
 #include "core/text.h"
+#include "data/refusal_texts.h"
 #include "screens/field_edit_parts.h"
 #include "screens/line_edit.h"
 
@@ -80,7 +81,13 @@ void EditNumber(FieldEdit& edit, const CommonInput& input, const data::CommonSet
   const std::string ending = OptionEdit(program, suggestion, "0123456789", value, edit.key, false);
   if (!ConfirmsChoice(ending)) return;
   const auto number = ReadNumber(value, input.divisor);
-  if (!number || *number < setting.lower || *number > setting.upper) return;
+  if (!number || *number < setting.lower || *number > setting.upper) {
+    // The limits as the user types them: a number stored in tens is typed in units.
+    RefuseValue(program,
+                FillIn(data::kRefusedOutside, {Trim(setting.label), std::to_string(setting.lower * input.divisor),
+                                               std::to_string(setting.upper * input.divisor)}));
+    return;
+  }
   if (input.input == Input::kNumberByte) {
     program.image.WriteByte(setting.address, static_cast<std::uint8_t>(*number));
   } else {

@@ -4,12 +4,14 @@
 #include <optional>
 
 #include "core/program.h"
-#include "screens/program_radio.h"
 #include "core/text.h"
+#include "data/refusal_texts.h"
 #include "platform/console.h"
+#include "radio/field_text.h"
 #include "radio/range_tables.h"
 #include "screens/field_edit_parts.h"
 #include "screens/field_editing.h"
+#include "screens/program_radio.h"
 
 namespace zt {
 namespace {
@@ -59,13 +61,28 @@ std::optional<std::int64_t> ParseKilohertz(const std::string& text, int steps) {
 
 bool UsableLimits(std::int32_t lower, std::int32_t upper) { return lower <= upper && lower > 0 && upper > 0; }
 
-std::optional<std::int32_t> CheckedFrequency(const std::string& text, std::int32_t lower, std::int32_t upper,
-                                             int steps) {
-  if (!UsableLimits(lower, upper) || steps <= 0 || 1000 % steps != 0) return std::nullopt;
+// What became of a typed frequency.
+enum class Entry { kValue, kOutside, kNoTransmit, kUnusableLimits };
+
+struct Checked {
+  Entry entry = Entry::kOutside;
+  std::int32_t hz = 0;
+};
+
+Checked CheckFrequency(const std::string& text, std::int32_t lower, std::int32_t upper, int steps) {
+  if (!UsableLimits(lower, upper) || steps <= 0 || 1000 % steps != 0) return {Entry::kUnusableLimits, 0};
   const auto hz = ParseKilohertz(text, steps);
   // Eight digits hold at most 99 999 999 Hz, whatever limits a caller gives.
-  if (!hz || *hz < lower || *hz > upper || *hz > kLargestFrequency) return std::nullopt;
-  return static_cast<std::int32_t>(*hz);
+  if (!hz || *hz < lower || *hz > upper || *hz > kLargestFrequency) return {Entry::kOutside, 0};
+  return {Entry::kValue, static_cast<std::int32_t>(*hz)};
+}
+
+Checked CheckTxFrequency(Program& program, const std::string& text, std::int32_t lower, std::int32_t upper, int steps) {
+  Checked checked = CheckFrequency(text, lower, upper, steps);
+  if (checked.entry == Entry::kValue && TxAllowed(RadioOf(program), checked.hz) <= 0) {
+    checked.entry = Entry::kNoTransmit;
+  }
+  return checked;
 }
 
 void WriteFrequency(Program& program, int address, std::int32_t hz) {
@@ -75,21 +92,60 @@ void WriteFrequency(Program& program, int address, std::int32_t hz) {
 constexpr int kChannelSteps = 10;  // 100 Hz
 constexpr int kRangeSteps = 1000;  // 1 Hz
 
+int DecimalsOf(int steps) { return steps >= 1000 ? 3 : steps >= 100 ? 2 : steps >= 10 ? 1 : 0; }
+
+// The lowest value in kHz an entry within those limits can store ("30.0"), or the highest.
+std::string StorableKilohertz(std::int32_t hz, int steps, bool lowest) {
+  const std::int32_t unit = 1000 / steps;
+  const std::int32_t storable = lowest ? (hz + unit - 1) / unit * unit : hz / unit * unit;
+  return KilohertzText(storable, DecimalsOf(steps));
+}
+
+// Why an entry was not stored: the limits it broke, or the transmit ranges.
+std::string RefusalReason(const Program& program, std::string_view name, const Checked& checked, std::int32_t lower,
+                          std::int32_t upper, int steps) {
+  switch (checked.entry) {
+    case Entry::kUnusableLimits:
+      return FillIn(data::kRefusedNoRxRange, {std::string(name)});
+    case Entry::kNoTransmit:
+      if (program.settings.general_coverage) {
+        return FillIn(data::kRefusedOutsideTxLimits, {StorableKilohertz(data::kTxEdgeLower, steps, true),
+                                                      StorableKilohertz(data::kTxEdgeUpper, steps, false)});
+      }
+      return FillIn(data::kRefusedNoTxRange, {KilohertzText(checked.hz, DecimalsOf(steps))});
+    default:
+      return FillIn(data::kRefusedOutside, {std::string(name), StorableKilohertz(lower, steps, true),
+                                            StorableKilohertz(upper, steps, false) + " kHz"});
+  }
+}
+
+// Stores the entry, or says why it was not stored.
+void StoreOrRefuse(Program& program, int address, const std::string& text, std::string_view name, std::int32_t lower,
+                   std::int32_t upper, int steps, bool transmit) {
+  const Checked checked =
+      transmit ? CheckTxFrequency(program, text, lower, upper, steps) : CheckFrequency(text, lower, upper, steps);
+  if (checked.entry == Entry::kValue) {
+    WriteFrequency(program, address, checked.hz);
+  } else {
+    RefuseValue(program, RefusalReason(program, name, checked, lower, upper, steps));
+  }
+}
+
 }  // namespace
 
 bool StoreFrequency(Program& program, int address, const std::string& text, std::int32_t lower, std::int32_t upper,
                     int steps) {
-  const auto hz = CheckedFrequency(text, lower, upper, steps);
-  if (!hz) return false;
-  WriteFrequency(program, address, *hz);
+  const Checked checked = CheckFrequency(text, lower, upper, steps);
+  if (checked.entry != Entry::kValue) return false;
+  WriteFrequency(program, address, checked.hz);
   return true;
 }
 
 bool StoreTxFrequency(Program& program, int address, const std::string& text, std::int32_t lower, std::int32_t upper,
                       int steps) {
-  const auto hz = CheckedFrequency(text, lower, upper, steps);
-  if (!hz || TxAllowed(RadioOf(program), *hz) <= 0) return false;
-  WriteFrequency(program, address, *hz);
+  const Checked checked = CheckTxFrequency(program, text, lower, upper, steps);
+  if (checked.entry != Entry::kValue) return false;
+  WriteFrequency(program, address, checked.hz);
   return true;
 }
 
@@ -116,10 +172,10 @@ void EditFrequencyField(FieldEdit& edit) {
           clear(address);
         } else if (field_id == field::kUserRx) {
           const RangeEntry& rx = program.radio.rx_range;
-          StoreFrequency(program, address, text, rx.lower, rx.higher, kChannelSteps);
+          StoreOrRefuse(program, address, text, data::kNameRxFreq, rx.lower, rx.higher, kChannelSteps, false);
         } else {
           const RangeEntry& band = program.radio.itu_band_ranges[static_cast<std::size_t>(ItuBandOfRow(row))];
-          StoreTxFrequency(program, address, text, band.lower, band.higher, kChannelSteps);
+          StoreOrRefuse(program, address, text, data::kNameItuFreq, band.lower, band.higher, kChannelSteps, true);
         }
       }
       // A channel without a receive frequency has no mode and no comment either.
@@ -137,17 +193,19 @@ void EditFrequencyField(FieldEdit& edit) {
           clear(address);  // receive only
         } else {
           const RangeEntry& rx = program.radio.rx_range;
-          StoreTxFrequency(program, address, text, rx.lower, rx.higher, kChannelSteps);
+          StoreOrRefuse(program, address, text, data::kNameTxFreq, rx.lower, rx.higher, kChannelSteps, true);
         }
       }
       break;
     case field::kLeftLower:
     case field::kLeftHigher:
-      if (entered && !blank) {
+      if (entered) {
         if (row == 0) {
-          StoreFrequency(program, address, text, data::kRxEdgeLower, data::kRxEdgeUpper, kRangeSteps);
+          StoreOrRefuse(program, address, text, data::kNameRxEdge, data::kRxEdgeLower, data::kRxEdgeUpper, kRangeSteps,
+                        false);
         } else {
-          StoreFrequency(program, address, text, data::kTxEdgeLower, data::kTxEdgeUpper, kRangeSteps);
+          StoreOrRefuse(program, address, text, data::kNameBandEdge, data::kTxEdgeLower, data::kTxEdgeUpper,
+                        kRangeSteps, false);
         }
       }
       RebuildRangeTables(RadioOf(program));
@@ -156,8 +214,12 @@ void EditFrequencyField(FieldEdit& edit) {
     case field::kTxHigher:
       if (entered) {
         if (!blank) {
-          StoreFrequency(program, address, text, data::kTxEdgeLower, data::kTxEdgeUpper, kRangeSteps);
-        } else if (row > 0) {
+          StoreOrRefuse(program, address, text, data::kNameTxEdge, data::kTxEdgeLower, data::kTxEdgeUpper, kRangeSteps,
+                        false);
+        } else if (row == 0) {
+          RefuseValue(program, FillIn(data::kRefusedFirstTxRange,
+                                      {KilohertzText(data::kTxEdgeLower, 3), KilohertzText(data::kTxEdgeUpper, 3)}));
+        } else {
           // A transmit range is present with both edges or not at all; the first must stay.
           const int lower = field_id == field::kTxLower ? address : address - 4;
           clear(lower);

@@ -1,12 +1,13 @@
 // The mode of a channel, and the Mode screen: indications and receive and transmit enables.
 #include "core/program.h"
-#include "screens/program_radio.h"
 #include "core/text.h"
+#include "data/refusal_texts.h"
 #include "platform/console.h"
 #include "radio/range_tables.h"
 #include "screens/field_edit_parts.h"
 #include "screens/field_editing.h"
 #include "screens/line_edit.h"
+#include "screens/program_radio.h"
 
 namespace zt {
 namespace {
@@ -39,7 +40,14 @@ void EditModeChoice(FieldEdit& edit) {
   // Enter on a field that shows a marked mode ("#2?", "???") ends the choice with that text,
   // which names no mode: the channel keeps its mode rather than silently becoming mode 0.
   const int mode = ModeOfIndication(radio.indication_list_all, value);
-  if (mode < 0) return;
+  if (mode < 0) {
+    std::string choices;
+    for (std::size_t at = 0; at + kIndicationWidth <= options.size(); at += kIndicationWidth) {
+      choices += " " + Trim(std::string_view(options).substr(at, kIndicationWidth));
+    }
+    RefuseValue(program, FillIn(data::kRefusedMode, {choices}));
+    return;
+  }
   program.image.WriteByte(edit.where.address, static_cast<std::uint8_t>(mode));
 }
 
@@ -64,7 +72,11 @@ void EditIndication(FieldEdit& edit) {
     value = Upper(value);
     ReplaceChars(value, kIndicationAlphabet, " ", Replace::kNonMembers);
     // No two modes may share an indication, whatever the letter case.
-    if (!Trim(value).empty() && !FindDuplicate(program.radio.indication_list_all, value, edit.row)) {
+    if (Trim(value).empty()) {
+      RefuseValue(program, std::string(data::kRefusedBlankIndication));
+    } else if (FindDuplicate(program.radio.indication_list_all, value, edit.row)) {
+      RefuseValue(program, FillIn(data::kRefusedDuplicateIndication, {Trim(value)}));
+    } else {
       program.image.WriteBytes(edit.where.address, TextToBytes(value));
     }
   }
@@ -74,12 +86,16 @@ void EditIndication(FieldEdit& edit) {
 void EditModeEnable(FieldEdit& edit) {
   Program& program = edit.program;
   const int mode = edit.row;
-  // J3E always receives and transmits.
-  if (mode == 0 || !IsModeRow(mode)) return;
+  if (!IsModeRow(mode)) return;
+  if (mode == 0) {
+    RefuseValue(program, std::string(data::kRefusedFirstMode));
+    return;
+  }
   MemoryImage& image = program.image;
 
   const bool receives = image.GetBit(mode, data::kModeRxEnableAddress) == 1;
   if (edit.field_id == field::kModeTxEnable && !receives) {
+    RefuseValue(program, std::string(data::kRefusedTxWithoutRx));
     RebuildModeTables(RadioOf(program));  // a mode that may not receive may not transmit
     return;
   }

@@ -22,8 +22,11 @@ struct FieldEdit {
   int Width() const { return static_cast<int>(text.size()); }
 };
 
-// Shows "Edit is restricted" (error 79) at once.
+// Shows "Edit is restricted" (error 79), and that /EXPERT unlocks it, at once.
 void RefuseEdit(Program& program);
+// Shows at once why a typed value was not stored and what would be; the error colours stay
+// until the next key.
+void RefuseValue(Program& program, std::string reason);
 
 // Typing a value into the field: Enter edits the shown text, any other key starts a new value
 // (a key outside `allowed` ends the entry at once). Returns the ending key; `text` holds the

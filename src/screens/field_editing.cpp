@@ -1,19 +1,18 @@
 #include "screens/field_editing.h"
 
-#include "menus/message_line.h"
+#include "core/command_codes.h"
 #include "core/error_state.h"
 #include "core/program.h"
 #include "core/text.h"
+#include "data/refusal_texts.h"
+#include "menus/message_line.h"
 #include "platform/console.h"
 #include "screens/field_edit_parts.h"
 #include "screens/line_edit.h"
-#include "core/command_codes.h"
 
 namespace zt {
-namespace {
 
-// Fields that only expert mode may change.
-bool IsRestricted(int field_id, int row) {
+bool IsRestrictedField(int field_id, int row) {
   switch (field_id) {
     case field::kUserRx:
     case field::kUserTx:
@@ -30,6 +29,8 @@ bool IsRestricted(int field_id, int row) {
       return false;
   }
 }
+
+namespace {
 
 // The width of each field, for a caller that passes no text.
 int StandardWidth(int field_id) {
@@ -78,7 +79,12 @@ int ScreenOfField(int field_id) {
 }  // namespace
 
 void RefuseEdit(Program& program) {
-  SetErrorStatus(program.errors, err::kEditRestricted);
+  SetErrorReason(program.errors, err::kEditRestricted, std::string(data::kRefusedRestricted));
+  ShowFileName(program);
+}
+
+void RefuseValue(Program& program, std::string reason) {
+  SetErrorReason(program.errors, err::kValueNotStored, std::move(reason));
   ShowFileName(program);
 }
 
@@ -115,7 +121,7 @@ void EditField(Program& program, int field_id, int row, const std::string& text,
   const FieldLocation where = LocateField(program.image, screen_code, field_id, row);
   if (!where.found) return;
 
-  if (IsRestricted(field_id, row) && !program.settings.expert_mode) {
+  if (IsRestrictedField(field_id, row) && !program.settings.expert_mode) {
     RefuseEdit(program);
   } else {
     FieldEdit edit{program, field_id, row, text, key, where};

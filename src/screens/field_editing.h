@@ -16,6 +16,9 @@ struct Program;
 // Fields reserved to expert mode are refused with error 79 shown at once.
 void EditField(Program& program, int field_id, int row, const std::string& text, const std::string& key);
 
+// Fields that only expert mode may change (`row` 0-based).
+bool IsRestrictedField(int field_id, int row);
+
 // Reads `text` as kHz (blanks inside ignored, at most one point), rounds it to 1000 / `steps`
 // Hz (halves upwards) and writes it as a packed-decimal frequency at `address` when it lies
 // within lower to upper Hz. False, and nothing written, otherwise or when the limits are not

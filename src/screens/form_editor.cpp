@@ -7,11 +7,13 @@
 #include "core/program.h"
 #include "core/text.h"
 #include "menus/get_key.h"
+#include "menus/help_window.h"
 #include "menus/message_line.h"
 #include "platform/console.h"
 #include "radio/field_directory.h"
 #include "radio/range_tables.h"
 #include "screens/field_editing.h"
+#include "screens/field_help.h"
 #include "screens/program_radio.h"
 #include "screens/screen_painting.h"
 #include "screens/sheet.h"
@@ -144,6 +146,14 @@ Repaint StepThroughHistory(Program& program, Screen& screen, bool back) {
   return Repaint::WholeForm;
 }
 
+// F1: the help of the field under the cursor, over the screen until a key.
+void ShowCursorFieldHelp(Program& program, const Screen& screen) {
+  const ScreenTemplate& form = screen.form;
+  if (screen.slots.empty()) return;
+  const FieldSlot& slot = screen.slots[static_cast<std::size_t>(form.cursor_slot)];
+  ShowHelpWindow(program, FieldHelpParagraphs(program, slot.field_id, form.cursor_line - form.heading_lines));
+}
+
 }  // namespace
 
 int PageSize(const Program& program, const ScreenTemplate& form) {
@@ -207,6 +217,10 @@ void EditScreen(Program& program, Screen& screen) {
       }
       if (key == keys::Ctrl('Z') || key == keys::Ctrl('Y')) {
         repaint = StepThroughHistory(program, screen, key == keys::Ctrl('Z'));
+        continue;
+      }
+      if (key == keys::F(1)) {
+        ShowCursorFieldHelp(program, screen);
         continue;
       }
       if (key.size() != 1) return;  // the dispatcher shows the screen again and re-enters

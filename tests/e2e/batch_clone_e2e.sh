@@ -26,7 +26,7 @@ trap batch_cleanup EXIT
 sim() {
   local name=$1 waited=0
   shift
-  "$SIM" "$@" >"$ZT_TMP/$name.dev" 2>"$ZT_TMP/$name.log" &
+  "$SIM" --verbose "$@" >"$ZT_TMP/$name.dev" 2>"$ZT_TMP/$name.log" &
   SIM_PIDS+=($!)
   until [ -s "$ZT_TMP/$name.dev" ]; do
     sleep 0.02

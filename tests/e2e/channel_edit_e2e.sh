@@ -28,9 +28,12 @@ zt_expect_text 14 20 " 2182.0 "
 zt_press Right Right s h i p Enter
 zt_expect_text 14 36 "SHIP   "
 
-# More than one point: nothing stored, nothing reported, the old value shown again.
+# More than one point: nothing stored, the old value shown again, and the reason on the
+# message line until the next key.
 zt_press Left Left Left 1 . 2 . 3 Enter
 zt_expect_text 14 10 " 2182.1 "
+zt_expect_text 25 1 "ERROR: Rx freq must be 30.0 to 29999.9 kHz"
+zt_press Right
 zt_expect_text 25 1 "NONAME.RMX"
 
 zt_press Escape F S s h i p 1 Enter

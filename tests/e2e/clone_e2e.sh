@@ -17,11 +17,11 @@ clone_cleanup() {
 trap clone_cleanup EXIT
 
 # sim NAME [OPTION]...: starts a simulated radio; its device path lands in $ZT_TMP/NAME.dev and
-# its report in $ZT_TMP/NAME.log.
+# its transfer log in $ZT_TMP/NAME.log.
 sim() {
   local name=$1
   shift
-  "$SIM" "$@" >"$ZT_TMP/$name.dev" 2>"$ZT_TMP/$name.log" &
+  "$SIM" --verbose "$@" >"$ZT_TMP/$name.dev" 2>"$ZT_TMP/$name.log" &
   SIM_PIDS+=($!)
   local waited=0
   until [ -s "$ZT_TMP/$name.dev" ]; do

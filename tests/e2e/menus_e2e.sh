@@ -180,9 +180,9 @@ zt_expect_pulldown Print 0
 zt_press C-b
 zt_expect_pulldown Clone 2
 
-# F1 asks for help: "HELP" until the next redraw.
+# F1 opens the help of the highlighted item; the key that closes it does nothing else.
 zt_press Escape F1
-zt_expect_text 10 10 "HELP"
+zt_wait_text "Clone: read the radio's memory"
 zt_press z
 zt_expect_bar 3
 zt_press Escape

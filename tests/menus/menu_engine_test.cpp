@@ -5,8 +5,8 @@
 #include "core/program_exit.h"
 #include "menus/get_key.h"
 #include "menus/menus.h"
-#include "support/program_fixture.h"
 #include "platform/console.h"
+#include "support/program_fixture.h"
 
 namespace zt {
 namespace {
@@ -159,18 +159,6 @@ TEST(RunMenu, PendingWorkIsDoneWithoutReadingAKey) {
   f.program.menus.action_queue = "n0401:";
   EXPECT_TRUE(RunMenu(f.program, 0));  // the script is empty: a key wait would throw
   EXPECT_EQ(CurrentItem(f.program, 0), 2);
-}
-
-TEST(RunMenu, F1ShowsHelpAndWaitsForAKey) {
-  Engine f;
-  f.test.console.Type(keys::F(1));
-  f.test.console.Type("Z");
-  while (!RunMenu(f.program, 0)) {
-  }
-  EXPECT_EQ(f.Text(10, 10, 4), "HELP");
-  EXPECT_EQ(f.Attr(10, 10), 0x07);
-  EXPECT_EQ(f.test.console.KeysLeft(), 0u);
-  EXPECT_EQ(f.Path(), "6100");
 }
 
 TEST(GetKey, DiscardsTypeAheadAndClearsAShownError) {

@@ -79,7 +79,7 @@ TEST(MenuTables, BindingRowsInTableOrder) {
   LoadedMenus f;
   using Rows = std::vector<std::string_view>;
   EXPECT_EQ(f.M(33).header.bindings,
-            (Rows{"^U:n0201", "^D:b0102", "^E:Gp", "^Q:r", "G01:r", "G02:r", "1:m01:^E", "2:m02:^E"}));
+            (Rows{"^U:n0201", "^D:b0102", "^E:Gp", "^Q:r", "^H:h33", "G01:r", "G02:r", "1:m01:^E", "2:m02:^E"}));
   EXPECT_EQ(f.M(40).header.bindings, (Rows{"^U:b0000", "^D:n0101", "^R:r:^R:^E", "^L:r:^L:^E", "^Q:r", "^E:Gp",
                                            "^H:h40", "G00:r", "G01:c41", "C:m01:^E"}));
 }

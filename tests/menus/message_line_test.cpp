@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "menus/get_key.h"
 #include "support/program_fixture.h"
 
 namespace zt {
@@ -17,7 +18,8 @@ TEST(ErrorTable, HoldsTheSystemsOwnTexts) {
   EXPECT_EQ(ErrorText(f.program.errors, 58), "File already length");
   EXPECT_EQ(ErrorText(f.program.errors, 83), "Illegal data in [MODE]");
   EXPECT_EQ(ErrorText(f.program.errors, 2), "");
-  EXPECT_EQ(ErrorText(f.program.errors, 84), "");
+  EXPECT_EQ(ErrorText(f.program.errors, 84), "Value not stored");
+  EXPECT_EQ(ErrorText(f.program.errors, 85), "");
   EXPECT_EQ(ErrorText(f.program.errors, -1), "");
 }
 
@@ -30,6 +32,27 @@ TEST(MessageLine, FileNameWithPendingErrorShowsTheErrorInverse) {
 )"));
   EXPECT_EQ(f.program.errors.message_pending, 53);
   EXPECT_EQ(GetErrorStatus(f.program.errors), 0);
+}
+
+TEST(MessageLine, AReasonIsShownInsteadOfTheTextUntilTheNextKey) {
+  ProgramFixture f;
+  SetErrorReason(f.program.errors, 84, "Rx freq must be 30.0 to 29999.9 kHz");
+  ShowFileName(f.program);
+  EXPECT_TRUE(f.Shows(Rows(25, 25), R"(
+{F0:ERROR: Rx freq must be 30.0 to 29999.9 kHz}               ZT-5307(FOR TV-H385VS)
+)"));
+  f.test.console.Type("x");
+  GetKey(f.program);
+  EXPECT_TRUE(f.Shows(Rows(25, 25), R"(
+NONAME.RMX                                               ZT-5307(FOR TV-H385VS)
+)"));
+  // A later error with a number of its own shows its own text, not the old reason.
+  SetErrorReason(f.program.errors, 84, "old words");
+  SetErrorStatus(f.program.errors, 53);
+  ShowFileName(f.program);
+  EXPECT_TRUE(f.Shows(Rows(25, 25), R"(
+{F0:ERROR: File not found}                                    ZT-5307(FOR TV-H385VS)
+)"));
 }
 
 TEST(MessageLine, OtherTextsLeaveTheErrorWaiting) {

@@ -109,6 +109,7 @@ TEST(FrequencyEntry, UnusableReceiveRangeRefusesEveryChannelFrequency) {
             "00"
             "44532031364D20"
             "16420000");
+  EXPECT_EQ(f.program.screen.TextAt(25, 1, 51), "ERROR: Tx freq needs a valid range in [Freq. range]");
 }
 
 TEST(FrequencyEntry, ChannelZeroFrequenciesAreRestricted) {

@@ -11,8 +11,8 @@
 #include "menus/menus.h"
 #include "radio/field_directory.h"
 #include "radio/range_tables.h"
-#include "screens/screen_fixture.h"
 #include "screens/program_radio.h"
+#include "screens/screen_fixture.h"
 
 namespace zt::testing {
 namespace {
@@ -60,10 +60,15 @@ TEST(EditOnScreen, RefusedEntryShowsTheOldValueAgain) {
   ScreenFixture f(62);
   const int row = UserRow(5);
   f.Walk(Then(Repeat(k::kDown, 5), "1.2.3\r"));
-  // The field stays highlighted; nothing is reported.
+  // The field stays highlighted with its old value; the message line says what is allowed
+  // until the next key.
   EXPECT_TRUE(f.Shows(Rows(row, row).Columns(1, 44), R"(
  ║   5 ║ {70:16420.0 }│ 16420.0 │ USB │ DS 16M  ║
 )"));
+  EXPECT_TRUE(f.Shows(Rows(25, 25), R"(
+{F0:ERROR: Rx freq must be 30.0 to 29999.9 kHz}               ZT-5307(FOR TV-H385VS)
+)"));
+  f.Walk({k::kUp});
   EXPECT_TRUE(f.Shows(Rows(25, 25), R"(
 NONAME.RMX                                               ZT-5307(FOR TV-H385VS)
 )"));
@@ -88,7 +93,7 @@ TEST(EditOnScreen, RestrictedFieldShowsTheErrorAndKeepsItsValue) {
  ║   0 ║ {70: 2182.0 }│  2182.0 │ USB │ DISTRES ║
 )"));
   EXPECT_TRUE(f.Shows(Rows(25, 25), R"(
-{F0:ERROR: Edit is restricted}                                ZT-5307(FOR TV-H385VS)
+{F0:ERROR: Edit is restricted (start with /EXPERT)}           ZT-5307(FOR TV-H385VS)
 )"));
   // The next key replaces the message by the file name.
   f.Walk({k::kDown});

@@ -224,7 +224,7 @@ TEST(FormEditor, EscOpensTheTopMenuOverTheScreen) {
 }
 
 TEST(FormEditor, TwoCharacterKeysLeaveAndComeBackOnTheSameField) {
-  for (const std::string& key : {keys::F(1), keys::kDel, keys::kIns, keys::kShiftTab, keys::kCtrlLeft, keys::F(10)}) {
+  for (const std::string& key : {keys::F(2), keys::kDel, keys::kIns, keys::kShiftTab, keys::kCtrlLeft, keys::F(10)}) {
     SCOPED_TRACE(static_cast<int>(key.back()));
     ScreenFixture f(62);
     f.Run({keys::kDown, keys::kRight, key});
@@ -287,7 +287,7 @@ TEST(FormEditor, KeyOnAFieldWithoutStorageDoesNothing) {
   line.replace(8, 8, std::string(8, '\xCD'));
   ShowScreen(f.program, 62);
   const std::string sheet_line = line;
-  f.Run({"1", keys::F(1)});
+  f.Run({"1", keys::F(2)});
   EXPECT_EQ(f.SheetLine(form.cursor_line), sheet_line);
   EXPECT_EQ(f.program.menus.path, "62");
 }
@@ -329,10 +329,10 @@ TEST(FormEditor, EditRefreshesWhatTheEditedFieldCanChange) {
     ShowScreen(f.program, screen.form);
     const int cursor_row = screen.form.cursor_line - screen.form.heading_lines + 1;
     const int cursor_slot = screen.form.cursor_slot;
-    // Esc ends a started entry unstored; F1 then leaves the editor.
+    // Esc ends a started entry unstored; F2 then leaves the editor.
     f.test.console.Type("1");
     f.test.console.Type(keys::kEsc);
-    f.test.console.Type(keys::F(1));
+    f.test.console.Type(keys::F(2));
     try {
       EditScreen(f.program, c.code);
     } catch (const KeysExhausted&) {

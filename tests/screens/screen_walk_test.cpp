@@ -9,11 +9,11 @@
 
 #include "app/dispatcher.h"
 #include "app/startup.h"
-#include "core/text.h"
 #include "core/screen_templates.h"
-#include "support/program_fixture.h"
-#include "platform/platform.h"
+#include "core/text.h"
 #include "platform/console.h"
+#include "platform/platform.h"
+#include "support/program_fixture.h"
 
 namespace zt::testing {
 namespace {
@@ -231,7 +231,7 @@ TEST_F(ScreenWalk, UserChannelsPageAndStopAtTheEnds) {
 )"));
 }
 
-// F1, Home and Del leave the editor; the dispatcher shows the screen again and the editor
+// F2 and Del leave the editor; the dispatcher shows the screen again and the editor
 // comes back on the same field. Right on the last slot stays there.
 TEST_F(ScreenWalk, TwoCharacterKeysComeBackOnTheSameField) {
   Keys({keys::kEsc, "S", "M", keys::kDown, keys::kRight, keys::kRight, keys::kRight});
@@ -240,7 +240,7 @@ TEST_F(ScreenWalk, TwoCharacterKeysComeBackOnTheSameField) {
  ║  J3E ║  USB │ ENABLE  │ ENABLE  ║
  ║  R3E ║  R3E │ ENABLE  │ {70:DISABLE} ║
 )"));
-  for (const std::string& key : {keys::F(1), keys::kHome, keys::kDel}) {
+  for (const std::string& key : {keys::F(2), keys::kDel}) {
     SCOPED_TRACE(static_cast<int>(key[1]));
     Keys({key});
     Run();

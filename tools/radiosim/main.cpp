@@ -1,11 +1,14 @@
 // zt5307-radiosim: a simulated radio on a pseudo-terminal or a serial device (see --help).
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "clone/simulated_radio.h"
 #include "platform/paced_line.h"
+#include "platform/real_platform.h"
 #include "platform/stop_signals.h"
 #include "radiosim_memory_file.h"
 #include "radiosim_options.h"
@@ -14,7 +17,40 @@ namespace {
 
 constexpr const char* kName = "zt5307-radiosim";
 
+constexpr const char* kDefaultImageName = "385VS#01.INI";
+
 void Report(const std::string& line) { std::cerr << kName << ": " << line << std::endl; }
+
+bool Exists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::exists(path, error);
+}
+
+// The default image as the editor finds it: beside the program, else in its data folder.
+std::string DefaultImagePath(const char* argv0) {
+  const std::string program = zt::RunningProgramPath(argv0);
+  const std::string beside = program.substr(0, program.rfind('/') + 1) + kDefaultImageName;
+  if (Exists(beside)) return beside;
+  const std::string installed = zt::InstalledDataDirectory(program) + "/" + kDefaultImageName;
+  return Exists(installed) ? installed : "";
+}
+
+// Where the transfer log goes: a file, standard error, or nowhere.
+class TransferLog {
+ public:
+  explicit TransferLog(const zt::radiosim::Options& options) : verbose_(options.verbose && !options.quiet) {
+    if (!options.log_file.empty() && !options.quiet) file_.open(options.log_file, std::ios::app);
+  }
+  bool Failed() const { return file_.fail(); }
+  void Write(const std::string& line) {
+    if (file_.is_open()) file_ << line << std::endl;
+    if (verbose_) Report(line);
+  }
+
+ private:
+  bool verbose_;
+  std::ofstream file_;
+};
 
 }  // namespace
 
@@ -37,8 +73,22 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  TransferLog log(options);
+  if (log.Failed()) {
+    Report(options.log_file + ": cannot be written");
+    return 1;
+  }
+
   SimulatedRadio radio;
-  if (std::string error; !options.memory_file.empty() && !LoadMemoryFile(options.memory_file, radio, error)) {
+  const bool has_file = !options.memory_file.empty() && Exists(options.memory_file);
+  const std::string memory_file = has_file ? options.memory_file : DefaultImagePath(argc > 0 ? argv[0] : nullptr);
+  const std::string missing = options.memory_file.empty() ? "no clone file given" : options.memory_file + " does not exist yet";
+  if (memory_file.empty()) {
+    Report(missing + " and no default image " + kDefaultImageName + " was found: the memory starts as all zeros");
+  } else if (!has_file) {
+    Report(missing + ": the memory starts as the default image " + memory_file);
+  }
+  if (std::string error; !memory_file.empty() && !LoadMemoryFile(memory_file, radio, error)) {
     Report(error);
     return 1;
   }
@@ -60,9 +110,7 @@ int main(int argc, char** argv) {
   int saved_writes = 0;
   int status = 0;
   while (line.Pump(1000)) {
-    for (const std::string& entry : radio.TakeLog()) {
-      if (!options.quiet) Report(entry);
-    }
+    for (const std::string& entry : radio.TakeLog()) log.Write(entry);
     if (radio.WritesStored() > saved_writes) {
       saved_writes = radio.WritesStored();
       if (std::string error; !options.memory_file.empty()) {
@@ -71,7 +119,7 @@ int main(int argc, char** argv) {
           status = 1;
           break;
         }
-        if (!options.quiet) Report("memory saved to " + options.memory_file);
+        log.Write("memory saved to " + options.memory_file);
       }
     }
   }

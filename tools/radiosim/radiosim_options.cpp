@@ -55,7 +55,7 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
       return "";
     };
     std::string error;
-    static const char* const kFlags[] = {"--help", "--version", "--paced", "--quiet", "--no-end-frame", "--silent"};
+    static const char* const kFlags[] = {"--help", "--version", "--paced", "--quiet", "--verbose", "--no-end-frame", "--silent"};
     if (has_value && std::find(std::begin(kFlags), std::end(kFlags), arg) != std::end(kFlags)) {
       error = "option " + arg + " takes no value";
     } else if (arg == "-h" || arg == "--help") {
@@ -72,6 +72,10 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
       parsed.paced = true;
     } else if (arg == "-q" || arg == "--quiet") {
       parsed.quiet = true;
+    } else if (arg == "-v" || arg == "--verbose") {
+      parsed.verbose = true;
+    } else if (arg == "-l" || arg == "--log") {
+      if (!take_value(parsed.log_file) || parsed.log_file.empty()) error = "option " + arg + " needs a file name";
     } else if (arg == "--no-end-frame") {
       parsed.faults.no_end_frame = true;
     } else if (arg == "--bad-checksum") {
@@ -114,16 +118,24 @@ clone line: every byte the computer sends is echoed, a read request is answered 
 radio's 126 data frames and an end frame, and the blocks of a write are stored.
 
 The radio's memory is kept in CLONEFILE, a clone file such as zt5307 saves; it is read at
-start and written again after every complete write (a missing file is created then). Without
-CLONEFILE the memory starts as all zeros and lasts only while the simulator runs.
+start and written again after every complete write. When CLONEFILE does not exist yet (or
+none is given) the memory starts as the default image 385VS#01.INI, found beside the
+simulator or in ../share/zt5307, and a line on standard error says so; CLONEFILE is created
+at the first write.
 
-Point zt5307 at the device printed:   ZT5307_COM1=/dev/pts/5 zt5307
+The transfers are logged only with --log FILE or --verbose, so the simulator can run in a
+terminal of its own and zt5307 in another. Point zt5307 at the device printed:
+
+  terminal 1:   zt5307-radiosim --paced radio.RMX       (prints e.g. /dev/pts/5)
+  terminal 2:   ZT5307_COM1=/dev/pts/5 zt5307
 
 Options:
   -d, --device PATH      serve this serial device instead of a new pseudo-terminal
   -s, --speed BPS        speed of the device and of --paced (default 4800)
   -p, --paced            send no faster than the line speed allows (10 bits a byte)
-  -q, --quiet            do not report the transfers on standard error
+  -l, --log FILE         append the log of the transfers to FILE
+  -v, --verbose          log the transfers on standard error
+  -q, --quiet            log nothing, even with --log or --verbose
   -h, --help             show this help and exit
       --version          show the version and exit
 

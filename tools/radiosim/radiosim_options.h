@@ -13,6 +13,8 @@ struct Options {
   std::string memory_file;  // the radio's memory as a clone file; empty: none
   int speed = 4800;
   bool paced = false;
+  std::string log_file;  // the transfer log goes here; empty: nowhere (standard error with verbose)
+  bool verbose = false;
   bool quiet = false;
   bool help = false;
   bool version = false;

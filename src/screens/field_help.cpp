@@ -1,0 +1,151 @@
+#include "screens/field_help.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+
+#include "core/program.h"
+#include "core/text.h"
+#include "data/help_texts.h"
+#include "data/radio_layout.h"
+#include "radio/field_directory.h"
+#include "radio/field_text.h"
+#include "screens/field_editing.h"
+
+namespace zt {
+namespace {
+
+std::string FieldDescription(int field_id, int row) {
+  const auto helps = data::FieldHelps();
+  for (int wanted : {row, -1}) {
+    const auto found = std::find_if(helps.begin(), helps.end(), [&](const data::FieldHelp& h) {
+      return h.field_id == field_id && h.row == wanted;
+    });
+    if (found != helps.end()) return std::string(found->text);
+  }
+  return "";
+}
+
+// The options of an equal-width list, each after a blank.
+std::string Options(std::string_view list, std::size_t width) {
+  std::string options;
+  for (std::size_t at = 0; at < list.size(); at += width) {
+    const std::string option = Trim(list.substr(at, width));
+    if (!option.empty()) options += " " + option;
+  }
+  return options;
+}
+
+bool Usable(const RangeEntry& range) { return range.lower > 0 && range.higher > 0 && range.lower <= range.higher; }
+
+// A channel frequency is stored in 100 Hz steps: the lowest and highest storable, in kHz.
+std::string ChannelLowest(std::int32_t hz) { return KilohertzText((hz + 99) / 100 * 100, 1); }
+std::string ChannelHighest(std::int32_t hz) { return KilohertzText(hz / 100 * 100, 1); }
+
+std::string RxAllowed(const Program& program) {
+  const RangeEntry& rx = program.radio.rx_range;
+  if (!Usable(rx)) return std::string(data::kNoRxRange);
+  return FillIn(data::kAllowedRx, {ChannelLowest(rx.lower), ChannelHighest(rx.higher)});
+}
+
+std::string TxAllowed(const Program& program) {
+  if (program.settings.general_coverage) return std::string(data::kAllowedGeneral);
+  std::string ranges;
+  for (const RangeEntry& range : program.radio.tx_ranges) {
+    if (!Usable(range)) continue;
+    ranges += (ranges.empty() ? " " : ", ") + KilohertzText(range.lower, 3) + " to " + KilohertzText(range.higher, 3) +
+              " kHz";
+  }
+  if (ranges.empty()) return std::string(data::kAllowedTxNone);
+  return FillIn(data::kAllowedTx, {ranges});
+}
+
+std::string EdgeLimits(std::int32_t lower, std::int32_t upper) {
+  return FillIn(data::kAllowedRange, {KilohertzText(lower, 3) + " kHz", KilohertzText(upper, 3) + " kHz"});
+}
+
+// The allowed values and the editing keys of the field.
+void AddValuesAndKeys(Program& program, int field_id, int row, std::vector<std::string>& paragraphs) {
+  const RadioState& radio = program.radio;
+  switch (field_id) {
+    case field::kUserRx:
+      paragraphs.push_back(RxAllowed(program));
+      paragraphs.emplace_back(data::kKeysEntry);
+      break;
+    case field::kUserTx:
+      paragraphs.push_back(RxAllowed(program));
+      paragraphs.push_back(TxAllowed(program));
+      paragraphs.emplace_back(data::kKeysEntry);
+      break;
+    case field::kItuFrequency: {
+      const RangeEntry& band = radio.itu_band_ranges[static_cast<std::size_t>(ItuBandOfRow(row))];
+      if (Usable(band)) {
+        paragraphs.push_back(FillIn(data::kAllowedBand, {ChannelLowest(band.lower), ChannelHighest(band.higher)}));
+      }
+      paragraphs.push_back(TxAllowed(program));
+      paragraphs.emplace_back(data::kKeysEntry);
+      break;
+    }
+    case field::kLeftLower:
+    case field::kLeftHigher:
+      paragraphs.push_back(row == 0 ? EdgeLimits(data::kRxEdgeLower, data::kRxEdgeUpper)
+                                    : EdgeLimits(data::kTxEdgeLower, data::kTxEdgeUpper));
+      paragraphs.emplace_back(data::kKeysEntry);
+      break;
+    case field::kTxLower:
+    case field::kTxHigher:
+      paragraphs.push_back(EdgeLimits(data::kTxEdgeLower, data::kTxEdgeUpper));
+      paragraphs.emplace_back(data::kKeysEntry);
+      break;
+    case field::kUserMode:
+    case field::kItuMode: {
+      const bool any_valid = field_id == field::kUserMode && row == 0;
+      const std::string& list = any_valid ? radio.indication_list_valid : radio.indication_list_rx;
+      paragraphs.push_back(FillIn(data::kAllowedOptions, {Options(list, data::kIndicationLength)}));
+      paragraphs.emplace_back(data::kKeysChoice);
+      break;
+    }
+    case field::kModeRxEnable:
+    case field::kModeTxEnable:
+      paragraphs.push_back(FillIn(data::kAllowedOptions,
+                                  {Options(data::OptionList(data::kModeEnableList), data::kModeEnableOptionWidth)}));
+      paragraphs.emplace_back(data::kKeysChoice);
+      break;
+    case field::kCommonLeft:
+    case field::kCommonRight: {
+      const data::CommonSetting* setting = data::FindCommonSetting(field_id, row);
+      if (setting == nullptr) break;
+      if (setting->option_list != 0) {
+        paragraphs.push_back(
+            FillIn(data::kAllowedOptions, {Options(data::OptionList(setting->option_list), data::kCommonOptionWidth)}));
+        paragraphs.emplace_back(data::kKeysChoice);
+      } else {
+        const int factor = setting->show == data::SettingShow::kNumberTimes10 ? 10 : 1;
+        paragraphs.push_back(FillIn(
+            data::kAllowedRange, {std::to_string(setting->lower * factor), std::to_string(setting->upper * factor)}));
+        paragraphs.emplace_back(data::kKeysNumber);
+      }
+      break;
+    }
+    default:  // texts and indications: typed
+      paragraphs.emplace_back(data::kKeysEntry);
+      break;
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> FieldHelpParagraphs(Program& program, int field_id, int row) {
+  std::vector<std::string> paragraphs;
+  if (std::string description = FieldDescription(field_id, row); !description.empty()) {
+    paragraphs.push_back(std::move(description));
+  }
+  AddValuesAndKeys(program, field_id, row, paragraphs);
+  if (IsRestrictedField(field_id, row)) {
+    paragraphs.emplace_back(program.settings.expert_mode ? data::kUnlocked : data::kRestricted);
+  }
+  paragraphs.emplace_back(data::kKeysScreen);
+  return paragraphs;
+}
+
+}  // namespace zt
