@@ -44,11 +44,10 @@ bool RepairImage(Program& program, int& result, const Bytes* step_start = nullpt
 }
 
 void Load(Program& program, MenuPath& entered_path) {
-  Settings& settings = program.settings;
   std::string pattern = std::string(1, CurrentDrive(program)) + ":*.RMX";
   const Bytes before = program.image.Raw();
   if (FileSelector(program, pattern) == 0 && LoadIntoProgram(program, pattern) == 0) {
-    settings.current_file_name = pattern;
+    SetCurrentFileName(program, pattern);
     MarkClean(program.history, program.image);
     int result = 0;
     RepairImage(program, result, &before);
@@ -61,7 +60,7 @@ void Save(Program& program, MenuPath& entered_path) {
   Settings& settings = program.settings;
   std::string pattern = settings.current_file_name;
   if (FileSelector(program, pattern) == 0 && SaveFromProgram(program, pattern) == 0) {
-    settings.current_file_name = pattern;
+    SetCurrentFileName(program, pattern);
     MarkClean(program.history, program.image);
     int result = 0;
     // Repairs made by the check must show on the screen, not only in the memory.

@@ -76,7 +76,7 @@ void LoadFirstImage(Program& program) {
   Settings& settings = program.settings;
   if (!settings.user_file_path.empty()) {
     if (LoadIntoProgram(program, settings.user_file_path) == 0) {
-      settings.current_file_name = settings.user_file_path;
+      SetCurrentFileName(program, settings.user_file_path);
     } else {
       settings.user_file_path.clear();
     }
@@ -149,7 +149,7 @@ void StartUp(Program& program, const std::vector<std::string>& args) {
   LoadMenus(program);
   LoadScreenTemplates(program);
 
-  const std::string shown_name = Upper(settings.current_file_name);
+  const std::string shown_name = ShownFileName(program);
   StatusLine(program, 7, 0, shown_name);
   program.menus.path.Clear();
   ClearErrorStatus(program.errors);

@@ -11,6 +11,8 @@ struct Settings {
   std::string default_image_path;
   std::string user_file_path;
   std::string current_file_name = "NONAME.RMX";
+  // The current file name as the message line shows it, spelt as on disk; empty: in upper case.
+  std::string shown_file_name;
   bool expert_mode = false;
   bool general_coverage = false;
   int com_port = 1;

@@ -2,6 +2,7 @@
 
 #include "core/program.h"
 #include "core/text.h"
+#include "platform/dos_paths.h"
 
 namespace zt {
 
@@ -73,6 +74,17 @@ void ShowMessage(Program& program, const std::string& text) {
   screen.Locate(saved_row, saved_column);
 }
 
-void ShowFileName(Program& program) { ShowMessage(program, Upper(program.settings.current_file_name)); }
+void SetCurrentFileName(Program& program, const std::string& name) {
+  program.settings.current_file_name = name;
+  program.settings.shown_file_name = PathAsOnDisk(name);
+}
+
+std::string ShownFileName(const Program& program) {
+  const Settings& settings = program.settings;
+  const std::string upper = Upper(settings.current_file_name);
+  return Upper(settings.shown_file_name) == upper ? settings.shown_file_name : upper;
+}
+
+void ShowFileName(Program& program) { ShowMessage(program, ShownFileName(program)); }
 
 }  // namespace zt

@@ -9,7 +9,14 @@ struct Program;
 
 // Shows a text in the message line; the current file name turns into a pending error.
 void ShowMessage(Program& program, const std::string& text);
-// Shows the current file name in upper case: the moment a pending error appears.
+// Makes `name` the current file name; the message line then shows it as spelt on disk.
+void SetCurrentFileName(Program& program, const std::string& name);
+
+// The current file name as the message line shows it: the file and its directories as spelt on
+// disk, names that do not exist (the program's own NONAME.RMX among them) in upper case.
+std::string ShownFileName(const Program& program);
+
+// Shows the current file name: the moment a pending error appears.
 void ShowFileName(Program& program);
 // Draws the whole bottom row: the text in the given colours, the product title at the right.
 void StatusLine(Program& program, int foreground, int background, const std::string& text);

@@ -99,6 +99,23 @@ int SearchDirectory(const std::string& directory, std::vector<DirectoryEntry>& e
   return status;
 }
 
+std::optional<std::string> NameOnDisk(const std::string& directory, const std::string& name) {
+  const std::string folder = directory.empty() ? "." : directory;
+  if (name == "." || name == ".." || Exists(folder + "/" + name)) return name;
+  std::optional<std::string> found;
+  if (DIR* dir = opendir(folder.c_str())) {
+    const std::string wanted = UpperText(name);
+    while (const dirent* item = readdir(dir)) {
+      if (UpperText(item->d_name) == wanted) {
+        found = item->d_name;
+        break;
+      }
+    }
+    closedir(dir);
+  }
+  return found;
+}
+
 std::string ResolvePathCase(const std::string& path) {
   std::string resolved = (!path.empty() && path[0] == '/') ? "/" : "";
   std::size_t pos = resolved.size();
@@ -107,19 +124,10 @@ std::string ResolvePathCase(const std::string& path) {
     std::size_t end = path.find('/', pos);
     if (end == std::string::npos) end = path.size();
     std::string element = path.substr(pos, end - pos);
-    if (resolving && !element.empty() && element != "." && element != ".." && !Exists(resolved + element)) {
-      resolving = false;
-      if (DIR* dir = opendir(resolved.empty() ? "." : resolved.c_str())) {
-        const std::string wanted = UpperText(element);
-        while (const dirent* item = readdir(dir)) {
-          if (UpperText(item->d_name) == wanted) {
-            element = item->d_name;
-            resolving = true;
-            break;
-          }
-        }
-        closedir(dir);
-      }
+    if (resolving && !element.empty()) {
+      const std::optional<std::string> on_disk = NameOnDisk(resolved, element);
+      resolving = on_disk.has_value();
+      if (on_disk) element = *on_disk;
     }
     resolved += element;
     if (end < path.size()) resolved += '/';

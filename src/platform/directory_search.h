@@ -2,6 +2,7 @@
 // of existing path elements.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,13 @@ int SearchDirectory(const std::string& directory, std::vector<DirectoryEntry>& e
 // ending in "." matches names without an extension.
 bool MatchesPattern(const std::string& name, const std::string& pattern);
 
+// The name of the entry of `directory` ("" for the current one) that `name` stands for: `name`
+// itself when it exists (or is "." or ".."), else the first entry equal to it letter case
+// ignored; none when there is no such entry.
+std::optional<std::string> NameOnDisk(const std::string& directory, const std::string& name);
+
 // The path with every element that exists on disk spelt as on disk, found letter case ignored
-// (an exact match wins). Elements from the first that does not exist on are left as given.
+// (an exact match wins). Elements from the first that does not exist are left as given.
 std::string ResolvePathCase(const std::string& path);
 
 }  // namespace zt

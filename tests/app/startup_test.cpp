@@ -225,10 +225,12 @@ TEST_F(StartUpTest, AUserFileLoadsUnderTheNameGiven) {
     StartUp(fresh.program, {name});
     EXPECT_EQ(GetErrorStatus(fresh.program.errors), 0);
     EXPECT_EQ(fresh.program.image.ReadBytes(0xE000, 2), (Bytes{0x41, 0x42}));
-    const std::string shown = name == "ship1" ? "SHIP1.RMX" : Upper(tree.Path("work/ship1.rmx"));
-    EXPECT_EQ(fresh.program.settings.current_file_name, shown);
+    const std::string current = name == "ship1" ? "SHIP1.RMX" : Upper(tree.Path("work/ship1.rmx"));
+    EXPECT_EQ(fresh.program.settings.current_file_name, current);
     EXPECT_THROW(Dispatch(fresh.program), KeysExhausted);
-    EXPECT_EQ(fresh.Text(25, 1, static_cast<int>(shown.size())), shown);
+    // The message line spells the file as it is on disk.
+    const std::string shown = name == "ship1" ? "Ship1.rmx" : tree.Path("work/Ship1.rmx");
+    EXPECT_EQ(fresh.Text(25, 1, static_cast<int>(shown.size()) + 1), shown + " ");
   }
 }
 

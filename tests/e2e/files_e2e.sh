@@ -27,6 +27,17 @@ zt_expect_text 3 12 "FILE: NONAME.RMX"
 zt_press s h i p 1 Enter
 zt_wait_text_at 25 1 "SHIP1.RMX "
 [ -f "$ZT_WORK/SHIP1.RMX" ] || zt_fail "SHIP1.RMX was not written in the working directory"
+
+# Save into a folder typed in the wrong case: the new file takes the upper-case name, and the
+# message line shows the path as it is on disk.
+mkdir "$ZT_WORK/Newcomer"
+zt_press Escape F S
+zt_expect_text 3 12 "FILE: SHIP1.RMX"
+zt_press BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace
+zt_paste "c:$ZT_WORK/newcomer/mine.rmx"
+zt_press Enter
+zt_wait_text_at 25 1 "C:$ZT_WORK/Newcomer/MINE.RMX "
+[ -f "$ZT_WORK/Newcomer/MINE.RMX" ] || zt_fail "MINE.RMX was not written in Newcomer: $(ls -R "$ZT_WORK")"
 [ "$(wc -c <"$ZT_WORK/SHIP1.RMX")" -eq 9082 ] || zt_fail "SHIP1.RMX has $(wc -c <"$ZT_WORK/SHIP1.RMX") bytes"
 [ "$(head -c 10 "$ZT_WORK/SHIP1.RMX" | od -An -c | tr -d ' ')" = '21320001\r\n' ] || zt_fail "SHIP1.RMX has no header"
 
@@ -43,8 +54,8 @@ zt_press Enter
 picked="C:$ZT_WORK/ship1.rmx"
 zt_expect_text 3 18 "${picked: -36}"
 zt_press Enter
-upper=$(printf '%s' "$picked" | tr a-z A-Z)
-zt_wait_text_at 25 1 "${upper:0:40}"
+shown="C:$ZT_WORK/ship1.rmx"  # as spelt on disk
+zt_wait_text_at 25 1 "${shown:0:40}"
 zt_expect_text 3 12 "      "
 
 # Dos: the scripted interpreter starts here, shows itself, moves away and exits.
@@ -55,7 +66,7 @@ zt_expect_text 1 1 "scripted shell in $ZT_WORK"
 zt_press Enter
 zt_wait_text "ZT-5307(FOR TV-H385VS)"
 zt_wait_gone "scripted shell"
-zt_expect_text 25 1 "${upper:0:40}"
+zt_expect_text 25 1 "${shown:0:40}"
 [ "$(readlink "/proc/$(zt_pid)/cwd")" = "$ZT_WORK" ] || zt_fail "the program does not work in its own directory again"
 
 # The next Dos starts where the previous one ended.

@@ -180,6 +180,12 @@ zt_wait_gone() {
 zt_send() { zt_tmux send-keys -t "$ZT_SESSION" "$@"; }
 zt_type() { zt_tmux send-keys -t "$ZT_SESSION" -l -- "$1"; }
 
+# zt_paste TEXT: the text pasted as the terminal pastes it (bracketed when the program asked).
+zt_paste() {
+  zt_tmux set-buffer -- "$1"
+  zt_tmux paste-buffer -p -t "$ZT_SESSION"
+}
+
 # zt_settle: waits until the program sleeps (waiting for a key) and the screen has stopped
 # changing, or has ended. The program discards keys typed ahead of a prompt, so keys meant one
 # by one are sent with zt_press, which settles after each. After 200 tries the test fails.

@@ -4,12 +4,6 @@
 source "$(dirname "$0")/lib.sh"
 zt_init "$@"
 
-# zt_paste TEXT: the text pasted as the terminal pastes it (bracketed when the program asked).
-zt_paste() {
-  zt_tmux set-buffer -- "$1"
-  zt_tmux paste-buffer -p -t "$ZT_SESSION"
-}
-
 zt_start -s 80x25
 zt_wait_text "NONAME.RMX"
 zt_press Escape S U

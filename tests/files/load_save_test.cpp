@@ -124,18 +124,18 @@ TEST_F(FileCommands, LoadThroughTheListPutsTheWholePathInTheFieldThenLoadsIt) {
   EXPECT_EQ(f.program.menus.path, "61");
   EXPECT_EQ(f.program.image.Raw(), ship1);
   EXPECT_EQ(FileName(), Upper(path));
-  EXPECT_EQ(MessageLine(), Upper(path).substr(0, 57));
+  EXPECT_EQ(MessageLine(), path.substr(0, 57)) << "the message line spells the path as on disk";
   EXPECT_FALSE(f.program.radio.indication_list_all.empty()) << "the image check ran after the load";
   EXPECT_EQ(f.Text(3, 12, 6), "      ") << "the screen is drawn again over the dialog";
 }
 
-TEST_F(FileCommands, ALowerCaseFileLoadsUnderItsUpperCaseName) {
+TEST_F(FileCommands, ALowerCaseFileLoadsUnderItsUpperCaseNameAndShowsAsOnDisk) {
   Keys({keys::kEsc, "F", "L", keys::kBackspace, keys::kBackspace, keys::kBackspace, keys::kBackspace, keys::kBackspace,
         keys::kBackspace, keys::kBackspace, "s", "h", "i", "p", "1", keys::kEnter});
   Run();
   EXPECT_EQ(f.program.image.Raw(), ship1);
   EXPECT_EQ(FileName(), "SHIP1.RMX");
-  EXPECT_EQ(MessageLine(), "SHIP1.RMX");
+  EXPECT_EQ(MessageLine(), "ship1.rmx");
 }
 
 TEST_F(FileCommands, FailedLoadsShowTheirErrorAndKeepTheFileName) {

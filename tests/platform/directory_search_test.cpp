@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/text.h"
 #include "files/temp_tree.h"
+#include "platform/dos_paths.h"
 
 namespace zt {
 namespace {
@@ -118,6 +120,31 @@ TEST(ResolvePathCase, FindsExistingElementsIgnoringCaseExactMatchFirst) {
   EXPECT_EQ(ResolvePathCase("/"), "/");
   tree.Enter("Data");
   EXPECT_EQ(ResolvePathCase("ships/../SHIPS/Ship1.RMX"), "Ships/../Ships/ship1.rmx");
+}
+
+// The message line's form of a path: as on disk where it exists, upper case from the first
+// element that does not, the drive letter and the separators as typed.
+TEST(PathAsOnDisk, SpellsExistingElementsAsOnDiskAndTheRestInUpperCase) {
+  TempTree tree;
+  tree.MakeDir("Data/Ships");
+  tree.Write("Data/Ships/ship1.rmx");
+  const std::string root = tree.Root();
+  const std::string upper_root = PathAsOnDisk("C:" + Upper(root));
+  EXPECT_EQ(upper_root, "C:" + root);
+  struct Case {
+    std::string typed, shown;
+  } cases[] = {
+      {"c:" + root + "/DATA/SHIPS/SHIP1.RMX", "C:" + root + "/Data/Ships/ship1.rmx"},
+      {"C:" + root + "/data/ships/MINE.RMX", "C:" + root + "/Data/Ships/MINE.RMX"},
+      {"C:" + root + "/data/ships/mine.rmx", "C:" + root + "/Data/Ships/MINE.RMX"},
+      {"C:" + root + "/nope/ships/ship1.rmx", "C:" + root + "/NOPE/SHIPS/SHIP1.RMX"},
+      {root + "\\DATA\\Ships\\SHIP1.RMX", root + "\\Data\\Ships\\ship1.rmx"},
+      {"d:/data/ship1.rmx", "D:/DATA/SHIP1.RMX"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PathAsOnDisk(c.typed), c.shown) << c.typed;
+  tree.Enter("Data");
+  EXPECT_EQ(PathAsOnDisk("C:SHIPS/SHIP1.RMX"), "C:Ships/ship1.rmx");
+  EXPECT_EQ(PathAsOnDisk("ship1.rmx"), "SHIP1.RMX");
 }
 
 }  // namespace
