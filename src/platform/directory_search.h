@@ -16,9 +16,9 @@ struct DirectoryEntry {
 };
 
 // Lists `directory` ("." for the current one): its files and subdirectories, without "." and
-// "..", in the order the system's directory reading gives them (not sorted); other kinds of entries (devices, pipes, sockets) are left out, and a
-// symbolic link counts as what it points to. 0 or an error number (76 when the directory does
-// not exist, 70 when it may not be read).
+// "..", in the order the system's directory reading gives them (not sorted); other kinds of
+// entries (devices, pipes, sockets) are left out, and a symbolic link counts as what it points
+// to. 0 or an error number (76 when the directory does not exist, 70 when it may not be read).
 int SearchDirectory(const std::string& directory, std::vector<DirectoryEntry>& entries);
 
 // True when `name` matches `pattern`, letter case ignored: "*" stands for any run of characters,

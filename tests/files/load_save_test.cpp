@@ -4,18 +4,18 @@
 
 #include <initializer_list>
 
-#include "clone/clone_file.h"
 #include "app/dispatcher.h"
+#include "app/program_clone.h"
+#include "clone/clone_file.h"
 #include "core/text.h"
 #include "files/drives.h"
 #include "files/temp_tree.h"
 #include "menus/menus.h"
+#include "platform/console.h"
 #include "radio/image_check.h"
+#include "screens/program_radio.h"
 #include "screens/screen_access.h"
 #include "support/program_fixture.h"
-#include "platform/console.h"
-#include "app/program_clone.h"
-#include "screens/program_radio.h"
 
 namespace zt {
 namespace {

@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
   SimulatedRadio radio;
   const bool has_file = !options.memory_file.empty() && Exists(options.memory_file);
   const std::string memory_file = has_file ? options.memory_file : DefaultImagePath(argc > 0 ? argv[0] : nullptr);
-  const std::string missing = options.memory_file.empty() ? "no clone file given" : options.memory_file + " does not exist yet";
+  const std::string missing =
+      options.memory_file.empty() ? "no clone file given" : options.memory_file + " does not exist yet";
   if (memory_file.empty()) {
     Report(missing + " and no default image " + kDefaultImageName + " was found: the memory starts as all zeros");
   } else if (!has_file) {

@@ -55,7 +55,8 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
       return "";
     };
     std::string error;
-    static const char* const kFlags[] = {"--help", "--version", "--paced", "--quiet", "--verbose", "--no-end-frame", "--silent"};
+    static const char* const kFlags[] = {"--help",    "--version",      "--paced", "--quiet",
+                                         "--verbose", "--no-end-frame", "--silent"};
     if (has_value && std::find(std::begin(kFlags), std::end(kFlags), arg) != std::end(kFlags)) {
       error = "option " + arg + " takes no value";
     } else if (arg == "-h" || arg == "--help") {
