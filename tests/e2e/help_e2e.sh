@@ -36,16 +36,48 @@ help_shows "Rx freq:" "Restricted: start the program with /EXPERT"
 zt_press Down Right
 help_shows "Tx freq:" "Allowed: inside a transmit range now in force:" " kHz"
 
-# The TOP MENU and a pull-down's items.
+# The TOP MENU: each item's topic as the highlight moves along the bar.
 zt_press Escape
 zt_wait_text "TOP MENU"
 help_shows "Screen: choose which part"  # the item last picked
-zt_press F
-zt_wait_text " Load "
-help_shows "File: load, save, DOS shell and quit."  # no item highlighted yet: the menu's own
-zt_press Down
-help_shows "Load: reads a clone file"
+zt_press Right
+help_shows "Clone: read the radio's memory"
+zt_press Right
+help_shows "Print: print the screen now shown"
+zt_press Right
+help_shows "File: load a clone file (.RMX)"
+zt_press Escape
+
+# Every pull-down: its own topic before an item is highlighted, then each item's.
+pulldown_helps() {
+  local letter=$1 own=$2 topic
+  shift 2
+  zt_press Escape "$letter"
+  help_shows "$own"
+  for topic in "$@"; do
+    zt_press Down
+    help_shows "$topic"
+  done
+  zt_press Escape Escape
+}
+pulldown_helps F "File: load, save, DOS shell and quit." "Load: reads a clone file" "Save: writes the memory" \
+  "Dos: opens a command shell" "Quit: ends the program."
+# The Screen pull-down opens on the screen picked last (User ch); its own topic is covered by
+# the unit tests.
+zt_press Escape S
+help_shows "User ch: the user channels"
+zt_press Up
+help_shows "Common: the radio's settings"
+for topic in "User ch: the user channels" "ITUsimp ch: the ITU simplex channels" "Freq. range: the Rx range" \
+  "Mode: each mode's indication" "Info.: the information text"; do
+  zt_press Down
+  help_shows "$topic"
+done
 zt_press Escape Escape
+pulldown_helps C "Clone: transfers of the whole memory" "PC -> TR: writes the memory" "PC <- TR: reads the radio's memory" \
+  "RS-232C: chooses the serial port"
+pulldown_helps P "Print: print the screen." "Current: prints the screen now shown"
+
 # The Port menu names the device of each port.
 zt_press Escape C R
 zt_wait_text " Port #1 "
