@@ -21,7 +21,7 @@ constexpr MenuHelp kMenuHelps[] = {
      "Load: reads a clone file (.RMX) into the memory. The file selector lists the files; "
      "type a name or pick one and press Enter."},
     {10, 2, "Save: writes the memory to a clone file, the current file name first offered."},
-    {10, 3, "Dos: opens a command shell; type EXIT to come back to the program."},
+    {10, 3, "Dos: opens a command shell; type exit to come back to the program."},
     {10, 4, "Quit: ends the program."},
     {20, 0, "Screen: choose the part of the memory to edit."},
     {20, 1,
@@ -88,7 +88,9 @@ constexpr FieldHelp kFieldHelps[] = {
      "Max user ch No.: the highest user channel the radio offers; channels above it are "
      "not used."},
     {50, 4, "ITU FSK ch: whether the ITU FSK channels may be used."},
-    {50, 5, "ITU direction: NORMAL or REVERSE order of the ITU channel frequencies."},
+    {50, 5,
+     "ITU direction: NORMAL transmits on an ITU channel's ship frequency and receives on its "
+     "coast frequency; REVERSE swaps the two, as a coast station works."},
     {50, 6, "Antenna tuner: the type of antenna coupler connected."},
     {50, 7, "Auto tuning use: whether the antenna coupler tunes by itself."},
     {50, 8, "Auto tuning type: what starts a tuning: the PTT or a change of frequency."},
@@ -97,7 +99,7 @@ constexpr FieldHelp kFieldHelps[] = {
     {50, 11, "Scan type: off, channel scan, channel scan with resume, or the frequency program."},
     {50, 12, "Scan ref. [msec]: the reference time of the scan, in milliseconds, stored in tens."},
     {50, 13, "Scan speed[step]: the speed of the scan, in steps."},
-    {50, 14, "Busy timer[sec]: how long the radio waits on a busy channel, in seconds."},
+    {50, 14, "Busy timer[sec]: how long a scan stays on a busy channel before it goes on, in seconds."},
     {51, 0,
      "Indication type: what the display shows for a channel: the frequency only, the "
      "frequency, or the comment."},
