@@ -6,51 +6,11 @@ zt_init "$@"
 # Backups of reads go to a state folder of the test's own, not the user's.
 export XDG_STATE_HOME=$ZT_TMP/state
 
-BATCH=$(cd "$ZT_BUILD" && pwd)/tools/batch/zt5307-batch
-SIM=$(cd "$ZT_BUILD" && pwd)/tools/radiosim/zt5307-radiosim
-[ -x "$BATCH" ] || zt_fail "zt5307-batch is not built: $BATCH"
-[ -x "$SIM" ] || zt_fail "the radio simulator is not built: $SIM"
+source "$(dirname "$0")/batch.sh"
+source "$(dirname "$0")/radiosim.sh"
 MEMORY=$(cd "$(dirname "$0")" && pwd)/data/radio_memory.rmx
 cd "$ZT_WORK" || zt_fail "no work folder"
-SIM_PIDS=()
 
-batch_cleanup() {
-  local pid
-  for pid in "${SIM_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
-  for pid in "${SIM_PIDS[@]}"; do wait "$pid" 2>/dev/null; done
-  zt_cleanup
-}
-trap batch_cleanup EXIT
-
-# sim NAME [OPTION]...: a simulated radio; its device in $ZT_TMP/NAME.dev, its report in NAME.log.
-sim() {
-  local name=$1 waited=0
-  shift
-  "$SIM" --verbose "$@" >"$ZT_TMP/$name.dev" 2>"$ZT_TMP/$name.log" &
-  SIM_PIDS+=($!)
-  until [ -s "$ZT_TMP/$name.dev" ]; do
-    sleep 0.02
-    waited=$((waited + 1))
-    [ $waited -lt 250 ] || zt_fail "simulator $name did not start: $(cat "$ZT_TMP/$name.log")"
-  done
-}
-device() { head -n 1 "$ZT_TMP/$1.dev"; }
-wait_log() {
-  local start=$SECONDS
-  until grep -qF -- "$2" "$ZT_TMP/$1.log"; do
-    [ $((SECONDS - start)) -lt "$ZT_TIMEOUT" ] || zt_fail "simulator $1 did not report '$2': $(cat "$ZT_TMP/$1.log")"
-    sleep 0.03
-  done
-}
-
-run() {
-  local want=$1 got
-  shift
-  "$BATCH" "$@" >out.txt 2>err.txt
-  got=$?
-  [ "$got" = "$want" ] || zt_fail "zt5307-batch $*: status $got, expected $want; stderr: $(cat err.txt)"
-}
-expect_err() { [ "$(cat err.txt)" = "$1" ] || zt_fail "standard error: expected '$1', found '$(cat err.txt)'"; }
 unchanged() { [ "$(cat OUT.RMX)" = "old contents" ] || zt_fail "OUT.RMX was changed by a failed read"; }
 
 # --- A read into OUT; then the same memory written to a second radio on port 2.

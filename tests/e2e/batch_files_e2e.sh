@@ -6,23 +6,12 @@ zt_init "$@"
 # Backups of reads go to a state folder of the test's own, not the user's.
 export XDG_STATE_HOME=$ZT_TMP/state
 
-BATCH=$(cd "$ZT_BUILD" && pwd)/tools/batch/zt5307-batch
-[ -x "$BATCH" ] || zt_fail "zt5307-batch is not built: $BATCH"
+source "$(dirname "$0")/batch.sh"
 command -v python3 >/dev/null || zt_fail "python3 is not installed"
 SAMPLE=$(cd "$(dirname "$0")" && pwd)/data/radio_memory.rmx
 cd "$ZT_WORK" || zt_fail "no work folder"
 cp "$SAMPLE" FLEET.RMX
 
-# run STATUS COMMAND...: runs zt5307-batch, its output in out.txt and err.txt.
-run() {
-  local want=$1 got
-  shift
-  "$BATCH" "$@" >out.txt 2>err.txt
-  got=$?
-  [ "$got" = "$want" ] || zt_fail "zt5307-batch $*: status $got, expected $want; stderr: $(cat err.txt)"
-}
-expect_out() { [ "$(cat out.txt)" = "$1" ] || zt_fail "standard output: expected '$1', found '$(cat out.txt)'"; }
-expect_err() { [ "$(cat err.txt)" = "$1" ] || zt_fail "standard error: expected '$1', found '$(cat err.txt)'"; }
 
 # A copy of the sample with one byte of the memory changed: patch FILE ADDRESS HEX.
 patch() {

@@ -3,43 +3,8 @@
 source "$(dirname "$0")/lib.sh"
 zt_init "$@"
 
-SIM=$ZT_BUILD/tools/radiosim/zt5307-radiosim
-[ -x "$SIM" ] || zt_fail "the radio simulator is not built: $SIM"
+source "$(dirname "$0")/radiosim.sh"
 MEMORY=$(dirname "$0")/data/radio_memory.rmx
-SIM_PIDS=()
-
-clone_cleanup() {
-  local pid
-  for pid in "${SIM_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
-  for pid in "${SIM_PIDS[@]}"; do wait "$pid" 2>/dev/null; done
-  zt_cleanup
-}
-trap clone_cleanup EXIT
-
-# sim NAME [OPTION]...: starts a simulated radio; its device path lands in $ZT_TMP/NAME.dev and
-# its transfer log in $ZT_TMP/NAME.log.
-sim() {
-  local name=$1
-  shift
-  "$SIM" --verbose "$@" >"$ZT_TMP/$name.dev" 2>"$ZT_TMP/$name.log" &
-  SIM_PIDS+=($!)
-  local waited=0
-  until [ -s "$ZT_TMP/$name.dev" ]; do
-    sleep 0.02
-    waited=$((waited + 1))
-    [ $waited -lt 250 ] || zt_fail "simulator $name did not start: $(cat "$ZT_TMP/$name.log")"
-  done
-}
-device() { head -n 1 "$ZT_TMP/$1.dev"; }
-
-# wait_log NAME TEXT: until the simulator has reported the text.
-wait_log() {
-  local start=$SECONDS
-  until grep -qF -- "$2" "$ZT_TMP/$1.log"; do
-    [ $((SECONDS - start)) -lt "$ZT_TIMEOUT" ] || zt_fail "simulator $1 did not report '$2': $(cat "$ZT_TMP/$1.log")"
-    sleep 0.03
-  done
-}
 
 # Esc, C and an item of the Clone menu.
 clone_menu() { zt_press Escape c "$@"; }

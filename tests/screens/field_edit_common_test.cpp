@@ -9,6 +9,7 @@ namespace zt {
 namespace {
 
 using testing::EditingFixture;
+using testing::TypedKeys;
 namespace k = keys;
 
 struct Case {
@@ -30,40 +31,34 @@ void Check(const std::vector<Case>& cases, bool expert = false) {
   }
 }
 
-std::vector<std::string> Keys(const std::string& text) {
-  std::vector<std::string> keys;
-  for (char c : text) keys.emplace_back(1, c);
-  return keys;
-}
-
 TEST(CommonNumbers, SuggestionsLimitsAndTypedValues) {
   Check({
       {50, 9, " ", {}, 0xEF77, "50"},  // ALM timer: the suggestion
       {50, 9, "\b", {}, 0xEF77, "50"},
-      {50, 9, "1", Keys("20\r"), 0xEF77, "10"},  // 120 is above 99
-      {50, 9, "9", Keys("9\r"), 0xEF77, "99"},
-      {50, 9, "0", Keys("\r"), 0xEF77, "10"},  // below 1
-      {50, 9, "7", Keys("\x1b"), 0xEF77, "10"},
+      {50, 9, "1", TypedKeys("20\r"), 0xEF77, "10"},  // 120 is above 99
+      {50, 9, "9", TypedKeys("9\r"), 0xEF77, "99"},
+      {50, 9, "0", TypedKeys("\r"), 0xEF77, "10"},  // below 1
+      {50, 9, "7", TypedKeys("\x1b"), 0xEF77, "10"},
       {50, 9, k::kEnter, {}, 0xEF77, "10"},  // the shown value again
       {50, 9, "a", {}, 0xEF77, "10"},
-      {50, 12, "1", Keys("39\r"), 0xEF78, "14"},  // Scan ref. in milliseconds: 139 gives 140
-      {50, 12, "1", Keys("34\r"), 0xEF78, "13"},
-      {50, 12, "1", Keys("35\r"), 0xEF78, "14"},
-      {50, 12, "9", Keys("5\r"), 0xEF78, "10"},   // 95 rounds to 100
-      {50, 12, "2", Keys("05\r"), 0xEF78, "13"},  // 205 rounds to 21, above 20
+      {50, 12, "1", TypedKeys("39\r"), 0xEF78, "14"},  // Scan ref. in milliseconds: 139 gives 140
+      {50, 12, "1", TypedKeys("34\r"), 0xEF78, "13"},
+      {50, 12, "1", TypedKeys("35\r"), 0xEF78, "14"},
+      {50, 12, "9", TypedKeys("5\r"), 0xEF78, "10"},   // 95 rounds to 100
+      {50, 12, "2", TypedKeys("05\r"), 0xEF78, "13"},  // 205 rounds to 21, above 20
       {50, 12, " ", {}, 0xEF78, "13"},
-      {50, 3, "2", Keys("0\r"), 0xEF75, "0020"},  // Max user ch No.: four digits
-      {50, 3, "1", Keys("61\r"), 0xEF75, "0160"},
-      {50, 3, "0", Keys("\r"), 0xEF75, "0160"},
-      {50, 13, "1", Keys("0\r"), 0xEF7D, "10"},  // Scan speed
-      {50, 13, "1", Keys("1\r"), 0xEF7D, "04"},
-      {50, 14, "1", Keys("80\r"), 0xEF80, "B4"},  // Busy timer: the value itself
-      {50, 14, "1", Keys("81\r"), 0xEF80, "05"},
-      {50, 14, "0", Keys("\r"), 0xEF80, "00"},
-      {50, 14, "9", Keys("999999999\r"), 0xEF80, "05"},
+      {50, 3, "2", TypedKeys("0\r"), 0xEF75, "0020"},  // Max user ch No.: four digits
+      {50, 3, "1", TypedKeys("61\r"), 0xEF75, "0160"},
+      {50, 3, "0", TypedKeys("\r"), 0xEF75, "0160"},
+      {50, 13, "1", TypedKeys("0\r"), 0xEF7D, "10"},  // Scan speed
+      {50, 13, "1", TypedKeys("1\r"), 0xEF7D, "04"},
+      {50, 14, "1", TypedKeys("80\r"), 0xEF80, "B4"},  // Busy timer: the value itself
+      {50, 14, "1", TypedKeys("81\r"), 0xEF80, "05"},
+      {50, 14, "0", TypedKeys("\r"), 0xEF80, "00"},
+      {50, 14, "9", TypedKeys("999999999\r"), 0xEF80, "05"},
       {51, 9, " ", {}, 0xEF81, "03"},  // NMEA ID
-      {51, 9, "4", Keys("2\r"), 0xEF81, "42"},
-      {51, 9, "1", Keys("00\r"), 0xEF81, "01"},
+      {51, 9, "4", TypedKeys("2\r"), 0xEF81, "42"},
+      {51, 9, "1", TypedKeys("00\r"), 0xEF81, "01"},
   });
 }
 
@@ -135,28 +130,28 @@ TEST(CommonNumbers, InvalidShownValueIsNotStoredAgain) {
 
 TEST(CommonChoices, FlagsAndIndexes) {
   Check({
-      {51, 1, " ", {}, 0xEF82, "D2"},                // Narrow filter OFF to ON
-      {50, 0, " ", {}, 0xEF79, "8E"},                // Tx meter RF to ANT C
-      {50, 0, "a", Keys("nt c\r"), 0xEF79, "8E"},    // by name
-      {50, 0, "a", Keys("nt\r\x1b"), 0xEF79, "0E"},  // no such option
-      {50, 10, "m", Keys("anual\r"), 0xEF79, "06"},
+      {51, 1, " ", {}, 0xEF82, "D2"},                     // Narrow filter OFF to ON
+      {50, 0, " ", {}, 0xEF79, "8E"},                     // Tx meter RF to ANT C
+      {50, 0, "a", TypedKeys("nt c\r"), 0xEF79, "8E"},    // by name
+      {50, 0, "a", TypedKeys("nt\r\x1b"), 0xEF79, "0E"},  // no such option
+      {50, 10, "m", TypedKeys("anual\r"), 0xEF79, "06"},
       {50, 4, "\b", {}, 0xEF82, "42"},
       {50, 4, k::kEnter, {}, 0xEF82, "C2"},
       {50, 4, k::kEsc, {}, 0xEF82, "C2"},
-      {50, 4, k::kTab, {}, 0xEF82, "C2"},          // not a printable character
-      {50, 4, "#", Keys("\r\x1b"), 0xEF82, "C2"},  // names no option: waits, then Esc
+      {50, 4, k::kTab, {}, 0xEF82, "C2"},               // not a printable character
+      {50, 4, "#", TypedKeys("\r\x1b"), 0xEF82, "C2"},  // names no option: waits, then Esc
       {50, 4, k::F(1), {}, 0xEF82, "C2"},
       {50, 1, " ", {}, 0xEF74, "01"},  // Tx power low,mid,hi wraps to high
       {50, 1, "\b", {}, 0xEF74, "02"},
-      {50, 1, "h", Keys("igh\r"), 0xEF74, "01"},
+      {50, 1, "h", TypedKeys("igh\r"), 0xEF74, "01"},
       {50, 6, "\b", {}, 0xEF7B, "02"},  // Antenna tuner KR-460/E back to KW-8
-      {50, 6, "k", Keys("r-450\r"), 0xEF7B, "01"},
+      {50, 6, "k", TypedKeys("r-450\r"), 0xEF7B, "01"},
       {51, 2, " ", {}, 0xEF7E, "01"},  // FSK shift 170 to 425
-      {51, 2, "8", Keys("50\r"), 0xEF7E, "02"},
+      {51, 2, "8", TypedKeys("50\r"), 0xEF7E, "02"},
       {51, 4, " ", {}, 0xEF7F, "00"},  // CW break-in FULL wraps to OFF
       {51, 8, " ", {}, 0xEF83, "14"},  // Mic key function MODE to SQL
       {51, 8, "\b", {}, 0xEF83, "FF"},
-      {51, 8, "t", Keys("une\r"), 0xEF83, "19"},
+      {51, 8, "t", TypedKeys("une\r"), 0xEF83, "19"},
       {51, 0, " ", {}, 0xEF79, "0E"},  // Indication type FREQUENCY to COMMENT
       {51, 0, " ", {}, 0xEF82, "E2"},
       {51, 0, "\b", {}, 0xEF79, "0C"},  // to FRQ ONLY
@@ -225,7 +220,7 @@ TEST(CommonChoices, ExpertSettings) {
           {51, 13, " ", {}, 0xEF70, "80"},  // ITU ch use DISABLE
           {51, 14, " ", {}, 0xEF70, "A2"},  // Freq.program RX ONLY to RX/TX
           {51, 14, "\b", {}, 0xEF70, "20"},
-          {51, 14, "r", Keys("x/tx\r"), 0xEF70, "A2"},
+          {51, 14, "r", TypedKeys("x/tx\r"), 0xEF70, "A2"},
       },
       true);
 }

@@ -13,12 +13,19 @@
 #include "radio/field_text.h"
 #include "radio/range_tables.h"
 #include "screens/field_editing.h"
-#include "support/program_fixture.h"
 #include "screens/program_radio.h"
+#include "support/program_fixture.h"
 
 namespace zt::testing {
 
 inline Bytes Hz(std::int64_t hz) { return EncodeBcd(hz, 8); }
+
+// A typed text as keys, one character each ("\r" is Enter).
+inline std::vector<std::string> TypedKeys(const std::string& text) {
+  std::vector<std::string> keys;
+  for (char c : text) keys.emplace_back(1, c);
+  return keys;
+}
 
 struct EditingFixture : ProgramFixture {
   // Where the edited field stands on the screen.
@@ -130,7 +137,8 @@ struct EditingFixture : ProgramFixture {
   // Fails the test when keys are left over or the editor wanted more.
   void Edit(int field_id, int row, const std::string& first, const std::vector<std::string>& more = {}) {
     program.menus.path = std::to_string(ScreenOf(field_id));
-    const std::string text = FieldText(RadioOf(program), program.menus.path.ScreenCode(), field_id, row, WidthOf(field_id));
+    const std::string text =
+        FieldText(RadioOf(program), program.menus.path.ScreenCode(), field_id, row, WidthOf(field_id));
     for (const auto& key : more) test.console.Type(key);
     program.screen.Locate(kRow, kColumn);
     program.screen.SetColours(0, 7);

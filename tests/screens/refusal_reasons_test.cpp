@@ -8,6 +8,7 @@ namespace zt {
 namespace {
 
 using testing::EditingFixture;
+using testing::TypedKeys;
 namespace k = keys;
 
 struct Case {
@@ -20,34 +21,28 @@ struct Case {
   std::string message;  // the start of the message line
 };
 
-std::vector<std::string> Keys(const std::string& typed) {
-  std::vector<std::string> keys;
-  for (char c : typed) keys.emplace_back(1, c);
-  return keys;
-}
-
 std::string Line(const EditingFixture& f) { return f.program.screen.TextAt(f.program.screen.Rows(), 1, 80); }
 
 TEST(RefusalReason, EveryKindOfFieldNamesWhatIsAllowed) {
   const std::vector<Case> cases = {
-      {10, 5, "9", Keys("9999\r"), false, false, "ERROR: Rx freq must be 30.0 to 29999.9 kHz"},
-      {10, 5, "1", Keys(".2.3\r"), false, false, "ERROR: Rx freq must be 30.0 to 29999.9 kHz"},
-      {13, 5, "5", Keys("000\r"), false, false, "ERROR: 5000.0 kHz is outside every transmit range"},
-      {13, 5, "1", Keys("500\r"), false, true, "ERROR: Tx freq must be 1600.0 to 29999.9 kHz (/GENE)"},
-      {13, 5, "3", Keys("0000\r"), false, false, "ERROR: Tx freq must be 30.0 to 29999.9 kHz"},
-      {20, 0, "4", Keys("500\r"), false, false, "ERROR: ITU freq must be 4000.0 to 4438.0 kHz"},
+      {10, 5, "9", TypedKeys("9999\r"), false, false, "ERROR: Rx freq must be 30.0 to 29999.9 kHz"},
+      {10, 5, "1", TypedKeys(".2.3\r"), false, false, "ERROR: Rx freq must be 30.0 to 29999.9 kHz"},
+      {13, 5, "5", TypedKeys("000\r"), false, false, "ERROR: 5000.0 kHz is outside every transmit range"},
+      {13, 5, "1", TypedKeys("500\r"), false, true, "ERROR: Tx freq must be 1600.0 to 29999.9 kHz (/GENE)"},
+      {13, 5, "3", TypedKeys("0000\r"), false, false, "ERROR: Tx freq must be 30.0 to 29999.9 kHz"},
+      {20, 0, "4", TypedKeys("500\r"), false, false, "ERROR: ITU freq must be 4000.0 to 4438.0 kHz"},
       {10, 0, "4", {}, false, false, "ERROR: Edit is restricted (start with /EXPERT)"},
-      {30, 0, "2", Keys("0\r"), true, false, "ERROR: Rx range edge must be 30.000 to 29999.999 kHz"},
-      {30, 3, "1", Keys("000\r"), true, false, "ERROR: ITU band edge must be 1600.000 to 29999.999 kHz"},
-      {32, 1, "1", Keys("000\r"), true, false, "ERROR: Tx range edge must be 1600.000 to 29999.999 kHz"},
-      {32, 0, " ", Keys("\r"), true, false, "ERROR: Tx 1st range must stay: 1600.000 to 29999.999 kHz"},
-      {50, 3, "2", Keys("00\r"), false, false, "ERROR: Max user ch No. must be 1 to 160"},
-      {50, 12, "3", Keys("00\r"), false, false, "ERROR: Scan ref. [msec] must be 100 to 200"},
+      {30, 0, "2", TypedKeys("0\r"), true, false, "ERROR: Rx range edge must be 30.000 to 29999.999 kHz"},
+      {30, 3, "1", TypedKeys("000\r"), true, false, "ERROR: ITU band edge must be 1600.000 to 29999.999 kHz"},
+      {32, 1, "1", TypedKeys("000\r"), true, false, "ERROR: Tx range edge must be 1600.000 to 29999.999 kHz"},
+      {32, 0, " ", TypedKeys("\r"), true, false, "ERROR: Tx 1st range must stay: 1600.000 to 29999.999 kHz"},
+      {50, 3, "2", TypedKeys("00\r"), false, false, "ERROR: Max user ch No. must be 1 to 160"},
+      {50, 12, "3", TypedKeys("00\r"), false, false, "ERROR: Scan ref. [msec] must be 100 to 200"},
       {50, 9, "a", {}, false, false, "NONAME.RMX"},  // a key that types nothing is no entry
       {40, 2, "u", {"s", "b", k::kEnter}, true, false, "ERROR: Indication USB is in use by another mode"},
       {40, 2, "_", {"_", "_", k::kEnter}, true, false, "ERROR: Indication must not be blank"},
       {42, 1, " ", {}, false, false, "ERROR: Tx enable needs Rx ENABLE first"},
-      {10, 5, "2", Keys("182\r"), false, false, "NONAME.RMX"},  // stored: nothing to say
+      {10, 5, "2", TypedKeys("182\r"), false, false, "NONAME.RMX"},  // stored: nothing to say
   };
   for (const Case& c : cases) {
     EditingFixture f;
