@@ -56,6 +56,7 @@ constexpr std::string_view kKeysChoice = "Keys: Space and Backspace step to the 
 constexpr std::string_view kKeysNumber =
     "Keys: type the number and press Enter; Space or Backspace puts in the usual value.";
 constexpr std::string_view kKeysScreen =
-    "Arrows move, PgUp and PgDn page, Ctrl-Z undoes, Ctrl-Y redoes, Esc opens the TOP MENU.";
+    "Arrows move, PgUp and PgDn page, Home and End go to the first and last row, Ctrl-Z undoes, "
+    "Ctrl-Y redoes, Esc opens the TOP MENU.";
 
 }  // namespace zt::data

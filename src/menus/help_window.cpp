@@ -47,11 +47,13 @@ void ShowHelpWindow(Program& program, const std::vector<std::string>& paragraphs
     if (!lines.empty()) lines.emplace_back();
     for (std::string& line : WrapText(paragraph, text_width)) lines.push_back(std::move(line));
   }
+  // The window stays above the message line; what does not fit is cut, but the last line
+  // always says how to close it.
+  const auto room = static_cast<std::size_t>(std::max(screen.Rows() - 3, 1));
   lines.emplace_back();
+  if (lines.size() >= room) lines.resize(room - 1);
   lines.emplace_back(data::kHelpCloses);
-  // The window stays above the message line; what does not fit is cut.
-  const int room = std::max(screen.Rows() - 3, 1);
-  const int shown = std::min(static_cast<int>(lines.size()), room);
+  const int shown = static_cast<int>(lines.size());
   const int top = std::max((screen.Rows() - 1 - (shown + 2)) / 2 + 1, 1);
   const int left = (screen.Columns() - width) / 2 + 1;
   const int bottom = top + shown + 1;
