@@ -12,15 +12,15 @@
 #include <string>
 #include <thread>
 
+#include "app/program_clone.h"
 #include "clone/clone_transfer.h"
 #include "clone/simulated_radio.h"
-#include "menus/message_line.h"
 #include "core/program.h"
+#include "menus/message_line.h"
 #include "platform/cpu_time.h"
 #include "platform/paced_line.h"
 #include "platform/posix_serial.h"
 #include "platform/test_platform.h"
-#include "app/program_clone.h"
 
 namespace {
 

@@ -11,19 +11,19 @@
 #include <string>
 #include <vector>
 
+#include "app/program_clone.h"
 #include "clone/clone_file.h"
-#include "menus/message_line.h"
 #include "core/program.h"
+#include "core/screen_state.h"
 #include "menus/menus.h"
+#include "menus/message_line.h"
+#include "platform/console.h"
 #include "platform/terminal_console.h"
 #include "platform/test_platform.h"
 #include "radio/field_directory.h"
 #include "radio/image_check.h"
-#include "screens/screen_access.h"
-#include "core/screen_state.h"
-#include "platform/console.h"
-#include "app/program_clone.h"
 #include "screens/program_radio.h"
+#include "screens/screen_access.h"
 
 namespace {
 

@@ -186,7 +186,8 @@ int CloneTransfer(const CloneContext& clone, CloneMode mode, const std::string& 
   // A port that cannot be opened says why (a missing or busy device, no permission), which a
   // silent radio cannot.
   OpenFile port;
-  if (const int opened = OpenFileByMode(platform, CloneDeviceText(port_number, speed), OpenMode::kReadWrite, port); opened != 0) {
+  if (const int opened = OpenFileByMode(platform, CloneDeviceText(port_number, speed), OpenMode::kReadWrite, port);
+      opened != 0) {
     return opened;
   }
   transfer.port = &port;

@@ -17,9 +17,9 @@ struct MenuHeader {
   int menu_column = 0;
   std::string_view menu_title;  // at most 30 characters; printed over the top edge
   int item_count = 0;
-  int menu_width = 0;    // right edge at menu_column + menu_width
-  int menu_height = 0;   // bottom edge at menu_row + menu_height
-  int current_item = 0;  // number of the highlighted item; 0: none
+  int menu_width = 0;                      // right edge at menu_column + menu_width
+  int menu_height = 0;                     // bottom edge at menu_row + menu_height
+  int current_item = 0;                    // number of the highlighted item; 0: none
   std::vector<std::string_view> bindings;  // "key:token:token..." rows in table order
 };
 

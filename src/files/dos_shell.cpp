@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "menus/message_line.h"
 #include "core/program.h"
-#include "platform/screen_size.h"
 #include "files/drives.h"
+#include "menus/message_line.h"
 #include "platform/platform.h"
+#include "platform/screen_size.h"
 
 namespace zt {
 

@@ -2,10 +2,10 @@
 
 #include <cctype>
 
-#include "menus/message_line.h"
 #include "core/error_state.h"
 #include "core/program.h"
 #include "files/path_parts.h"
+#include "menus/message_line.h"
 #include "platform/directory_search.h"
 #include "platform/file_system.h"
 

@@ -9,8 +9,8 @@
 namespace zt {
 
 void DrawMenuBox(Program& program, const MenuHeader& header) {
-  DrawBox(program.screen, FrameStyleFor(program.settings), header.menu_row, header.menu_column, header.menu_row + header.menu_height,
-          header.menu_column + header.menu_width);
+  DrawBox(program.screen, FrameStyleFor(program.settings), header.menu_row, header.menu_column,
+          header.menu_row + header.menu_height, header.menu_column + header.menu_width);
 }
 
 void DrawMenuItems(Program& program, const Menu& menu) {

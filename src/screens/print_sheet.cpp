@@ -1,9 +1,9 @@
 #include "screens/print_sheet.h"
 
-#include "menus/message_line.h"
 #include "core/program.h"
-#include "core/text.h"
 #include "core/screen_templates.h"
+#include "core/text.h"
+#include "menus/message_line.h"
 #include "platform/platform.h"
 
 namespace zt {

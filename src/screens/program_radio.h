@@ -7,8 +7,7 @@
 namespace zt {
 
 inline RadioMemory RadioOf(Program& program) {
-  return RadioMemory{program.image, program.radio, program.settings.general_coverage,
-                     program.settings.printable_chars};
+  return RadioMemory{program.image, program.radio, program.settings.general_coverage, program.settings.printable_chars};
 }
 
 }  // namespace zt

@@ -1,11 +1,11 @@
 #include "screens/screen_access.h"
 
 #include "core/program.h"
+#include "core/screen_templates.h"
 #include "data/screen_templates.h"
-#include "screens/sheet.h"
 #include "screens/form_editor.h"
 #include "screens/screen_painting.h"
-#include "core/screen_templates.h"
+#include "screens/sheet.h"
 
 namespace zt {
 namespace {
@@ -18,7 +18,6 @@ Screen* ScreenWithSheet(Program& program, int code) {
 }
 
 }  // namespace
-
 
 void LoadScreenTemplates(Program& program) {
   auto& screens = program.screens.screens;

@@ -1,6 +1,5 @@
 // PC -> TR and PC <- TR picked in the Clone menu, against the simulated radio on the line.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -8,17 +7,17 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/dispatcher.h"
 #include "app/program_clone.h"
 #include "clone/fake_line.h"
 #include "clone/simulated_radio.h"
-#include "app/dispatcher.h"
 #include "core/text.h"
 #include "menus/menus.h"
+#include "platform/console.h"
 #include "radio/image_check.h"
 #include "radio/radio_fixture.h"
-#include "support/program_fixture.h"
-#include "platform/console.h"
 #include "screens/program_radio.h"
+#include "support/program_fixture.h"
 
 namespace zt::testing {
 namespace {
@@ -190,16 +189,15 @@ TEST_P(CloneActionsFailedRead, LeavesEveryByteOfTheMemoryAndShowsTheError) {
   EXPECT_EQ(TrimRight(MessageLine()), std::string("ERROR: ") + GetParam().message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, CloneActionsFailedRead,
-                         ::testing::Values(FailedRead{"NoEndFrame", {.no_end_frame = true}, "CLONE error"},
-                                           FailedRead{"EarlyEndFrame", {.end_after_block = 3}, "CLONE error"},
-                                           FailedRead{"WrongChecksumAtBlock60", {.bad_checksum_block = 60}, "CLONE error"},
-                                           FailedRead{"WrongChecksumOfTheLastBlock", {.bad_checksum_block = 126}, "CLONE error"},
-                                           FailedRead{"SilentAfterBlock60", {.silent_after_block = 60}, "CLONE error"},
-                                           FailedRead{"StoppedWithEsc", {}, "Clone terminated", true}),
-                         [](const ::testing::TestParamInfo<FailedRead>& param_info) {
-                           return std::string(param_info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Faults, CloneActionsFailedRead,
+    ::testing::Values(FailedRead{"NoEndFrame", {.no_end_frame = true}, "CLONE error"},
+                      FailedRead{"EarlyEndFrame", {.end_after_block = 3}, "CLONE error"},
+                      FailedRead{"WrongChecksumAtBlock60", {.bad_checksum_block = 60}, "CLONE error"},
+                      FailedRead{"WrongChecksumOfTheLastBlock", {.bad_checksum_block = 126}, "CLONE error"},
+                      FailedRead{"SilentAfterBlock60", {.silent_after_block = 60}, "CLONE error"},
+                      FailedRead{"StoppedWithEsc", {}, "Clone terminated", true}),
+    [](const ::testing::TestParamInfo<FailedRead>& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
 }  // namespace zt::testing

@@ -9,11 +9,11 @@
 
 #include "core/program_exit.h"
 #include "menus/menus.h"
+#include "platform/console.h"
 #include "platform/file_system.h"
 #include "radio/image_check.h"
-#include "support/program_fixture.h"
-#include "platform/console.h"
 #include "screens/program_radio.h"
+#include "support/program_fixture.h"
 
 namespace zt {
 namespace {

@@ -10,9 +10,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/program_clone.h"
 #include "files/temp_tree.h"
 #include "support/program_fixture.h"
-#include "app/program_clone.h"
 
 namespace zt {
 namespace {

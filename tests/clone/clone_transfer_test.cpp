@@ -6,13 +6,13 @@
 #include <deque>
 #include <ostream>
 
-#include "clone/fake_line.h"
+#include "app/program_clone.h"
 #include "clone/clone_context.h"
+#include "clone/fake_line.h"
 #include "clone/simulated_radio.h"
 #include "core/text.h"
-#include "support/program_fixture.h"
 #include "platform/console.h"
-#include "app/program_clone.h"
+#include "support/program_fixture.h"
 
 namespace zt::testing {
 namespace {
@@ -183,7 +183,9 @@ TEST(CloneTransfer, ReadShowsTheProgressOfEachBlockReceived) {
 TEST(CloneTransfer, ReadOnPortTwoOpensCom2) {
   CloneFixture f;
   f.line.Attach(f.test.serial, "COM2");
-  EXPECT_EQ(CloneTransfer(CloneContext{f.program.platform, f.program.image, f.program.map, {}}, CloneMode::kRead, "2132", "0001", 4800, 2), 0);
+  EXPECT_EQ(CloneTransfer(CloneContext{f.program.platform, f.program.image, f.program.map, {}}, CloneMode::kRead,
+                          "2132", "0001", 4800, 2),
+            0);
   EXPECT_EQ(f.test.serial.opened.back(), "COM2: 4800,N,8,1,BIN,DS0,RB1024");
 }
 
@@ -272,25 +274,26 @@ TEST_P(RadioFaultTest, EndsAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, RadioFaultTest,
-    ::testing::Values(RadioFaultCase{"WrongChecksumAtBlock10", CloneMode::kRead, {.bad_checksum_block = 10}, 77, 0},
-                      RadioFaultCase{"WrongChecksumAtBlock1", CloneMode::kRead, {.bad_checksum_block = 1}, 77, 0},
-                      RadioFaultCase{"WrongChecksumAtBlock126", CloneMode::kRead, {.bad_checksum_block = 126}, 77, 0},
-                      RadioFaultCase{"WrongChecksumAtBlock60", CloneMode::kRead, {.bad_checksum_block = 60}, 77, 0},
-                      RadioFaultCase{"EndFrameAfterBlock3", CloneMode::kRead, {.end_after_block = 3}, 77, 0},
-                      RadioFaultCase{"EndFrameAfterBlock125", CloneMode::kRead, {.end_after_block = 125}, 77, 0},
-                      RadioFaultCase{"AddressOfTheNextBlockAt10", CloneMode::kRead, {.bad_address_block = 10}, 77, 0},
-                      RadioFaultCase{"ChangedEchoOfTheReadRequest", CloneMode::kRead, {.bad_echo_frame = 0}, 77, 0},
-                      RadioFaultCase{"NoiseBeforeBlock5", CloneMode::kRead, {.noise_before_frame = 5}, 0, 126},
-                      RadioFaultCase{"NoiseBeforeTheEndFrame", CloneMode::kRead, {.noise_before_frame = 127}, 0, 126},
-                      RadioFaultCase{"NoiseBeforeTheEcho", CloneMode::kRead, {.noise_before_frame = 0}, 0, 126},
-                      RadioFaultCase{"LineDeadAfterBlock50", CloneMode::kRead, {.silent_after_block = 50}, 77, 0},
-                      RadioFaultCase{"ChangedEchoOfTheWriteRequest", CloneMode::kWrite, {.bad_echo_frame = 0}, 77, 0},
-                      RadioFaultCase{"ChangedEchoOfBlock5", CloneMode::kWrite, {.bad_echo_frame = 5}, 77, 0},
-                      RadioFaultCase{"ChangedEchoOfBlock126", CloneMode::kWrite, {.bad_echo_frame = 126}, 77, 0},
-                      RadioFaultCase{"ChangedEchoOfTheEndFrame", CloneMode::kWrite, {.bad_echo_frame = 127}, 77, 0, true},
-                      RadioFaultCase{"NoiseBeforeTheEchoOfBlock3", CloneMode::kWrite, {.noise_before_frame = 3}, 0, 0, true},
-                      RadioFaultCase{"NoEchoAfterBlock20", CloneMode::kWrite, {.silent_after_block = 20}, 77, 0},
-                      RadioFaultCase{"SilentDuringAWrite", CloneMode::kWrite, {.silent = true}, 77, 0}),
+    ::testing::Values(
+        RadioFaultCase{"WrongChecksumAtBlock10", CloneMode::kRead, {.bad_checksum_block = 10}, 77, 0},
+        RadioFaultCase{"WrongChecksumAtBlock1", CloneMode::kRead, {.bad_checksum_block = 1}, 77, 0},
+        RadioFaultCase{"WrongChecksumAtBlock126", CloneMode::kRead, {.bad_checksum_block = 126}, 77, 0},
+        RadioFaultCase{"WrongChecksumAtBlock60", CloneMode::kRead, {.bad_checksum_block = 60}, 77, 0},
+        RadioFaultCase{"EndFrameAfterBlock3", CloneMode::kRead, {.end_after_block = 3}, 77, 0},
+        RadioFaultCase{"EndFrameAfterBlock125", CloneMode::kRead, {.end_after_block = 125}, 77, 0},
+        RadioFaultCase{"AddressOfTheNextBlockAt10", CloneMode::kRead, {.bad_address_block = 10}, 77, 0},
+        RadioFaultCase{"ChangedEchoOfTheReadRequest", CloneMode::kRead, {.bad_echo_frame = 0}, 77, 0},
+        RadioFaultCase{"NoiseBeforeBlock5", CloneMode::kRead, {.noise_before_frame = 5}, 0, 126},
+        RadioFaultCase{"NoiseBeforeTheEndFrame", CloneMode::kRead, {.noise_before_frame = 127}, 0, 126},
+        RadioFaultCase{"NoiseBeforeTheEcho", CloneMode::kRead, {.noise_before_frame = 0}, 0, 126},
+        RadioFaultCase{"LineDeadAfterBlock50", CloneMode::kRead, {.silent_after_block = 50}, 77, 0},
+        RadioFaultCase{"ChangedEchoOfTheWriteRequest", CloneMode::kWrite, {.bad_echo_frame = 0}, 77, 0},
+        RadioFaultCase{"ChangedEchoOfBlock5", CloneMode::kWrite, {.bad_echo_frame = 5}, 77, 0},
+        RadioFaultCase{"ChangedEchoOfBlock126", CloneMode::kWrite, {.bad_echo_frame = 126}, 77, 0},
+        RadioFaultCase{"ChangedEchoOfTheEndFrame", CloneMode::kWrite, {.bad_echo_frame = 127}, 77, 0, true},
+        RadioFaultCase{"NoiseBeforeTheEchoOfBlock3", CloneMode::kWrite, {.noise_before_frame = 3}, 0, 0, true},
+        RadioFaultCase{"NoEchoAfterBlock20", CloneMode::kWrite, {.silent_after_block = 20}, 77, 0},
+        RadioFaultCase{"SilentDuringAWrite", CloneMode::kWrite, {.silent = true}, 77, 0}),
     [](const ::testing::TestParamInfo<RadioFaultCase>& param_info) { return std::string(param_info.param.name); });
 
 // A line that echoes the program's frames and, after the Nth of them, puts given bytes on it.
@@ -382,25 +385,26 @@ const Bytes kReadRequest{0xFE, 0xFE, 0xEE, 0xEF, 0xE2, 0x21, 0x32, 0x00, 0x01, 0
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, ScriptedLineTest,
-    ::testing::Values(ScriptCase{"EndFrameAfterThreeBlocksFails", CloneMode::kRead,
-                                 Concat({RadioBlock(1), RadioBlock(2), RadioBlock(3), kRadioEnd}), 77, 0},
-                      ScriptCase{"AllBlocksAndTheEndFrameFinish", CloneMode::kRead, Concat({BlocksFrom(1), kRadioEnd}), 0, 126},
-                      ScriptCase{"EndFrameAtOnceFails", CloneMode::kRead, kRadioEnd, 77, 0},
-                      ScriptCase{"LowerCaseHexIsRead", CloneMode::kRead, Concat({LowerCase(RadioBlock(1)), BlocksFrom(2), kRadioEnd}), 0, 126},
-                      ScriptCase{"BlockOutOfOrder", CloneMode::kRead, Concat({RadioBlock(1), RadioBlock(3), kRadioEnd}), 77,
-                                 0},
-                      ScriptCase{"NoiseWithoutPreambleTimesOut", CloneMode::kRead, Bytes(300, 0x55), 77, 0},
-                      ScriptCase{"FrameNeverEndsTimesOut", CloneMode::kRead,
-                                 Concat({RadioBlock(1), {0xFE, 0xFE, 0xEF, 0xEE, 0xE4, '0', '0'}}), 77, 0},
-                      ScriptCase{"EndFrameWithExtraByte", CloneMode::kRead,
-                                 Concat({RadioBlock(1), {0xFE, 0xFE, 0xEF, 0xEE, 0xE5, 0x00, 0xFD}}), 77, 0},
-                      ScriptCase{"UnknownFrame", CloneMode::kRead, {0xFE, 0xFE, 0xEF, 0xEE, 0xE7, 0xFD}, 77, 0},
-                      ScriptCase{"NoiseBeforeTheFrameIsDropped", CloneMode::kRead,
-                                 Concat({{0x00, 0xFD, 0x41}, RadioBlock(1), BlocksFrom(2), kRadioEnd}), 0, 126},
-                      ScriptCase{"TwoFramesTogetherAreBothHandled", CloneMode::kRead,
-                                 Concat({RadioBlock(1), RadioBlock(2), BlocksFrom(3), kRadioEnd}), 0, 126},
-                      ScriptCase{"DataFrameFromTheRadioDuringAWrite", CloneMode::kWrite, RadioBlock(1), 77, 0},
-                      ScriptCase{"EndFrameFromTheRadioDuringAWrite", CloneMode::kWrite, kRadioEnd, 77, 0}),
+    ::testing::Values(
+        ScriptCase{"EndFrameAfterThreeBlocksFails", CloneMode::kRead,
+                   Concat({RadioBlock(1), RadioBlock(2), RadioBlock(3), kRadioEnd}), 77, 0},
+        ScriptCase{"AllBlocksAndTheEndFrameFinish", CloneMode::kRead, Concat({BlocksFrom(1), kRadioEnd}), 0, 126},
+        ScriptCase{"EndFrameAtOnceFails", CloneMode::kRead, kRadioEnd, 77, 0},
+        ScriptCase{"LowerCaseHexIsRead", CloneMode::kRead, Concat({LowerCase(RadioBlock(1)), BlocksFrom(2), kRadioEnd}),
+                   0, 126},
+        ScriptCase{"BlockOutOfOrder", CloneMode::kRead, Concat({RadioBlock(1), RadioBlock(3), kRadioEnd}), 77, 0},
+        ScriptCase{"NoiseWithoutPreambleTimesOut", CloneMode::kRead, Bytes(300, 0x55), 77, 0},
+        ScriptCase{"FrameNeverEndsTimesOut", CloneMode::kRead,
+                   Concat({RadioBlock(1), {0xFE, 0xFE, 0xEF, 0xEE, 0xE4, '0', '0'}}), 77, 0},
+        ScriptCase{"EndFrameWithExtraByte", CloneMode::kRead,
+                   Concat({RadioBlock(1), {0xFE, 0xFE, 0xEF, 0xEE, 0xE5, 0x00, 0xFD}}), 77, 0},
+        ScriptCase{"UnknownFrame", CloneMode::kRead, {0xFE, 0xFE, 0xEF, 0xEE, 0xE7, 0xFD}, 77, 0},
+        ScriptCase{"NoiseBeforeTheFrameIsDropped", CloneMode::kRead,
+                   Concat({{0x00, 0xFD, 0x41}, RadioBlock(1), BlocksFrom(2), kRadioEnd}), 0, 126},
+        ScriptCase{"TwoFramesTogetherAreBothHandled", CloneMode::kRead,
+                   Concat({RadioBlock(1), RadioBlock(2), BlocksFrom(3), kRadioEnd}), 0, 126},
+        ScriptCase{"DataFrameFromTheRadioDuringAWrite", CloneMode::kWrite, RadioBlock(1), 77, 0},
+        ScriptCase{"EndFrameFromTheRadioDuringAWrite", CloneMode::kWrite, kRadioEnd, 77, 0}),
     [](const ::testing::TestParamInfo<ScriptCase>& param_info) { return std::string(param_info.param.name); });
 
 // Which rule a frame falls under, and where it is cut before its echo is compared.
@@ -414,13 +418,16 @@ INSTANTIATE_TEST_SUITE_P(
                            BlocksFrom(2),
                            kRadioEnd}),
                    0, 126},
-        ScriptCase{"EchoWithOnePreamble", CloneMode::kRead,
-                   Concat({{0xFE, 0xEE, 0xEF, 0xE2, 0x21, 0x32, 0x00, 0x01, 0xFD}, RadioBlock(1), BlocksFrom(2), kRadioEnd}), 0, 126,
-                   false},
         ScriptCase{
-            "EchoWithNoiseBetweenThePreambles", CloneMode::kRead,
-            Concat({{0xFE, 0x00, 0xFE, 0xEE, 0xEF, 0xE2, 0x21, 0x32, 0x00, 0x01, 0xFD}, RadioBlock(1), BlocksFrom(2), kRadioEnd}), 0,
-            126, false},
+            "EchoWithOnePreamble", CloneMode::kRead,
+            Concat({{0xFE, 0xEE, 0xEF, 0xE2, 0x21, 0x32, 0x00, 0x01, 0xFD}, RadioBlock(1), BlocksFrom(2), kRadioEnd}),
+            0, 126, false},
+        ScriptCase{"EchoWithNoiseBetweenThePreambles", CloneMode::kRead,
+                   Concat({{0xFE, 0x00, 0xFE, 0xEE, 0xEF, 0xE2, 0x21, 0x32, 0x00, 0x01, 0xFD},
+                           RadioBlock(1),
+                           BlocksFrom(2),
+                           kRadioEnd}),
+                   0, 126, false},
         ScriptCase{
             "EchoWithAnExtraByte", CloneMode::kRead,
             Concat({{0xFE, 0xFE, 0xEE, 0xEF, 0xE2, 0x21, 0x32, 0x00, 0x01, 0x00, 0xFD}, RadioBlock(1), kRadioEnd}), 77,

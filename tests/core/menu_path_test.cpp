@@ -13,9 +13,7 @@ TEST(MenuPath, ReadsWholeCodesOfItsText) {
     int screen;
   } cases[] = {
       {"610010", "610010", 10, 0},  // Common, TOP MENU, File: no screen on top
-      {"62", "62", 62, 62},
-      {"6500", "6500", 0, 0},
-      {"", "", -1, 0},
+      {"62", "62", 62, 62},        {"6500", "6500", 0, 0}, {"", "", -1, 0},
       {"630", "63", 63, 63},  // half a code is no code
       {"6a10", "", -1, 0},    // reading stops at the first pair that is not two digits
       {"68", "68", 68, 0},    // the home path names no screen

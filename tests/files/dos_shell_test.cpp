@@ -4,8 +4,8 @@
 
 #include "files/drives.h"
 #include "files/temp_tree.h"
-#include "support/program_fixture.h"
 #include "platform/platform.h"
+#include "support/program_fixture.h"
 
 namespace zt {
 namespace {

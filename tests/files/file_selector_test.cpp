@@ -7,8 +7,8 @@
 #include "core/text.h"
 #include "files/drives.h"
 #include "files/temp_tree.h"
-#include "support/program_fixture.h"
 #include "platform/console.h"
+#include "support/program_fixture.h"
 
 namespace zt {
 namespace {

@@ -8,11 +8,11 @@
 #include <fstream>
 #include <string>
 
-#include "clone/clone_file.h"
-#include "menus/message_line.h"
-#include "core/program.h"
-#include "platform/test_platform.h"
 #include "app/program_clone.h"
+#include "clone/clone_file.h"
+#include "core/program.h"
+#include "menus/message_line.h"
+#include "platform/test_platform.h"
 
 namespace {
 

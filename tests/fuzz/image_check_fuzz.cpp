@@ -68,7 +68,8 @@ void ShowEveryField(zt::Program& program) {
       for (int s = 0; s < shape.slot_count; ++s) {
         const Slot& slot = shape.slots[s];
         CheckLocation(program, shape.code, slot, row);
-        const std::string text = zt::FieldText(zt::RadioOf(program), program.menus.path.ScreenCode(), slot.field_id, row, slot.width);
+        const std::string text =
+            zt::FieldText(zt::RadioOf(program), program.menus.path.ScreenCode(), slot.field_id, row, slot.width);
         const bool error_text = text.rfind("Er:data", 0) == 0;
         if (text.size() > static_cast<std::size_t>(slot.width) && !error_text) Fail("text wider than its field");
       }

@@ -30,10 +30,10 @@
 #include <system_error>
 #include <vector>
 
+#include "app/startup.h"
 #include "clone/fake_line.h"
 #include "clone/simulated_radio.h"
 #include "core/program_exit.h"
-#include "app/startup.h"
 #include "platform/console.h"
 #include "platform/test_platform.h"
 

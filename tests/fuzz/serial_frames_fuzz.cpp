@@ -12,13 +12,13 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/program_clone.h"
 #include "clone/clone_frames.h"
 #include "clone/clone_transfer.h"
 #include "clone/fake_line.h"
-#include "menus/message_line.h"
 #include "core/program.h"
+#include "menus/message_line.h"
 #include "platform/test_platform.h"
-#include "app/program_clone.h"
 
 namespace {
 

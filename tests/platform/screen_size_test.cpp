@@ -5,9 +5,9 @@
 #include "app/dispatcher.h"
 #include "app/startup.h"
 #include "menus/menus.h"
-#include "support/program_fixture.h"
-#include "platform/platform.h"
 #include "platform/console.h"
+#include "platform/platform.h"
+#include "support/program_fixture.h"
 
 namespace zt {
 namespace {

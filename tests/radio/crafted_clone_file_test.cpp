@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "clone/clone_context.h"
 #include "clone/clone_file.h"
 #include "files/temp_tree.h"
 #include "radio/image_check.h"
 #include "radio_fixture.h"
-#include "clone/clone_context.h"
-#include "clone/clone_file.h"
 
 namespace zt::testing {
 namespace {
@@ -48,7 +47,8 @@ struct CraftedCloneFile : RadioTest {
     c.craft(*this);
     dir.Write("CRAFTED.RMX", CloneText(image));
     image.WriteBytes(0xE000, Bytes(4032, 0));
-    ASSERT_EQ(LoadCloneFile(CloneContext{test.platform, image, map, {}}, dir.Path("CRAFTED.RMX"), "2132", "0001"), 0) << c.what;
+    ASSERT_EQ(LoadCloneFile(CloneContext{test.platform, image, map, {}}, dir.Path("CRAFTED.RMX"), "2132", "0001"), 0)
+        << c.what;
     EXPECT_EQ(CheckImage(Memory()), c.result) << c.what;
     for (const Expect& e : c.after) {
       EXPECT_EQ(BytesToHex(At(e.address, static_cast<int>(e.hex.size() / 2))), e.hex)

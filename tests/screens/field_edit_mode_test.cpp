@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "menus/message_line.h"
 #include "field_edit_fixture.h"
+#include "menus/message_line.h"
 #include "platform/console.h"
 
 namespace zt {

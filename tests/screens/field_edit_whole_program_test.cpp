@@ -9,11 +9,11 @@
 
 #include "app/dispatcher.h"
 #include "app/startup.h"
-#include "radio/field_directory.h"
 #include "core/screen_templates.h"
-#include "support/program_fixture.h"
-#include "platform/platform.h"
 #include "platform/console.h"
+#include "platform/platform.h"
+#include "radio/field_directory.h"
+#include "support/program_fixture.h"
 
 namespace zt::testing {
 namespace {

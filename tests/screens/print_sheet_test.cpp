@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "screens/screen_fixture.h"
 #include "platform/platform.h"
+#include "screens/screen_fixture.h"
 
 namespace zt::testing {
 namespace {

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "menus/message_line.h"
 #include "core/program.h"
+#include "core/screen_state.h"
+#include "menus/message_line.h"
 #include "platform/test_platform.h"
 #include "screens/screen_access.h"
-#include "core/screen_state.h"
 #include "support/program_fixture.h"
 #include "support/sample_image.h"
 #include "support/screen_expect.h"

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "radio/field_text.h"
-#include "screens/screen_fixture.h"
 #include "core/screen_templates.h"
+#include "radio/field_text.h"
 #include "screens/program_radio.h"
+#include "screens/screen_fixture.h"
 
 namespace zt::testing {
 namespace {
@@ -40,7 +40,8 @@ TEST(BuildSheet, FieldsComeFromTheFieldTexts) {
     for (int r = 1; r <= screen.form.row_count; ++r) {
       for (const FieldSlot& slot : screen.slots) {
         const std::string text =
-            FieldText(RadioOf(f.program), f.program.menus.path.ScreenCode(), slot.field_id, r - 1, slot.width).substr(0, static_cast<std::size_t>(slot.width));
+            FieldText(RadioOf(f.program), f.program.menus.path.ScreenCode(), slot.field_id, r - 1, slot.width)
+                .substr(0, static_cast<std::size_t>(slot.width));
         EXPECT_EQ(f.SheetLine(screen.form.heading_lines + r - 1)
                       .substr(static_cast<std::size_t>(slot.column - 1), text.size()),
                   text)

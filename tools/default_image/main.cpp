@@ -99,7 +99,8 @@ int main(int argc, char** argv) {
   const std::string out_path =
       check ? (std::filesystem::temp_directory_path() / ("zt5307-default-image-" + std::to_string(getpid()))).string()
             : image_path;
-  if (const int status = zt::SaveCloneFile({headless.platform, image, map, {}}, out_path, settings.model_code, settings.model_revision);
+  if (const int status = zt::SaveCloneFile({headless.platform, image, map, {}}, out_path, settings.model_code,
+                                           settings.model_revision);
       status != 0) {
     std::cerr << out_path << ": cannot be written: " << zt::ErrorText(errors, status) << "\n";
     return 1;
