@@ -29,6 +29,10 @@ constexpr int HexDigitValue(char c) {
 // Up to `count` characters of a line from column `first` (columns count from 1, as on the
 // screen); empty when `first` lies outside the line.
 std::string ColumnSpan(std::string_view line, int first, int count);
+// Text from outside (a CSV field, a file or device name) made safe to print on a terminal:
+// control characters (C0, DEL and C1) and bytes that are not valid UTF-8 become "\xNN", so no
+// escape sequence reaches the terminal; everything else stays as it is.
+std::string ShownSafely(std::string_view text);
 // A date and time as "YYYYMMDD-HHMMSS", for file names that sort by time.
 std::string DateTimeStamp(const std::tm& time);
 
