@@ -1,5 +1,8 @@
 #include "app/dispatcher.h"
 
+#include <optional>
+#include <string>
+
 #include "app/program_clone.h"
 #include "app/quit.h"
 #include "app/recovery.h"
@@ -13,6 +16,7 @@
 #include "menus/boxes.h"
 #include "menus/menus.h"
 #include "menus/message_line.h"
+#include "menus/notice.h"
 #include "platform/platform.h"
 #include "platform/screen_size.h"
 #include "platform/terminal_console.h"
@@ -34,23 +38,28 @@ void CutToFirstCode(MenuPath& path) {
 // Runs the image check for its repairs while keeping the error of the action that came
 // before it; true when the check changed the memory. What it changed is one step of the
 // history, together with what changed since `step_start` (a Load, a read).
-bool RepairImage(Program& program, int& result, const Bytes* step_start = nullptr) {
+// The file name as the step found it comes with `step_start`, so undo can give it back.
+bool RepairImage(Program& program, int& result, const Bytes* step_start = nullptr,
+                 const std::string* name_at_start = nullptr) {
   const Bytes before = program.image.Raw();
-  const int kept = GetErrorStatus(program.errors);
+  const ErrorState kept = program.errors;
   result = CheckImage(RadioOf(program));
-  SetErrorStatus(program.errors, kept);
-  RecordStep(program.history, step_start != nullptr ? *step_start : before, program.image);
+  SetErrorReason(program.errors, kept.error_status, kept.reason);
+  std::optional<FileNames> names;
+  if (name_at_start != nullptr) names = FileNames{*name_at_start, program.settings.current_file_name};
+  RecordStep(program.history, step_start != nullptr ? *step_start : before, program.image, {}, names);
   return program.image.Raw() != before;
 }
 
 void Load(Program& program, MenuPath& entered_path) {
   std::string pattern = std::string(1, CurrentDrive(program)) + ":*.RMX";
   const Bytes before = program.image.Raw();
+  const std::string name_before = program.settings.current_file_name;
   if (FileSelector(program, pattern) == 0 && LoadIntoProgram(program, pattern) == 0) {
     SetCurrentFileName(program, pattern);
     MarkClean(program.history, program.image);
     int result = 0;
-    RepairImage(program, result, &before);
+    RepairImage(program, result, &before, &name_before);
   }
   CutToFirstCode(program.menus.path);
   entered_path.Clear();  // the sheet is rebuilt, loaded or not
@@ -81,15 +90,16 @@ void SendToRadio(Program& program, MenuPath& entered_path) {
 
 void ReadFromRadio(Program& program, MenuPath& entered_path) {
   const Bytes before = program.image.Raw();
+  const std::string name_before = program.settings.current_file_name;
   if (TransferWithRadio(program, CloneMode::kRead) == 0) MarkClean(program.history, program.image);
   int result = 0;
-  RepairImage(program, result, &before);
+  RepairImage(program, result, &before, &name_before);
   CutToFirstCode(program.menus.path);
   entered_path.Clear();
 }
 
 void PrintCurrent(Program& program) {
-  PrintSheet(program);
+  if (PrintSheet(program) == 0) PostNotice(program, "Printed");
   program.menus.path.Pop();
 }
 

@@ -2,17 +2,34 @@
 
 namespace zt {
 
-void RecordStep(EditHistory& history, const Bytes& before, const MemoryImage& image, EditPlace place) {
+std::size_t StepBytes(const HistoryStep& step) {
+  std::size_t bytes = sizeof(HistoryStep) + step.changes.size() * sizeof(ByteChange);
+  if (step.names) bytes += step.names->before.size() + step.names->after.size();
+  return bytes;
+}
+
+void RecordStep(EditHistory& history, const Bytes& before, const MemoryImage& image, EditPlace place,
+                std::optional<FileNames> names) {
   const Bytes& after = image.Raw();
   HistoryStep step;
   step.place = place;
   for (std::size_t i = 0; i < after.size() && i < before.size(); ++i) {
     if (before[i] != after[i]) step.changes.push_back({static_cast<int>(i), before[i], after[i]});
   }
-  if (step.changes.empty()) return;
+  const bool renamed = names && names->before != names->after;
+  if (step.changes.empty() && !renamed) return;
+  step.names = std::move(names);
+  for (std::size_t i = history.done; i < history.steps.size(); ++i) history.bytes -= StepBytes(history.steps[i]);
   history.steps.resize(history.done);
+  history.bytes += StepBytes(step);
   history.steps.push_back(std::move(step));
-  if (history.steps.size() > EditHistory::kMaxSteps) history.steps.erase(history.steps.begin());
+  // The oldest steps go first; the newest always stays.
+  std::size_t dropped = 0;
+  while (history.bytes > EditHistory::kMaxBytes && dropped + 1 < history.steps.size()) {
+    history.bytes -= StepBytes(history.steps[dropped]);
+    ++dropped;
+  }
+  history.steps.erase(history.steps.begin(), history.steps.begin() + static_cast<std::ptrdiff_t>(dropped));
   history.done = history.steps.size();
 }
 

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/memory_image.h"
@@ -25,22 +27,37 @@ struct EditPlace {
   int row = 0;  // 0-based data row
 };
 
+// The current file name as a step found it and left it (a Load, a read), so that undo puts
+// back the name that belongs to the memory it puts back.
+struct FileNames {
+  std::string before;
+  std::string after;
+};
+
 struct HistoryStep {
   std::vector<ByteChange> changes;
   EditPlace place;
+  std::optional<FileNames> names;
 };
 
 struct EditHistory {
-  static constexpr std::size_t kMaxSteps = 10000;
+  // What the steps may take together; the oldest go first beyond it.
+  static constexpr std::size_t kMaxBytes = std::size_t{32} << 20;
 
   std::vector<HistoryStep> steps;
-  std::size_t done = 0;  // steps[0, done) can be undone, steps[done, end) redone
-  Bytes clean;           // the memory as it is in a file or on the radio
+  std::size_t done = 0;   // steps[0, done) can be undone, steps[done, end) redone
+  std::size_t bytes = 0;  // what the steps take, as StepBytes counts it
+  Bytes clean;            // the memory as it is in a file or on the radio
 };
 
-// Records the change from `before` to the image as it is now as one step (nothing when they
-// are equal); what could be redone is dropped. The oldest steps go beyond kMaxSteps.
-void RecordStep(EditHistory& history, const Bytes& before, const MemoryImage& image, EditPlace place = {});
+// The memory one step takes in the history.
+std::size_t StepBytes(const HistoryStep& step);
+
+// Records the change from `before` to the image as it is now as one step, with the file names
+// when given (nothing when neither the memory nor the name changed); what could be redone is
+// dropped. The oldest steps go while the history would take more than kMaxBytes.
+void RecordStep(EditHistory& history, const Bytes& before, const MemoryImage& image, EditPlace place = {},
+                std::optional<FileNames> names = std::nullopt);
 // Takes back the last step done, or does again the next one undone; null when there is none,
 // else the step, whose place tells where the edit was.
 const HistoryStep* Undo(EditHistory& history, MemoryImage& image);

@@ -136,6 +136,11 @@ void PlaceCursor(Program& program, Screen& screen, const EditPlace& place) {
 Repaint StepThroughHistory(Program& program, Screen& screen, bool back) {
   const HistoryStep* step = back ? Undo(program.history, program.image) : Redo(program.history, program.image);
   if (step == nullptr) return Repaint::None;
+  // A Load or a read taken back or done again brings its file name along.
+  if (step->names) {
+    SetCurrentFileName(program, back ? step->names->before : step->names->after);
+    ShowFileName(program);
+  }
   RebuildRangeTables(RadioOf(program));
   RebuildModeTables(RadioOf(program));
   for (int s = 0; s < static_cast<int>(screen.slots.size()); ++s) {
