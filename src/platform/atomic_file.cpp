@@ -55,9 +55,11 @@ sigset_t EndingSignals() {
 
 int AtomicFile::Begin(const std::string& path, const AtomicFileOptions& options) {
   Abandon();
-  std::string target = FollowLinks(path);
+  // A private file is made where it is named: a link planted at its name is not followed.
+  std::string target = options.private_file ? path : FollowLinks(path);
   struct stat st {};
-  const bool exists = stat(target.c_str(), &st) == 0;
+  const bool exists = (options.private_file ? lstat(target.c_str(), &st) : stat(target.c_str(), &st)) == 0;
+  if (exists && options.private_file && !options.replace) return err::kFileAlreadyLength;
   if (exists) {
     if (!S_ISREG(st.st_mode)) return err::kPathFileAccess;  // a directory, a device, a pipe
     if (!options.replace) return err::kFileAlreadyLength;

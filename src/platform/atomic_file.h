@@ -14,7 +14,8 @@ namespace zt {
 struct AtomicFileOptions {
   // Take the place of a file of that name (keeping its permissions), or only take a free name.
   bool replace = true;
-  // A new file is readable by the user alone (0600) instead of as the umask allows.
+  // A new file is readable by the user alone (0600) instead of as the umask allows, and made
+  // at the name itself: a symbolic link there is never followed.
   bool private_file = false;
 };
 

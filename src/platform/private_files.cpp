@@ -32,9 +32,37 @@ int MakeFolders(const std::string& path) {
   return MakeFolder(path);
 }
 
+// The folder as ssh accepts its own: a directory itself (not through a link), the user's, and
+// writable by nobody else.
+FolderRefusal::Kind JudgeFolder(const std::string& path) {
+  struct stat st {};
+  if (lstat(path.c_str(), &st) != 0) return FolderRefusal::Kind::kNotFolder;
+  if (S_ISLNK(st.st_mode)) return FolderRefusal::Kind::kLink;
+  if (!S_ISDIR(st.st_mode)) return FolderRefusal::Kind::kNotFolder;
+  if (st.st_uid != geteuid()) return FolderRefusal::Kind::kOtherOwner;
+  if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) return FolderRefusal::Kind::kOpenToOthers;
+  return FolderRefusal::Kind::kNone;
+}
+
 }  // namespace
 
-int PrivateStateFolder(const Platform& platform, const std::string& leaf, std::string& folder) {
+std::string FolderRefusalText(const FolderRefusal& refusal, const std::string& shown) {
+  switch (refusal.kind) {
+    case FolderRefusal::Kind::kLink:
+      return shown + " is a link, not a folder: remove it";
+    case FolderRefusal::Kind::kNotFolder:
+      return shown + " is not a folder: remove it";
+    case FolderRefusal::Kind::kOtherOwner:
+      return shown + " is not yours: remove it";
+    case FolderRefusal::Kind::kOpenToOthers:
+      return "chmod 700 " + shown + ": others can write there";
+    case FolderRefusal::Kind::kNone:
+      break;
+  }
+  return shown;
+}
+
+int PrivateStateFolder(const Platform& platform, const std::string& leaf, std::string& folder, FolderRefusal* refusal) {
   std::string state;
   if (const auto xdg = platform.Env("XDG_STATE_HOME"); xdg && !xdg->empty() && (*xdg)[0] == '/') {
     state = *xdg;
@@ -44,8 +72,22 @@ int PrivateStateFolder(const Platform& platform, const std::string& leaf, std::s
     return err::kPathNotFound;
   }
   while (state.size() > 1 && state.back() == '/') state.pop_back();
-  folder = state + "/zt5307/" + leaf;
-  return MakeFolders(folder);
+  const std::string own = state + "/zt5307";
+  folder = own + "/" + leaf;
+  // Each of the program's own folders is judged before anything is made inside it; a link or
+  // a file in the way is refused by name.
+  const std::string* const folders[] = {&own, &folder};
+  for (const std::string* path_of : folders) {
+    const std::string& path = *path_of;
+    const int status = path_of == &own ? MakeFolders(path) : MakeFolder(path);
+    struct stat st {};
+    if (status != 0 && (status != err::kPathFileAccess || lstat(path.c_str(), &st) != 0)) return status;
+    if (const FolderRefusal::Kind kind = JudgeFolder(path); kind != FolderRefusal::Kind::kNone) {
+      if (refusal != nullptr) *refusal = FolderRefusal{kind, path};
+      return err::kPathFileAccess;
+    }
+  }
+  return 0;
 }
 
 int WritePrivateFile(const std::string& path, std::string_view contents) {
