@@ -66,8 +66,9 @@ int RunImport(Invocation& invocation, const Judgement& judgement, const ImportRe
     }
     return exit_status::kNegative;
   }
-  if (const int status = SaveLoaded(target, invocation, request.out); status != 0) {
-    invocation.Error(WriteFailureText(invocation, request.out, status));
+  BackupResult backup;
+  if (const int status = SaveLoaded(target, invocation, request.out, backup); status != 0) {
+    invocation.Error(SaveFailureText(invocation, request.out, status, backup));
     return exit_status::kFileOrDevice;
   }
   RadioImage written = target;

@@ -2,7 +2,9 @@
 
 #include "clone/clone_context.h"
 #include "clone/clone_file.h"
+#include "clone/replaced_file_backup.h"
 #include "core/error_numbers.h"
+#include "core/text.h"
 #include "platform/file_diagnosis.h"
 #include "radio/image_check.h"
 
@@ -47,10 +49,26 @@ int CheckLoaded(RadioImage& radio, const Invocation& invocation, const Judgement
   return CheckImage(MemoryOf(radio, invocation, judgement));
 }
 
-int SaveLoaded(RadioImage& radio, const Invocation& invocation, const std::string& path) {
+int SaveLoaded(RadioImage& radio, const Invocation& invocation, const std::string& path, BackupResult& backup) {
   const DeferredInterrupts deferred(invocation);
   const CloneContext clone{invocation.platform, radio.image, radio.map, nullptr};
-  return SaveCloneFile(clone, path, invocation.settings.model_code, invocation.settings.model_revision);
+  return SaveCloneFileKeepingOld(clone, path, invocation.settings.model_code, invocation.settings.model_revision,
+                                 backup);
+}
+
+std::string SaveFailureText(const Invocation& invocation, const std::string& path, int status,
+                            const BackupResult& backup) {
+  if (backup.status != 0) return BackupFailureText(invocation, backup) + "; " + path + " was left as it was";
+  return WriteFailureText(invocation, path, status);
+}
+
+std::string BackupFailureText(const Invocation& invocation, const BackupResult& backup) {
+  const std::string shown = ShownSafely(backup.path);
+  if (backup.refusal.kind != FolderRefusal::Kind::kNone) {
+    return "cannot keep a backup: " + FolderRefusalText(backup.refusal, shown);
+  }
+  return WithReason("cannot write the backup " + shown, WhyNotWritable(backup.path),
+                    invocation.MessageOf(backup.status));
 }
 
 std::string ReadFailureText(const Invocation& invocation, const LoadFailure& failure) {

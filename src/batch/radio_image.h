@@ -6,6 +6,7 @@
 #include <string>
 
 #include "batch/invocation.h"
+#include "clone/read_backup.h"
 #include "core/memory_image.h"
 #include "core/radio_state.h"
 #include "radio/radio_memory.h"
@@ -51,8 +52,15 @@ class CloneFileLoader {
 // screen at fault (80 Freq. range, 81 User ch, 82 ITUsimp ch, 83 MODE).
 int CheckLoaded(RadioImage& radio, const Invocation& invocation, const Judgement& judgement);
 
-// Saves the image as a clone file through the editor's atomic save; 0 or the error number.
-int SaveLoaded(RadioImage& radio, const Invocation& invocation, const std::string& path);
+// Saves the image as a clone file through the editor's atomic save, keeping the file it
+// replaces in the backups folder first when that file differs. 0 or the error number; when the
+// backup failed, nothing was written and `backup` holds its failure.
+int SaveLoaded(RadioImage& radio, const Invocation& invocation, const std::string& path, BackupResult& backup);
+// The message of a failed save: the failed backup when there was one, else the failed write.
+std::string SaveFailureText(const Invocation& invocation, const std::string& path, int status,
+                            const BackupResult& backup);
+// The message of a backup that failed, naming its file or folder and the cause or the fix.
+std::string BackupFailureText(const Invocation& invocation, const BackupResult& backup);
 
 // The messages of a file or device that could not be used, naming it, with the system's
 // reason where it has one and the editor's message beside it:

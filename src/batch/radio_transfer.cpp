@@ -118,13 +118,9 @@ int RunRead(Invocation& invocation, const LineChoice& choice, const std::string&
   // The backup of every read, as the editor's PC <- TR keeps it.
   {
     const CloneContext clone{invocation.platform, radio.image, radio.map, nullptr};
-    std::string backup_path;
-    const int status =
-        SaveReadBackup(clone, invocation.settings.model_code, invocation.settings.model_revision, backup_path);
-    if (status != 0) {
-      invocation.Error("cannot write the backup of the read" + (backup_path.empty() ? "" : " " + backup_path) + ": " +
-                       invocation.MessageOf(status));
-    }
+    const BackupResult backup =
+        SaveReadBackup(clone, invocation.settings.model_code, invocation.settings.model_revision);
+    if (backup.status != 0) invocation.Error(BackupFailureText(invocation, backup) + " (the read itself goes on)");
   }
 
   // OUT holds the memory as the editor holds it after PC <- TR: with the image check's repairs.
@@ -132,8 +128,9 @@ int RunRead(Invocation& invocation, const LineChoice& choice, const std::string&
     invocation.Error("note: the memory read from " + line.device + " holds " +
                      LowerFirst(invocation.MessageOf(verdict)));
   }
-  if (const int status = SaveLoaded(radio, invocation, out); status != 0) {
-    invocation.Error(WriteFailureText(invocation, out, status));
+  BackupResult kept;
+  if (const int status = SaveLoaded(radio, invocation, out, kept); status != 0) {
+    invocation.Error(SaveFailureText(invocation, out, status, kept));
     return exit_status::kFileOrDevice;
   }
   return exit_status::kSuccess;

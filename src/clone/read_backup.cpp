@@ -4,16 +4,26 @@
 #include "clone/clone_file.h"
 #include "core/text.h"
 #include "platform/platform.h"
-#include "platform/private_files.h"
 
 namespace zt {
 
-int SaveReadBackup(const CloneContext& clone, const std::string& model_code, const std::string& model_revision,
-                   std::string& written_path) {
+BackupResult SaveBackupFile(const CloneContext& clone, const std::string& stem, const std::string& text) {
+  BackupResult result;
   std::string folder;
-  if (const int status = PrivateStateFolder(clone.platform, "backups", folder); status != 0) return status;
-  const std::string text = CloneFileText(clone.image, clone.map, model_code, model_revision);
-  return WriteNewPrivateFile(folder, "radio-" + DateTimeStamp(clone.platform.clock.LocalTime()), text, written_path);
+  result.status = PrivateStateFolder(clone.platform, "backups", folder, &result.refusal);
+  if (result.status != 0) {
+    result.path = result.refusal.kind != FolderRefusal::Kind::kNone ? result.refusal.path : folder;
+    return result;
+  }
+  const std::string name = stem + "-" + DateTimeStamp(clone.platform.clock.LocalTime());
+  result.status = WriteNewPrivateFile(folder, name, text, result.path);
+  if (result.status != 0) result.path = folder + "/" + name + ".RMX";
+  return result;
+}
+
+BackupResult SaveReadBackup(const CloneContext& clone, const std::string& model_code,
+                            const std::string& model_revision) {
+  return SaveBackupFile(clone, "radio", CloneFileText(clone.image, clone.map, model_code, model_revision));
 }
 
 }  // namespace zt

@@ -51,6 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(program.image.Size() == 4032);
 
   const zt::Bytes loaded = program.image.Raw();
+  // A fresh file each time: replacing the last input's output would keep it as a backup.
+  std::filesystem::remove(output);
   Check(zt::SaveFromProgram(program, output) == 0);
   Check(std::filesystem::file_size(output) == 9082);
   program.image.WriteBytes(0xE000, zt::Bytes(4032, 0x5A));
