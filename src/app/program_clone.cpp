@@ -3,8 +3,11 @@
 #include "clone/clone_context.h"
 #include "clone/clone_file.h"
 #include "clone/read_backup.h"
+#include "clone/replaced_file_backup.h"
 #include "core/program.h"
+#include "core/text.h"
 #include "menus/message_line.h"
+#include "menus/notice.h"
 #include "platform/platform.h"
 
 namespace zt {
@@ -21,6 +24,27 @@ int Finish(Program& program, int status) {
   SetErrorStatus(program.errors, status);
   return status;
 }
+
+// A path as the message line shows it: the home folder as "~", anything unprintable escaped.
+std::string ShownPath(const Program& program, const std::string& path) {
+  const auto home = program.platform.Env("HOME");
+  if (home && home->size() > 1 && path.compare(0, home->size(), *home) == 0 &&
+      (path.size() == home->size() || path[home->size()] == '/')) {
+    return ShownSafely("~" + path.substr(home->size()));
+  }
+  return ShownSafely(path);
+}
+
+// A failed backup as an error the user can act on: the folder refused and how to mend it, or
+// the cause and the file or folder that failed.
+void ShowBackupFailure(Program& program, const BackupResult& backup) {
+  const std::string shown = ShownPath(program, backup.path);
+  if (backup.refusal.kind != FolderRefusal::Kind::kNone) {
+    SetErrorReason(program.errors, backup.status, FolderRefusalText(backup.refusal, shown));
+  } else {
+    SetErrorReason(program.errors, backup.status, ErrorText(program.errors, backup.status) + ": backup " + shown);
+  }
+}
 }  // namespace
 
 int LoadIntoProgram(Program& program, const std::string& path) {
@@ -32,7 +56,15 @@ int LoadIntoProgram(Program& program, const std::string& path) {
 int SaveFromProgram(Program& program, const std::string& path) {
   ClearErrorStatus(program.errors);
   const Settings& settings = program.settings;
-  return Finish(program, SaveCloneFile(ContextOf(program), path, settings.model_code, settings.model_revision));
+  BackupResult backup;
+  const int status = Finish(
+      program, SaveCloneFileKeepingOld(ContextOf(program), path, settings.model_code, settings.model_revision, backup));
+  if (backup.status != 0) {
+    ShowBackupFailure(program, backup);
+  } else if (status == 0) {
+    PostNotice(program, "Saved");
+  }
+  return status;
 }
 
 int TransferWithRadio(Program& program, CloneMode mode) {
@@ -42,10 +74,14 @@ int TransferWithRadio(Program& program, CloneMode mode) {
                                                    settings.baud_rate, settings.com_port));
   if (result == 0 && mode == CloneMode::kRead) {
     // The read stays whatever becomes of its backup; a failed backup shows its error.
-    std::string written;
-    if (const int status = SaveReadBackup(clone, settings.model_code, settings.model_revision, written); status != 0) {
-      SetErrorStatus(program.errors, status);
+    const BackupResult backup = SaveReadBackup(clone, settings.model_code, settings.model_revision);
+    if (backup.status != 0) {
+      ShowBackupFailure(program, backup);
+    } else {
+      PostNotice(program, "Read: backup kept");
     }
+  } else if (result == 0) {
+    PostNotice(program, "Written to the radio");
   }
   return result;
 }

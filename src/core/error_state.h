@@ -4,8 +4,10 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/error_numbers.h"
+#include "core/text_screen.h"
 
 namespace zt {
 
@@ -16,6 +18,13 @@ struct ErrorState {
   // Words shown after "ERROR: " instead of the number's text, until the error on show is gone:
   // why a typed value was not stored and what would be.
   std::string reason;
+  // A success said on row 1 until the next key ("Saved", "Printed" ...): posted, then on show.
+  struct Notice {
+    std::string text;
+    bool on_show = false;
+    int column = 0;           // where it starts on row 1
+    std::vector<Cell> under;  // the cells it covers, given back when it goes
+  } notice;
 };
 
 void LoadErrorMessageTable(ErrorState& errors);

@@ -3,6 +3,7 @@
 #include "core/program.h"
 #include "core/program_exit.h"
 #include "menus/message_line.h"
+#include "menus/notice.h"
 #include "platform/console.h"
 #include "platform/platform.h"
 #include "platform/screen_size.h"
@@ -22,6 +23,7 @@ std::string GetKey(Program& program) {
   }
   if (key == keys::kCtrlC) throw QuitRequest{};
   if (key == keys::kStopSignal) throw StopRequest{console.StopSignal()};
+  ClearNotice(program);  // a success said on row 1 lasts until this key
   if (program.errors.message_pending != 0) {
     ShowFileName(program);
     program.errors.message_pending = 0;

@@ -2,6 +2,7 @@
 
 #include "core/program.h"
 #include "core/text.h"
+#include "menus/notice.h"
 #include "platform/dos_paths.h"
 
 namespace zt {
@@ -70,6 +71,7 @@ void ShowMessage(Program& program, const std::string& text) {
     screen.SetColours(7, 0);
     screen.PrintAt(1, 2, "[ ESC ]..Top Menu");
   }
+  DrawNotice(program);
   screen.SetColours(saved.foreground, saved.background);
   screen.Locate(saved_row, saved_column);
 }

@@ -126,7 +126,9 @@ TEST_F(CloneActions, AFailedBackupShowsItsErrorAndKeepsTheRead) {
   Pick("T");
   EXPECT_EQ(program.image.ReadByte(0xE010), 0x41);
   Settle();
-  EXPECT_EQ(TrimRight(MessageLine()), "ERROR: Path/File access error");
+  // The cause first, then the folder that could not be made.
+  const std::string expected = "ERROR: Path/File access error: backup " + blocker;
+  EXPECT_EQ(TrimRight(MessageLine()), expected.substr(0, 40));
 }
 
 // The screen under the menus shows what a complete read brought; a read without its end
