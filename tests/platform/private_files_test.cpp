@@ -1,6 +1,7 @@
 #include "platform/private_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -49,6 +50,86 @@ TEST(WritePrivateFile, NeverReplacesAFileAndLeavesNoTemporaryFile) {
   EXPECT_EQ(written, tree.Path("taken-2.RMX"));
   EXPECT_EQ(tree.Read("taken-2.RMX"), "new");
   EXPECT_EQ(tree.Names(), (std::vector<std::string>{"taken-2.RMX", "taken.RMX"}));
+}
+
+}  // namespace
+}  // namespace zt
+
+namespace zt {
+namespace {
+
+// A state folder is refused, naming it, when it is a link, no folder, or open to others; the
+// link's target and the refused folder get nothing.
+TEST(PrivateStateFolder, RefusesAFolderThatOthersCouldReadOrChange) {
+  const struct {
+    const char* name;
+    const char* refused;  // below the state folder
+    FolderRefusal::Kind kind;
+    const char* words;  // the text with the folder shown as P
+  } cases[] = {
+      {"backups is a link", "zt5307/backups", FolderRefusal::Kind::kLink, "P is a link, not a folder: remove it"},
+      {"zt5307 is a link", "zt5307", FolderRefusal::Kind::kLink, "P is a link, not a folder: remove it"},
+      {"backups is a file", "zt5307/backups", FolderRefusal::Kind::kNotFolder, "P is not a folder: remove it"},
+      {"zt5307 is group-writable", "zt5307", FolderRefusal::Kind::kOpenToOthers, "chmod 700 P: others can write there"},
+      {"backups is world-writable", "zt5307/backups", FolderRefusal::Kind::kOpenToOthers,
+       "chmod 700 P: others can write there"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempTree tree;
+    const std::string elsewhere = tree.MakeDir("elsewhere");
+    tree.MakeDir("state/zt5307");
+    const std::string refused = tree.Path("state/" + std::string(c.refused));
+    switch (c.kind) {
+      case FolderRefusal::Kind::kLink:
+        std::filesystem::remove_all(refused);
+        std::filesystem::create_directory_symlink(elsewhere, refused);
+        break;
+      case FolderRefusal::Kind::kNotFolder:
+        tree.Write("state/" + std::string(c.refused), "x");
+        break;
+      default:
+        std::filesystem::create_directories(refused);
+        chmod(refused.c_str(), std::string(c.name).find("group") != std::string::npos ? 0770 : 0707);
+        break;
+    }
+    TestPlatform test;
+    test.platform.environment["XDG_STATE_HOME"] = tree.Path("state");
+    std::string folder;
+    FolderRefusal refusal;
+    EXPECT_EQ(PrivateStateFolder(test.platform, "backups", folder, &refusal), 75);
+    EXPECT_EQ(refusal.kind, c.kind);
+    EXPECT_EQ(refusal.path, refused);
+    EXPECT_EQ(FolderRefusalText(refusal, "P"), c.words);
+    EXPECT_TRUE(tree.Names("elsewhere").empty()) << "nothing is made through a link";
+  }
+}
+
+// New folders are the user's alone; an existing safe one is taken as it is.
+TEST(PrivateStateFolder, MakesItsFoldersForTheUserAlone) {
+  testing::TempTree tree;
+  TestPlatform test;
+  test.platform.environment["XDG_STATE_HOME"] = tree.Path("state");
+  std::string folder;
+  ASSERT_EQ(PrivateStateFolder(test.platform, "recovery", folder), 0);
+  for (const char* path : {"state/zt5307", "state/zt5307/recovery"}) {
+    struct stat st {};
+    ASSERT_EQ(stat(tree.Path(path).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << path;
+  }
+  EXPECT_EQ(PrivateStateFolder(test.platform, "recovery", folder), 0);
+}
+
+// A link planted at a backup's name is not followed: the name counts as taken.
+TEST(WritePrivateFile, NeverFollowsALinkAtItsName) {
+  testing::TempTree tree;
+  const std::string target = tree.Path("target.RMX");
+  std::filesystem::create_symlink(target, tree.Path("planted.RMX"));
+  EXPECT_EQ(WritePrivateFile(tree.Path("planted.RMX"), "new"), 58);
+  std::string written;
+  ASSERT_EQ(WriteNewPrivateFile(tree.Root(), "planted", "new", written), 0);
+  EXPECT_EQ(written, tree.Path("planted-2.RMX"));
+  EXPECT_FALSE(std::filesystem::exists(target));
 }
 
 }  // namespace
