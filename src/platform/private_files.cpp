@@ -46,16 +46,17 @@ FolderRefusal::Kind JudgeFolder(const std::string& path) {
 
 }  // namespace
 
+// The fix comes first, so that a message line too short for the whole text still shows it.
 std::string FolderRefusalText(const FolderRefusal& refusal, const std::string& shown) {
   switch (refusal.kind) {
     case FolderRefusal::Kind::kLink:
-      return shown + " is a link, not a folder: remove it";
+      return "rm " + shown + ": a link, not a folder";
     case FolderRefusal::Kind::kNotFolder:
-      return shown + " is not a folder: remove it";
+      return "rm " + shown + ": not a folder";
     case FolderRefusal::Kind::kOtherOwner:
-      return shown + " is not yours: remove it";
+      return shown + " is not yours";
     case FolderRefusal::Kind::kOpenToOthers:
-      return "chmod 700 " + shown + ": others can write there";
+      return "chmod 700 " + shown + ": open to others";
     case FolderRefusal::Kind::kNone:
       break;
   }

@@ -67,12 +67,12 @@ TEST(PrivateStateFolder, RefusesAFolderThatOthersCouldReadOrChange) {
     FolderRefusal::Kind kind;
     const char* words;  // the text with the folder shown as P
   } cases[] = {
-      {"backups is a link", "zt5307/backups", FolderRefusal::Kind::kLink, "P is a link, not a folder: remove it"},
-      {"zt5307 is a link", "zt5307", FolderRefusal::Kind::kLink, "P is a link, not a folder: remove it"},
-      {"backups is a file", "zt5307/backups", FolderRefusal::Kind::kNotFolder, "P is not a folder: remove it"},
-      {"zt5307 is group-writable", "zt5307", FolderRefusal::Kind::kOpenToOthers, "chmod 700 P: others can write there"},
+      {"backups is a link", "zt5307/backups", FolderRefusal::Kind::kLink, "rm P: a link, not a folder"},
+      {"zt5307 is a link", "zt5307", FolderRefusal::Kind::kLink, "rm P: a link, not a folder"},
+      {"backups is a file", "zt5307/backups", FolderRefusal::Kind::kNotFolder, "rm P: not a folder"},
+      {"zt5307 is group-writable", "zt5307", FolderRefusal::Kind::kOpenToOthers, "chmod 700 P: open to others"},
       {"backups is world-writable", "zt5307/backups", FolderRefusal::Kind::kOpenToOthers,
-       "chmod 700 P: others can write there"},
+       "chmod 700 P: open to others"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
