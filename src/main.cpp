@@ -1,5 +1,4 @@
 // The program on the real terminal: build the platform, run, give the terminal back, exit.
-#include <csignal>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -7,6 +6,7 @@
 
 #include "app/startup.h"
 #include "core/program_exit.h"
+#include "platform/program_signals.h"
 #include "platform/real_platform.h"
 
 int main(int argc, char** argv) {
@@ -24,14 +24,7 @@ int main(int argc, char** argv) {
   }
   real.console().Close();
   if (!end.notice.empty()) std::cerr << end.notice << "\n";
-  if (end.signal != 0) {
-    // End as the signal would have ended the program, now that the terminal is back.
-    std::signal(end.signal, SIG_DFL);
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, end.signal);
-    sigprocmask(SIG_UNBLOCK, &set, nullptr);
-    std::raise(end.signal);
-  }
+  // End as the signal would have ended the program, now that the terminal is back.
+  if (end.signal != 0) zt::EndBySignal(end.signal);
   return end.code;
 }

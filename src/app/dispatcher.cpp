@@ -78,6 +78,12 @@ void Save(Program& program, MenuPath& entered_path) {
   CutToFirstCode(program.menus.path);
 }
 
+// A request to end the program that came during a transfer (a write held it until its end, a
+// read stopped on it) is carried out now, before anything is drawn.
+void EndIfAsked(const Program& program) {
+  if (const int signal = program.platform.console.StopSignal(); signal != 0) throw StopRequest{signal};
+}
+
 void SendToRadio(Program& program, MenuPath& entered_path) {
   int result = 0;
   if (RepairImage(program, result)) entered_path.Clear();
@@ -85,6 +91,7 @@ void SendToRadio(Program& program, MenuPath& entered_path) {
   if (GetErrorStatus(program.errors) == 0 && TransferWithRadio(program, CloneMode::kWrite) == 0) {
     MarkClean(program.history, program.image);
   }
+  EndIfAsked(program);
   CutToFirstCode(program.menus.path);
 }
 
@@ -92,6 +99,7 @@ void ReadFromRadio(Program& program, MenuPath& entered_path) {
   const Bytes before = program.image.Raw();
   const std::string name_before = program.settings.current_file_name;
   if (TransferWithRadio(program, CloneMode::kRead) == 0) MarkClean(program.history, program.image);
+  EndIfAsked(program);
   int result = 0;
   RepairImage(program, result, &before, &name_before);
   CutToFirstCode(program.menus.path);
@@ -129,7 +137,9 @@ bool Step(Program& program, MenuPath& entered_path) {
       CutToFirstCode(path);
       return true;
     case code::kQuit:
-      Quit(program);
+      Quit(program);  // back only when the changes cannot be kept
+      CutToFirstCode(path);
+      return true;
     case code::kSendToRadio:
       SendToRadio(program, entered_path);
       return true;
@@ -218,9 +228,14 @@ void Dispatch(Program& program) {
   try {
     RunStep(program);
   } catch (const QuitRequest&) {
+    // Back only when the changes cannot be kept: the screen under the menus then shows why.
+    const MenuPath entered_path = program.menus.path;
     Quit(program);
+    CutToFirstCode(program.menus.path);
+    Redraw(program, entered_path);
   } catch (const StopRequest& stop) {
-    // SIGTERM or SIGHUP: the program ends as the signal ends it, its changes kept first.
+    // A signal that would end the program (SIGTERM, SIGHUP, SIGINT, SIGXCPU ...): it ends as
+    // the signal ends it, its changes kept first.
     throw ProgramExit{128 + stop.signal, stop.signal, KeepUnsavedChanges(program)};
   } catch (const TerminalClosed&) {
     // The terminal went away (a dropped connection): nobody is left to ask, so keep the

@@ -4,15 +4,24 @@
 #include <utility>
 
 #include "app/recovery.h"
+#include "core/error_state.h"
 #include "core/program.h"
 #include "core/program_exit.h"
+#include "core/text.h"
 #include "files/drives.h"
 #include "platform/platform.h"
 
 namespace zt {
 
 void Quit(Program& program) {
-  std::string notice = KeepUnsavedChanges(program);
+  const KeptChanges kept = KeepChanges(program);
+  if (kept.status != 0 && program.quit_refused_on != program.image.Raw()) {
+    program.quit_refused_on = program.image.Raw();
+    SetErrorReason(program.errors, kept.status,
+                   "Changes cannot be kept in " + ShownSafely(kept.path) + ": Save, or Quit again to leave");
+    return;
+  }
+  std::string notice = KeptNotice(program, kept);
   SelectDrive(program, program.settings.start_drive);
   ChangeDir(program, program.settings.start_directory);
   program.screen.SetColours(7, 0);

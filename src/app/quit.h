@@ -6,6 +6,8 @@ namespace zt {
 
 struct Program;
 
-[[noreturn]] void Quit(Program& program);
+// Ends the program (throws ProgramExit), except when the unsaved changes cannot be kept: then
+// the message line says so and Quit returns; Quit again, with the memory unchanged, leaves.
+void Quit(Program& program);
 
 }  // namespace zt

@@ -18,20 +18,34 @@ std::string RecoveryName(const std::string& current_file_name) {
   return name.empty() ? "NONAME" : name;
 }
 
-std::string KeepUnsavedChanges(Program& program) {
-  if (!HasUnsavedChanges(program.history, program.image)) return "";
+KeptChanges KeepChanges(Program& program) {
+  KeptChanges kept;
+  if (!HasUnsavedChanges(program.history, program.image)) return kept;
   std::string folder;
-  int status = PrivateStateFolder(program.platform, "recovery", folder);
-  std::string written;
-  if (status == 0) {
+  kept.status = PrivateStateFolder(program.platform, "recovery", folder);
+  kept.path = folder;
+  if (kept.status == 0) {
     const Settings& settings = program.settings;
     const std::string text = CloneFileText(program.image, program.map, settings.model_code, settings.model_revision);
     const std::string stem =
         RecoveryName(settings.current_file_name) + "-" + DateTimeStamp(program.platform.clock.LocalTime());
-    status = WriteNewPrivateFile(folder, stem, text, written);
+    std::string written;
+    kept.status = WriteNewPrivateFile(folder, stem, text, written);
+    if (kept.status == 0) {
+      kept.path = written;
+      kept.kept = true;
+    }
   }
-  if (status != 0) return "zt5307: unsaved changes could not be kept: " + ErrorText(program.errors, status);
-  return "zt5307: unsaved changes kept in " + written;
+  return kept;
 }
+
+std::string KeptNotice(const Program& program, const KeptChanges& kept) {
+  if (kept.kept) return "zt5307: unsaved changes kept in " + ShownSafely(kept.path);
+  if (kept.status == 0) return "";
+  const std::string where = kept.path.empty() ? "" : " in " + ShownSafely(kept.path);
+  return "zt5307: unsaved changes could not be kept" + where + ": " + ErrorText(program.errors, kept.status);
+}
+
+std::string KeepUnsavedChanges(Program& program) { return KeptNotice(program, KeepChanges(program)); }
 
 }  // namespace zt

@@ -9,8 +9,21 @@ namespace zt {
 
 struct Program;
 
-// Keeps the changes, if there are any; returns the line to tell the user once the terminal is
-// given back ("zt5307: unsaved changes kept in PATH"), or "" when there was nothing to keep.
+struct KeptChanges {
+  int status = 0;     // 0 when kept or when there was nothing to keep, else the error number
+  std::string path;   // the file written; on a failure the folder or file it tried
+  bool kept = false;  // a file was written
+};
+
+// Keeps the changes, if there are any.
+KeptChanges KeepChanges(Program& program);
+
+// The line to tell the user once the terminal is given back: "zt5307: unsaved changes kept in
+// PATH", "zt5307: unsaved changes could not be kept in PATH: CAUSE", or "" when there was
+// nothing to keep.
+std::string KeptNotice(const Program& program, const KeptChanges& kept);
+
+// KeepChanges and its notice.
 std::string KeepUnsavedChanges(Program& program);
 
 // The NAME part of a recovery file for the current file's name.

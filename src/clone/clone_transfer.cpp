@@ -203,6 +203,12 @@ int CloneTransfer(const CloneContext& clone, CloneMode mode, const std::string& 
       transfer.status = err::kCloneTerminated;
       break;
     }
+    // A request to end the program (a hang-up, SIGTERM) stops a read at once, which changes
+    // nothing; a write goes on to its end, so the radio never holds half a memory.
+    if (mode == CloneMode::kRead && console.StopSignal() != 0) {
+      transfer.status = err::kCloneTerminated;
+      break;
+    }
     const std::int64_t silent_for = clock.NowMs() - reference;
     if (silent_for > kSilenceMs) {
       transfer.status = err::kCloneError;

@@ -13,9 +13,9 @@ enum class CloneMode {
 };
 
 // Runs one transfer on serial port `port` (1 or 2) at `speed` bits per second, showing its
-// progress bar. 0, 1 (Esc during a read), 77, or the error of opening the port (68 a missing
-// or busy device, 70 no permission). A read changes the memory only when it is complete: every
-// block and then the radio's end frame.
+// progress bar. 0, 1 (Esc, or a request to end the program, during a read), 77, or the error of opening the port (68 a
+// missing or busy device, 70 no permission). A read changes the memory only when it is complete: every block and then
+// the radio's end frame.
 int CloneTransfer(const CloneContext& clone, CloneMode mode, const std::string& model_code,
                   const std::string& model_revision, int speed, int port);
 

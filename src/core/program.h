@@ -2,6 +2,8 @@
 // own state, with the platform it runs on. Tests build a fresh one on a TestPlatform.
 #pragma once
 
+#include <optional>
+
 #include "core/edit_history.h"
 #include "core/error_state.h"
 #include "core/files_state.h"
@@ -32,6 +34,9 @@ struct Program {
   ScreenState screens;
   FilesState files;
   EditHistory history;
+  // The memory as it was when Quit stayed because its changes could not be kept: Quit again
+  // on the same memory leaves.
+  std::optional<Bytes> quit_refused_on;
 };
 
 }  // namespace zt

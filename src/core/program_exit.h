@@ -15,8 +15,8 @@ struct ProgramExit {
 
 struct QuitRequest {};
 
-// SIGTERM or SIGHUP seen by a key read: the main loop keeps unsaved changes, then the program
-// ends as the signal would have ended it.
+// A signal that would end the program (SIGTERM, SIGHUP ...), seen by a key read: the main loop
+// keeps unsaved changes, then the program ends as the signal would have ended it.
 struct StopRequest {
   int signal = 0;
 };

@@ -11,6 +11,8 @@
 #include "core/error_numbers.h"
 #include "platform/os_errors.h"
 #include "platform/path_names.h"
+#include "platform/signal_kinds.h"
+#include "platform/temporary_paths.h"
 
 namespace zt {
 
@@ -45,9 +47,8 @@ void SyncFolder(const std::string& folder) {
 
 // The signals that end the program; while a file is being written they wait.
 sigset_t EndingSignals() {
-  sigset_t set;
-  sigemptyset(&set);
-  for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE}) sigaddset(&set, sig);
+  sigset_t set = SignalsOfKind(SignalKind::kEnding);
+  sigaddset(&set, SIGPIPE);
   return set;
 }
 
@@ -86,6 +87,7 @@ int AtomicFile::Begin(const std::string& path, const AtomicFileOptions& options)
     fchmod(fd, static_cast<mode_t>(0666 & ~CurrentUmask()));
   }
   fd_ = fd;
+  temp_ticket_ = temporary_paths::Remember(temp);
   temp_path_ = temp;
   target_path_ = target;
   replace_ = options.replace;
@@ -106,8 +108,8 @@ int AtomicFile::Commit() {
     }
   }
   if (status != 0 || !replace_) unlink(temp_path_.c_str());
+  ForgetTemporary();
   if (status == 0) SyncFolder(FolderOfPath(target_path_));
-  temp_path_.clear();
   ReleaseSignals();
   return status;
 }
@@ -118,8 +120,14 @@ void AtomicFile::Abandon() {
     fd_ = -1;
   }
   if (!temp_path_.empty()) unlink(temp_path_.c_str());
-  temp_path_.clear();
+  ForgetTemporary();
   ReleaseSignals();
+}
+
+void AtomicFile::ForgetTemporary() {
+  temporary_paths::Forget(temp_ticket_);
+  temp_ticket_ = -1;
+  temp_path_.clear();
 }
 
 void AtomicFile::ReleaseSignals() {

@@ -2,7 +2,7 @@
 // recovered changes): the new contents go to a temporary file beside the target, are flushed
 // to the disk, and only then take the target's name. The name so always holds either the old
 // file or the whole new one. Signals that would end the program wait until the file is done,
-// so no temporary file is left behind.
+// and a crash removes the temporary file (it is noted in temporary_paths), so none is left.
 #pragma once
 
 #include <signal.h>
@@ -41,9 +41,11 @@ class AtomicFile {
 
  private:
   void ReleaseSignals();
+  void ForgetTemporary();
 
   int fd_ = -1;
   std::string temp_path_;
+  int temp_ticket_ = -1;
   std::string target_path_;
   bool replace_ = true;
   bool signals_held_ = false;

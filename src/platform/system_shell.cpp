@@ -53,7 +53,7 @@ bool IsStopSignal(int sig) { return sig == SIGSTOP || sig == SIGTSTP || sig == S
     signal(SIGTTOU, SIG_IGN);
     (void)tcsetpgrp(tty, getpid());
   }
-  for (int sig : {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGPIPE, SIGCHLD, SIGHUP, SIGTERM, SIGWINCH}) {
+  for (int sig : {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGPIPE, SIGXFSZ, SIGCHLD, SIGHUP, SIGTERM, SIGWINCH}) {
     signal(sig, SIG_DFL);
   }
   sigset_t none;

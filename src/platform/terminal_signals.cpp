@@ -5,25 +5,22 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 
+#include "platform/signal_kinds.h"
+#include "platform/temporary_paths.h"
 #include "platform/write_all.h"
 
 namespace zt::terminal_signals {
 namespace {
 
-// Signals that end the program at once: the terminal is restored, then the default action runs.
-constexpr std::array<int, 5> kEndingSignals = {SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM};
-// Signals that ask the program to end: noted for the key wait, which hands them to the main
-// loop so it can keep unsaved changes first. A second one before that ends the program at once.
-constexpr std::array<int, 2> kStopSignals = {SIGTERM, SIGHUP};
-// Crashes: the terminal is restored, then the previous handler (the default action, or a
-// sanitizer's report) takes over.
-constexpr std::array<int, 6> kFaultSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS};
-constexpr int kMaxSignal = 65;
+// Which signals are kept for the key wait (every one that would end the program), which are
+// crashes and which are ignored: signal_kinds.h. A crash gives the terminal back and removes
+// the temporary files, then the previous handler (the default action, or a sanitizer's report)
+// takes over.
+constexpr int kMaxSignal = kLastSignal + 1;
 
 // Everything the handlers touch; written only outside handlers, while they are blocked or
 // not yet installed.
@@ -56,22 +53,18 @@ void RestoreTerminal() {
   if (s.have_saved) tcsetattr(s.fd, TCSADRAIN, &s.saved);
 }
 
-void OnEndingSignal(int sig) {
-  const int saved_errno = errno;
-  State& s = TheState();
-  if (s.handed_over && (sig == SIGINT || sig == SIGQUIT)) {
-    errno = saved_errno;
-    return;
-  }
+// Ends the program at once: a second request to end before the first was carried out.
+void EndNow(int sig) {
   RestoreTerminal();
+  temporary_paths::RemoveAll();
   signal(sig, SIG_DFL);
   raise(sig);  // delivered with the default action once this handler returns
-  errno = saved_errno;
 }
 
 void OnFault(int sig, siginfo_t* info, void*) {
   const int saved_errno = errno;
   RestoreTerminal();
+  temporary_paths::RemoveAll();
   State& s = TheState();
   sigaction(sig, &s.previous[sig], nullptr);
   // A real fault happens again when the faulting instruction runs again. A fault signal sent
@@ -93,8 +86,13 @@ void Wake() {
 void OnStopSignal(int sig) {
   const int saved_errno = errno;
   State& s = TheState();
+  // Typed for the program the terminal is handed to, not for this one.
+  if (s.handed_over && (sig == SIGINT || sig == SIGQUIT)) {
+    errno = saved_errno;
+    return;
+  }
   if (s.stop_signal != 0) {
-    OnEndingSignal(sig);
+    EndNow(sig);
     errno = saved_errno;
     return;
   }
@@ -159,11 +157,23 @@ bool Install(int fd, const struct termios* saved, const std::string& restore) {
 
   s.armed = 1;
   s.stop_signal = 0;
-  for (int sig : kEndingSignals) Handle(sig, OnEndingSignal, 0);
-  for (int sig : kStopSignals) Handle(sig, OnStopSignal, 0);
-  // A write to a closed pipe or socket fails with its error instead of ending the program.
-  Handle(SIGPIPE, SIG_IGN, 0);
-  for (int sig : kFaultSignals) HandleWithInfo(sig, OnFault);
+  for (int sig = 1; sig <= kLastSignal; ++sig) {
+    switch (KindOfSignal(sig)) {
+      case SignalKind::kEnding:
+        Handle(sig, OnStopSignal, 0);
+        break;
+      case SignalKind::kFault:
+        HandleWithInfo(sig, OnFault);
+        break;
+      case SignalKind::kIgnored:
+        // A write to a closed pipe or socket, or beyond the file size limit, fails with its
+        // error instead of ending the program.
+        Handle(sig, SIG_IGN, 0);
+        break;
+      case SignalKind::kOwnMeaning:
+        break;
+    }
+  }
   Handle(SIGWINCH, OnResize, SA_RESTART);
   s.installed = true;
   return pipe_ok;
@@ -173,11 +183,9 @@ void Uninstall() {
   State& s = TheState();
   if (!s.installed) return;
   s.armed = 0;
-  for (int sig : kEndingSignals) sigaction(sig, &s.previous[sig], nullptr);
-  for (int sig : kStopSignals) sigaction(sig, &s.previous[sig], nullptr);
-  sigaction(SIGPIPE, &s.previous[SIGPIPE], nullptr);
-  for (int sig : kFaultSignals) sigaction(sig, &s.previous[sig], nullptr);
-  sigaction(SIGWINCH, &s.previous[SIGWINCH], nullptr);
+  for (int sig = 1; sig <= kLastSignal; ++sig) {
+    if (KindOfSignal(sig) != SignalKind::kOwnMeaning || sig == SIGWINCH) sigaction(sig, &s.previous[sig], nullptr);
+  }
   ClosePipe();
   s.installed = false;
 }

@@ -1,8 +1,9 @@
-// Signal handling for the full-screen terminal: the terminal is given back on SIGINT, SIGQUIT,
-// SIGUSR1, SIGUSR2, SIGALRM and on crashes before the signal takes its usual course; SIGTERM
-// and SIGHUP are kept for the key wait, so the program can keep unsaved changes before it ends;
-// SIGPIPE is ignored; a resize (SIGWINCH) and a kept signal wake the key wait through a pipe
-// (the self-pipe trick).
+// Signal handling for the full-screen terminal: every signal that would end the program
+// (SIGTERM, SIGHUP, SIGINT, SIGXCPU, SIGUSR1 ...; signal_kinds.h) is kept for the key wait, so
+// the program can keep unsaved changes before it ends; a second one before that ends the
+// program at once. A crash gives the terminal back and removes the temporary files before the
+// signal takes its usual course. SIGPIPE and SIGXFSZ are ignored (the write fails instead). A
+// resize (SIGWINCH) and a kept signal wake the key wait through a pipe (the self-pipe trick).
 //
 // A signal handler cannot reach the program object, so what it needs (the descriptor, the
 // saved terminal mode, the bytes that end the full-screen mode) is kept here, set up once
@@ -30,7 +31,7 @@ void SetHandedOver(bool handed_over);
 // that tells whether a resize was signalled since the last drain.
 int ResizeFd();
 bool TakeResize();
-// SIGTERM or SIGHUP when one has arrived (it stays until the program ends), else 0.
+// The first signal kept for the key wait (it stays until the program ends), else 0.
 int PendingStopSignal();
 
 }  // namespace zt::terminal_signals

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/dispatcher.h"
 #include "app/program_clone.h"
 #include "app/startup.h"
 #include "files/temp_tree.h"
@@ -115,6 +116,78 @@ TEST(Ending, HangUpAndTerminateKeepTheChangesAndEndAsTheSignalWould) {
   EXPECT_EQ(end.signal, SIGHUP);
   EXPECT_EQ(end.notice, "");
   EXPECT_TRUE(unchanged.RecoveryFiles().empty());
+}
+
+// A state folder where no folder can be made (a file stands in its way): nothing can be kept.
+struct NowhereToKeep : Ending {
+  NowhereToKeep() {
+    tree.Write("state", "");
+    f.test.platform.environment["XDG_STATE_HOME"] = tree.Path("state");
+    StartUp(f.program, {"SHIP1"});
+  }
+  std::string Folder() const { return tree.Path("state") + "/zt5307/recovery"; }
+  std::string Cause() const { return ErrorText(f.program.errors, err::kPathFileAccess); }
+  std::string Refusal() const {
+    return "ERROR: Changes cannot be kept in " + Folder() + ": Save, or Quit again to leave";
+  }
+};
+
+TEST(Ending, QuitThatCannotKeepTheChangesStaysUntilAskedAgain) {
+  const struct {
+    const char* name;
+    std::vector<std::string> quit;
+  } cases[] = {
+      {"File Quit", {keys::kEsc, "F", "Q"}},
+      {"Ctrl-C on the screen", {keys::Ctrl('C')}},
+      {"Ctrl-C in the File menu", {keys::kEsc, "F", keys::Ctrl('C')}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NowhereToKeep e;
+    e.Edit();
+    for (const std::string& key : c.quit) e.f.test.console.Type(key);
+    ASSERT_NO_THROW(e.f.RunUntilKeysUsed()) << "the program ended and the changes are lost";
+    // The message line says so in the error colours, over the screen without menus; the whole
+    // text is the reason of the error on show (the line is cut before the product title).
+    EXPECT_EQ(e.f.program.menus.path.Text(), "61");
+    EXPECT_EQ(e.f.Text(25, 1, 45), e.Refusal().substr(0, 45));
+    EXPECT_EQ(e.f.Attr(25, 1), 0xF0) << "black on bright white, as every error";
+    EXPECT_EQ("ERROR: " + e.f.program.errors.reason, e.Refusal());
+
+    // Asked again, with nothing changed since, it leaves and says what was lost, and why.
+    for (const std::string& key : c.quit) e.f.test.console.Type(key);
+    try {
+      e.f.RunUntilKeysUsed();
+      ADD_FAILURE() << "the second Quit did not leave";
+    } catch (const ProgramExit& end) {
+      EXPECT_EQ(end.code, 0);
+      EXPECT_EQ(end.notice, "zt5307: unsaved changes could not be kept in " + e.Folder() + ": " + e.Cause());
+    }
+  }
+}
+
+TEST(Ending, AQuitRefusedBeforeAnotherEditAsksAgain) {
+  NowhereToKeep e;
+  e.Edit();
+  e.Type({keys::kEsc, "F", "Q"});
+  e.Type({keys::kDown, keys::kSpace});  // another field
+  e.Type({keys::kEsc, "F", "Q"});
+  ASSERT_NO_THROW(e.f.RunUntilKeysUsed()) << "the second Quit left with changes it had not warned of";
+  EXPECT_EQ(e.f.Text(25, 1, 45), e.Refusal().substr(0, 45));
+}
+
+TEST(Ending, ASignalThatCannotKeepTheChangesNamesWhereAndWhy) {
+  NowhereToKeep e;
+  e.Edit();
+  e.f.test.console.TypeStopSignal(SIGXCPU);
+  try {
+    e.f.RunUntilKeysUsed();
+    ADD_FAILURE() << "the signal did not end the program";
+  } catch (const ProgramExit& end) {
+    EXPECT_EQ(end.signal, SIGXCPU);
+    EXPECT_EQ(end.code, 128 + SIGXCPU);
+    EXPECT_EQ(end.notice, "zt5307: unsaved changes could not be kept in " + e.Folder() + ": " + e.Cause());
+  }
 }
 
 TEST(RecoveryName, IsTheFileNameWithoutItsExtension) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <deque>
 #include <ostream>
@@ -241,6 +242,33 @@ TEST(CloneTransfer, EscDuringAReadTerminatesAndLeavesTheMemoryAsItWas) {
   EXPECT_EQ(GetErrorStatus(f.program.errors), 1);
   EXPECT_TRUE(typed);
   EXPECT_EQ(f.program.image.Raw(), f.original);
+}
+
+// A request to end the program (a hang-up) half-way: a read stops at once and changes nothing,
+// a write goes on until the radio holds the whole memory.
+TEST(CloneTransfer, ARequestToEndStopsAReadAtOnceButNotAWrite) {
+  for (const CloneMode mode : {CloneMode::kRead, CloneMode::kWrite}) {
+    SCOPED_TRACE(mode == CloneMode::kRead ? "read" : "write");
+    CloneFixture f;
+    std::size_t asked_at = 0;
+    f.line.on_read = [&]() {
+      if (asked_at == 0 && f.line.delivered >= 10 + 78 * 20) {
+        f.test.console.TypeStopSignal(SIGHUP);
+        asked_at = f.line.delivered;
+      }
+    };
+    const int result = f.Run(mode);
+    ASSERT_NE(asked_at, 0u);
+    EXPECT_EQ(f.program.image.Raw(), f.original);
+    if (mode == CloneMode::kRead) {
+      EXPECT_EQ(result, 1);
+      EXPECT_LT(f.line.delivered, asked_at + 2 * 78) << "the read went on";
+    } else {
+      EXPECT_EQ(result, 0);
+      EXPECT_EQ(f.radio.WritesStored(), 1);
+      EXPECT_EQ(f.radio.Memory(), f.original);
+    }
+  }
 }
 
 struct RadioFaultCase {

@@ -2,29 +2,41 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
+
+#include "platform/temporary_paths.h"
 
 namespace zt {
 namespace {
 
 struct Outcome {
   bool ended_normally = false;  // reached its own exit
+  int ended_by = 0;             // the signal that ended it otherwise
   int kept_signal = 0;          // the signal kept for the key wait, as the child saw it
   std::string written;          // what the handlers wrote to the terminal
+  bool temporary_left = false;  // the temporary file it had noted is still there
 };
 
-// A child process takes the terminal over (a pipe stands for it), is sent the signals in turn
-// and would then exit normally, telling which signal it keeps for its key wait.
+// A child process takes the terminal over (a pipe stands for it), notes a temporary file, is
+// sent the signals in turn and would then exit normally, telling which signal it keeps for its
+// key wait.
 Outcome SendToAChild(std::initializer_list<int> signals, bool handed_over) {
+  char temporary[] = "/tmp/zt5307-signals.XXXXXX";
+  const int temporary_fd = mkstemp(temporary);
+  EXPECT_GE(temporary_fd, 0);
+  close(temporary_fd);
   int ends[2];
   EXPECT_EQ(pipe(ends), 0);
   const pid_t child = fork();
   if (child == 0) {
     close(ends[0]);
+    temporary_paths::Remember(temporary);
     terminal_signals::Install(ends[1], nullptr, "RESTORED");
     terminal_signals::SetHandedOver(handed_over);
     for (int sig : signals) kill(getpid(), sig);
@@ -40,34 +52,49 @@ Outcome SendToAChild(std::initializer_list<int> signals, bool handed_over) {
   waitpid(child, &status, 0);
   outcome.ended_normally = WIFEXITED(status);
   if (outcome.ended_normally) outcome.kept_signal = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) outcome.ended_by = WTERMSIG(status);
+  struct stat st {};
+  outcome.temporary_left = stat(temporary, &st) == 0;
+  unlink(temporary);
   return outcome;
 }
 
-TEST(TerminalSignals, EndingSignalsAndCrashesGiveTheTerminalBackAndEndTheProgram) {
-  // A fault signal sent by another process must end the program too, not only a real fault.
-  for (int sig : {SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+// A crash gives the terminal back and removes the temporary files, then ends the program by
+// its signal; one sent by another process as well as a real one.
+TEST(TerminalSignals, CrashesGiveTheTerminalBackAndRemoveTemporaryFiles) {
+  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP}) {
     SCOPED_TRACE(strsignal(sig));
     const Outcome outcome = SendToAChild({sig}, false);
     EXPECT_FALSE(outcome.ended_normally);
     EXPECT_EQ(outcome.written, "RESTORED");
+    EXPECT_FALSE(outcome.temporary_left);
   }
 }
 
-// SIGTERM and SIGHUP wait for the main loop, which keeps unsaved changes first; a second one
-// before that ends the program at once.
-TEST(TerminalSignals, TerminateAndHangUpAreKeptForTheKeyWait) {
-  for (int sig : {SIGTERM, SIGHUP}) {
+// Every signal that would end the program waits for the main loop, which keeps unsaved
+// changes first; a second one before that ends the program at once, tidily.
+TEST(TerminalSignals, SignalsThatWouldEndTheProgramAreKeptForTheKeyWait) {
+  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGVTALRM, SIGPROF, SIGPWR,
+                  SIGSTKFLT, SIGIO, SIGRTMIN, SIGRTMAX}) {
     SCOPED_TRACE(strsignal(sig));
     const Outcome kept = SendToAChild({sig}, false);
     EXPECT_TRUE(kept.ended_normally);
     EXPECT_EQ(kept.kept_signal, sig);
     EXPECT_EQ(kept.written, "");
+    EXPECT_TRUE(kept.temporary_left) << "the file is still being written";
     const Outcome twice = SendToAChild({sig, sig}, false);
-    EXPECT_FALSE(twice.ended_normally);
+    EXPECT_EQ(twice.ended_by, sig);
     EXPECT_EQ(twice.written, "RESTORED");
+    EXPECT_FALSE(twice.temporary_left);
   }
-  const Outcome pipe_closed = SendToAChild({SIGPIPE}, false);
-  EXPECT_TRUE(pipe_closed.ended_normally) << "SIGPIPE is ignored; the write reports the error";
+  const Outcome first_stays = SendToAChild({SIGUSR1, SIGTERM}, false);
+  EXPECT_EQ(first_stays.ended_by, SIGTERM);
+  for (int sig : {SIGPIPE, SIGXFSZ}) {
+    SCOPED_TRACE(strsignal(sig));
+    const Outcome ignored = SendToAChild({sig}, false);
+    EXPECT_TRUE(ignored.ended_normally) << "ignored: the write reports the error";
+    EXPECT_EQ(ignored.kept_signal, 0);
+  }
 }
 
 TEST(TerminalSignals, WhileHandedOverInterruptsAreLeftToTheOtherProgram) {

@@ -1,6 +1,8 @@
 // The console of zt5307-batch: it has no screen and reads no keys. Its one key is Ctrl-C
 // while a transfer has it caught: the signal handler only writes a byte into a pipe (the
-// self-pipe trick), and the key read turns that byte into Esc, or into a refusal.
+// self-pipe trick), and the key read turns that byte into Esc, or into a refusal. The other
+// signals that would end the program (a hang-up, SIGTERM) are held meanwhile: a read stops on
+// them, a write goes on to its end, and the program ends by the signal at Release.
 #pragma once
 
 #include <signal.h>
@@ -27,6 +29,8 @@ class InterruptConsole final : public Console, public InterruptControl {
   // Esc when Ctrl-C was pressed since the last read and is not refused; "" otherwise.
   std::string ReadKey(int timeout_ms) override;
   int InputFd() const override { return read_fd_; }
+  // The signal held since Catch, or 0.
+  int StopSignal() const override;
 
   void Present(const TextScreen&) override {}
   void DiscardTypeAhead() override {}
@@ -49,6 +53,7 @@ class InterruptConsole final : public Console, public InterruptControl {
   bool deferring_ = false;
   std::function<void()> refused_;
   struct sigaction previous_ {};
+  struct sigaction previous_held_[NSIG] {};
 };
 
 }  // namespace zt::batch

@@ -7,6 +7,7 @@
 
 #include "batch/commands.h"
 #include "batch_platform.h"
+#include "platform/program_signals.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ std::string UsageOf(const CLI::App& app) {
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  zt::RemoveTemporaryFilesOnSignals();
 
   CLI::App app{
       "Checks, lists, compares and converts clone files of the TV-H385VS radio and reads and writes "

@@ -8,6 +8,7 @@
 
 #include "clone/simulated_radio.h"
 #include "platform/paced_line.h"
+#include "platform/program_signals.h"
 #include "platform/real_platform.h"
 #include "platform/stop_signals.h"
 #include "radiosim_memory_file.h"
@@ -56,6 +57,7 @@ class TransferLog {
 
 int main(int argc, char** argv) {
   using namespace zt;
+  RemoveTemporaryFilesOnSignals();
   using namespace zt::radiosim;
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   Options options;
@@ -128,6 +130,7 @@ int main(int argc, char** argv) {
     Report(device + ": the line failed (error " + std::to_string(line.error()) + ")");
     status = 1;
   }
-  stop.Take();
+  // Stopped by a signal: the simulator ends as that signal ends a program.
+  if (const int sig = stop.Take(); sig != 0 && status == 0) EndBySignal(sig);
   return status;
 }

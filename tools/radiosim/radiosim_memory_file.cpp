@@ -5,6 +5,10 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/atomic_file.h"
+#include "platform/os_errors.h"
+#include "platform/write_all.h"
+
 namespace zt::radiosim {
 
 bool LoadMemoryFile(const std::string& path, SimulatedRadio& radio, std::string& error) {
@@ -27,26 +31,21 @@ bool LoadMemoryFile(const std::string& path, SimulatedRadio& radio, std::string&
 }
 
 bool SaveMemoryFile(const std::string& path, const SimulatedRadio& radio, std::string& error) {
-  const std::string temporary = path + ".new";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << RadioMemoryToCloneText(radio.Memory(), radio.Map(), radio.model_code, radio.model_revision);
-    out.flush();
-    if (!out) {
-      error = temporary + ": cannot be written";
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return false;
+  // Written whole or not at all, and no temporary file stays when a signal ends the simulator.
+  AtomicFile file;
+  int status = file.Begin(path);
+  if (status == 0) {
+    const std::string text =
+        RadioMemoryToCloneText(radio.Memory(), radio.Map(), radio.model_code, radio.model_revision);
+    if (const int e = WriteAll(file.Fd(), text); e != 0) {
+      status = ErrorNumberFromErrno(e);
+      file.Abandon();
+    } else {
+      status = file.Commit();
     }
   }
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) {
-    error = path + ": " + ec.message();
-    std::filesystem::remove(temporary, ec);
-    return false;
-  }
-  return true;
+  if (status != 0) error = path + ": cannot be written (error " + std::to_string(status) + ")";
+  return status == 0;
 }
 
 }  // namespace zt::radiosim
