@@ -37,8 +37,9 @@ void CutToFirstCode(MenuPath& path) {
 bool RepairImage(Program& program, int& result, const Bytes* step_start = nullptr) {
   const Bytes before = program.image.Raw();
   const int kept = GetErrorStatus(program.errors);
+  const std::string kept_reason = program.errors.reason;  // a Load's notice of a short file
   result = CheckImage(RadioOf(program));
-  SetErrorStatus(program.errors, kept);
+  SetErrorReason(program.errors, kept, kept_reason);
   RecordStep(program.history, step_start != nullptr ? *step_start : before, program.image);
   return program.image.Raw() != before;
 }

@@ -3,6 +3,7 @@
 #include "clone/clone_context.h"
 #include "clone/clone_file.h"
 #include "clone/read_backup.h"
+#include "core/error_numbers.h"
 #include "core/program.h"
 #include "menus/message_line.h"
 #include "platform/platform.h"
@@ -26,7 +27,17 @@ int Finish(Program& program, int status) {
 int LoadIntoProgram(Program& program, const std::string& path) {
   ClearErrorStatus(program.errors);
   const Settings& settings = program.settings;
-  return Finish(program, LoadCloneFile(ContextOf(program), path, settings.model_code, settings.model_revision));
+  int blocks_read = 0;
+  const int status = Finish(
+      program, LoadCloneFile(ContextOf(program), path, settings.model_code, settings.model_revision, blocks_read));
+  const int total = static_cast<int>(program.map.blocks.size());
+  if (status == 0 && blocks_read < total) {
+    // The load stands, but the memory is part file, part what it was: the message line says so.
+    SetErrorReason(program.errors, err::kIllegalFormat,
+                   "Only " + std::to_string(blocks_read) + " of " + std::to_string(total) +
+                       " blocks: the rest is unchanged");
+  }
+  return status;
 }
 
 int SaveFromProgram(Program& program, const std::string& path) {
