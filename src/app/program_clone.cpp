@@ -33,9 +33,9 @@ int LoadIntoProgram(Program& program, const std::string& path) {
   const int total = static_cast<int>(program.map.blocks.size());
   if (status == 0 && blocks_read < total) {
     // The load stands, but the memory is part file, part what it was: the message line says so.
-    SetErrorReason(program.errors, err::kIllegalFormat,
-                   "Only " + std::to_string(blocks_read) + " of " + std::to_string(total) +
-                       " blocks: the rest is unchanged");
+    SetErrorReason(
+        program.errors, err::kIllegalFormat,
+        "Only " + std::to_string(blocks_read) + " of " + std::to_string(total) + " blocks: the rest is unchanged");
   }
   return status;
 }

@@ -25,8 +25,8 @@ std::string AccessText(const SerialDevice& device, const std::string& user) {
 }  // namespace
 
 std::string PortLine(const SerialDevice& device, const std::string& ports, const std::string& user) {
-  return TabLine({ShownSafely(device.path), OrDash(ShownSafely(device.stable_name)), OrDash(ShownSafely(device.description)),
-                  OrDash(ports), AccessText(device, user)});
+  return TabLine({ShownSafely(device.path), OrDash(ShownSafely(device.stable_name)),
+                  OrDash(ShownSafely(device.description)), OrDash(ports), AccessText(device, user)});
 }
 
 int RunPorts(Invocation& invocation) {

@@ -78,8 +78,8 @@ std::string DeviceFailureText(const Invocation& invocation, const std::string& d
 }
 
 std::string ShortFileText(const std::string& path, int blocks_read, const RadioImage& radio) {
-  return ShownSafely(path) + ": only " + std::to_string(blocks_read) + " of " + std::to_string(radio.map.blocks.size()) +
-         " blocks";
+  return ShownSafely(path) + ": only " + std::to_string(blocks_read) + " of " +
+         std::to_string(radio.map.blocks.size()) + " blocks";
 }
 
 }  // namespace zt::batch

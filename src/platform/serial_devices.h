@@ -10,10 +10,10 @@ namespace zt {
 
 // Who may open a device node, as its stat and the group database tell.
 struct DeviceAccess {
-  std::string owner;              // the owning user ("root"); empty when unknown
-  std::string group;              // the owning group ("dialout"); empty when unknown
-  unsigned mode = 0;              // the permission bits (0660)
-  bool user_in_group = false;     // the user is a member of the group in the group database
+  std::string owner;               // the owning user ("root"); empty when unknown
+  std::string group;               // the owning group ("dialout"); empty when unknown
+  unsigned mode = 0;               // the permission bits (0660)
+  bool user_in_group = false;      // the user is a member of the group in the group database
   bool process_has_group = false;  // this process runs with the group (not so before a new login)
 };
 

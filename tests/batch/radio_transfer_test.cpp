@@ -173,15 +173,14 @@ TEST_F(RadioTransfer, AFileThatEndsBeforeItsLastBlockIsNotSent) {
     std::string text;
     int blocks;
   };
-  const Case cases[] = {{"CUT.RMX", full.substr(0, 10 + 39 * 72), 39},
-                        {"EMPTY.RMX", "", 0},
-                        {"HEADER.RMX", "21320001\r\n", 0}};
+  const Case cases[] = {
+      {"CUT.RMX", full.substr(0, 10 + 39 * 72), 39}, {"EMPTY.RMX", "", 0}, {"HEADER.RMX", "21320001\r\n", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string file = TextFile(c.name, c.text);
     EXPECT_EQ(batch::RunWrite(invocation, {}, {kDevice, false}, file), 1);
-    EXPECT_EQ(Err(), "zt5307-batch: " + file + ": only " + std::to_string(c.blocks) +
-                         " of 126 blocks; nothing was sent\n");
+    EXPECT_EQ(Err(),
+              "zt5307-batch: " + file + ": only " + std::to_string(c.blocks) + " of 126 blocks; nothing was sent\n");
     EXPECT_EQ(line.opens, 0);
     EXPECT_TRUE(line.sent.empty());
   }

@@ -6,8 +6,8 @@
 #include <iostream>
 
 #include "batch/commands.h"
-#include "core/text.h"
 #include "batch_platform.h"
+#include "core/text.h"
 
 namespace {
 
