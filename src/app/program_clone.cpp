@@ -4,6 +4,7 @@
 #include "clone/clone_file.h"
 #include "clone/read_backup.h"
 #include "clone/replaced_file_backup.h"
+#include "core/error_numbers.h"
 #include "core/program.h"
 #include "core/text.h"
 #include "menus/message_line.h"
@@ -50,7 +51,17 @@ void ShowBackupFailure(Program& program, const BackupResult& backup) {
 int LoadIntoProgram(Program& program, const std::string& path) {
   ClearErrorStatus(program.errors);
   const Settings& settings = program.settings;
-  return Finish(program, LoadCloneFile(ContextOf(program), path, settings.model_code, settings.model_revision));
+  int blocks_read = 0;
+  const int status = Finish(
+      program, LoadCloneFile(ContextOf(program), path, settings.model_code, settings.model_revision, blocks_read));
+  const int total = static_cast<int>(program.map.blocks.size());
+  if (status == 0 && blocks_read < total) {
+    // The load stands, but the memory is part file, part what it was: the message line says so.
+    SetErrorReason(
+        program.errors, err::kIllegalFormat,
+        "Only " + std::to_string(blocks_read) + " of " + std::to_string(total) + " blocks: the rest is unchanged");
+  }
+  return status;
 }
 
 int SaveFromProgram(Program& program, const std::string& path) {

@@ -10,7 +10,8 @@ namespace zt {
 
 struct Program;
 
-// Loads a clone file of the program's model; 0 or the error number.
+// Loads a clone file of the program's model; 0 or the error number. A file that ends before its
+// last block loads, and leaves a notice of how many blocks it held in the error status.
 int LoadIntoProgram(Program& program, const std::string& path);
 // Saves the memory image as a clone file; 0 or the error number.
 int SaveFromProgram(Program& program, const std::string& path);

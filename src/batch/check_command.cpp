@@ -5,6 +5,7 @@
 #include "batch/field_listing.h"
 #include "batch/radio_image.h"
 #include "batch/tab_lines.h"
+#include "core/text.h"
 
 namespace zt::batch {
 
@@ -14,19 +15,26 @@ int RunCheck(Invocation& invocation, const Judgement& judgement, const std::vect
   RadioImage radio;
   int status = exit_status::kSuccess;
   for (const std::string& file : files) {
-    if (auto failure = loader.Load(file, radio)) {
+    int blocks_read = 0;
+    if (auto failure = loader.Load(file, radio, blocks_read)) {
       invocation.Error(ReadFailureText(invocation, *failure));
       // Without the default image no file can be judged.
       if (failure->path != file) return exit_status::kFileOrDevice;
       status = exit_status::kFileOrDevice;
       continue;
     }
-    const int verdict = CheckLoaded(radio, invocation, judgement);
-    if (verdict == 0) {
-      invocation.out << file << ": legal\n";
+    // A file that ends early would be judged on the default image's blocks after its end.
+    if (blocks_read < static_cast<int>(radio.map.blocks.size())) {
+      invocation.out << ShortFileText(file, blocks_read, radio) << '\n';
+      status = std::max(status, exit_status::kNegative);
       continue;
     }
-    invocation.out << file << ": " << LowerFirst(invocation.MessageOf(verdict)) << '\n';
+    const int verdict = CheckLoaded(radio, invocation, judgement);
+    if (verdict == 0) {
+      invocation.out << ShownSafely(file) << ": legal\n";
+      continue;
+    }
+    invocation.out << ShownSafely(file) << ": " << LowerFirst(invocation.MessageOf(verdict)) << '\n';
     if (screens.empty()) screens = LoadScreenLabels();
     for (const ShownField& place : ShowEveryPlace(MemoryOf(radio, invocation, judgement), screens)) {
       if (place.located && place.bad)

@@ -11,9 +11,15 @@ namespace zt::batch {
 int RunDump(Invocation& invocation, const Judgement& judgement, const std::string& file, bool json) {
   CloneFileLoader loader(invocation, judgement);
   RadioImage radio;
-  if (auto failure = loader.Load(file, radio)) {
+  int blocks_read = 0;
+  if (auto failure = loader.Load(file, radio, blocks_read)) {
     invocation.Error(ReadFailureText(invocation, *failure));
     return exit_status::kFileOrDevice;
+  }
+  // The blocks after the file's end would be the default image's, shown as if they were its own.
+  if (blocks_read < static_cast<int>(radio.map.blocks.size())) {
+    invocation.Error(ShortFileText(file, blocks_read, radio));
+    return exit_status::kNegative;
   }
   CheckLoaded(radio, invocation, judgement);  // the memory the screens show after a load
 

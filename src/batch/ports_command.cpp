@@ -4,6 +4,7 @@
 #include "batch/commands.h"
 #include "batch/port_lines.h"
 #include "batch/tab_lines.h"
+#include "core/text.h"
 #include "platform/platform.h"
 #include "platform/posix_serial.h"
 #include "platform/serial_devices.h"
@@ -17,17 +18,15 @@ std::string OrDash(const std::string& text) { return text.empty() ? "-" : text; 
 std::string AccessText(const SerialDevice& device, const std::string& user) {
   if (!device.exists) return "not present";
   if (device.may_open) return "may open";
-  // The group that owns the device gives access; a device of root's group needs dialout.
-  const std::string group = device.group.empty() || device.group == "root" ? "dialout" : device.group;
-  return "may not open: add your user to the " + group + " group: sudo usermod -aG " + group + " " + user +
-         ", then log in again";
+  const std::string advice = AccessAdvice(device.access, user);
+  return advice.empty() ? "may not open" : "may not open: " + advice;
 }
 
 }  // namespace
 
 std::string PortLine(const SerialDevice& device, const std::string& ports, const std::string& user) {
-  return TabLine(
-      {device.path, OrDash(device.stable_name), OrDash(device.description), OrDash(ports), AccessText(device, user)});
+  return TabLine({ShownSafely(device.path), OrDash(ShownSafely(device.stable_name)),
+                  OrDash(ShownSafely(device.description)), OrDash(ports), AccessText(device, user)});
 }
 
 int RunPorts(Invocation& invocation) {

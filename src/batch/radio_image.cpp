@@ -12,9 +12,9 @@ namespace zt::batch {
 
 namespace {
 
-int LoadInto(const Invocation& invocation, RadioImage& radio, const std::string& path) {
+int LoadInto(const Invocation& invocation, RadioImage& radio, const std::string& path, int& blocks_read) {
   const CloneContext clone{invocation.platform, radio.image, radio.map, nullptr};
-  return LoadCloneFile(clone, path, invocation.settings.model_code, invocation.settings.model_revision);
+  return LoadCloneFile(clone, path, invocation.settings.model_code, invocation.settings.model_revision, blocks_read);
 }
 
 std::string WithReason(const std::string& what, const std::string& reason, const std::string& message) {
@@ -28,9 +28,16 @@ RadioMemory MemoryOf(RadioImage& radio, const Invocation& invocation, const Judg
 }
 
 std::optional<LoadFailure> CloneFileLoader::Load(const std::string& path, RadioImage& into) {
+  int blocks_read = 0;
+  return Load(path, into, blocks_read);
+}
+
+std::optional<LoadFailure> CloneFileLoader::Load(const std::string& path, RadioImage& into, int& blocks_read) {
+  blocks_read = 0;
   if (!base_ && !base_failure_) {
     RadioImage base;
-    const int status = LoadInto(invocation_, base, invocation_.default_image_path);
+    int base_blocks = 0;
+    const int status = LoadInto(invocation_, base, invocation_.default_image_path, base_blocks);
     if (status != 0) {
       base_failure_ = LoadFailure{invocation_.default_image_path, status};
     } else {
@@ -40,7 +47,7 @@ std::optional<LoadFailure> CloneFileLoader::Load(const std::string& path, RadioI
   }
   if (base_failure_) return base_failure_;
   into = *base_;
-  const int status = LoadInto(invocation_, into, path);
+  const int status = LoadInto(invocation_, into, path, blocks_read);
   if (status != 0) return LoadFailure{path, status};
   return std::nullopt;
 }
@@ -85,6 +92,11 @@ std::string WriteFailureText(const Invocation& invocation, const std::string& pa
 
 std::string DeviceFailureText(const Invocation& invocation, const std::string& device, int status) {
   return WithReason("cannot open " + device, WhyNotOpenable(device), invocation.MessageOf(status));
+}
+
+std::string ShortFileText(const std::string& path, int blocks_read, const RadioImage& radio) {
+  return ShownSafely(path) + ": only " + std::to_string(blocks_read) + " of " +
+         std::to_string(radio.map.blocks.size()) + " blocks";
 }
 
 }  // namespace zt::batch

@@ -40,6 +40,8 @@ class CloneFileLoader {
 
   // The file's memory in `into`, not yet checked; a failure of the file or of the default image.
   std::optional<LoadFailure> Load(const std::string& path, RadioImage& into);
+  // The same, and how many of the map's blocks the file held (fewer for a file that ends early).
+  std::optional<LoadFailure> Load(const std::string& path, RadioImage& into, int& blocks_read);
 
  private:
   const Invocation& invocation_;
@@ -69,5 +71,8 @@ std::string BackupFailureText(const Invocation& invocation, const BackupResult& 
 std::string ReadFailureText(const Invocation& invocation, const LoadFailure& failure);
 std::string WriteFailureText(const Invocation& invocation, const std::string& path, int status);
 std::string DeviceFailureText(const Invocation& invocation, const std::string& device, int status);
+
+// The line of a file that ends before its last block: "A.RMX: only 39 of 126 blocks".
+std::string ShortFileText(const std::string& path, int blocks_read, const RadioImage& radio);
 
 }  // namespace zt::batch

@@ -8,8 +8,11 @@
 #include "clone/clone_transfer.h"
 #include "clone/read_backup.h"
 #include "core/error_numbers.h"
+#include "core/text.h"
+#include "platform/file_diagnosis.h"
 #include "platform/platform.h"
 #include "platform/posix_serial.h"
+#include "platform/serial_devices.h"
 
 namespace zt::batch {
 
@@ -78,17 +81,39 @@ Outcome Transfer(Invocation& invocation, RadioImage& radio, CloneMode mode, cons
   return outcome;
 }
 
-int TransferFailure(Invocation& invocation, const std::string& what, const Line& line, int status) {
-  if (status == err::kCloneTerminated) {
-    invocation.Error(what + " " + line.device + " stopped: " + invocation.MessageOf(status));
-    return exit_status::kNegative;
+// One line on a port that cannot be opened: for a refusal, what the user can do about it.
+int OpenFailure(Invocation& invocation, const Line& line, int status) {
+  const std::string shown = ShownSafely(line.device);
+  if (status == err::kPermissionDenied) {
+    const std::string advice = AccessAdviceFor(line.device);
+    invocation.Error(shown + ": permission denied" + (advice.empty() ? "" : ": " + advice));
+    return exit_status::kFileOrDevice;
   }
-  if (status == err::kCloneError) {
-    invocation.Error(what + " " + line.device + " failed: " + invocation.MessageOf(status));
-    return exit_status::kNegative;
-  }
-  invocation.Error(DeviceFailureText(invocation, line.device, status));
+  const std::string reason = WhyNotOpenable(line.device);
+  const std::string message = invocation.MessageOf(status);
+  invocation.Error("cannot open " + shown + ": " + (reason.empty() ? message : reason + " (" + message + ")"));
   return exit_status::kFileOrDevice;
+}
+
+int TransferFailure(Invocation& invocation, const std::string& what, const Line& line, const Outcome& outcome) {
+  const std::string shown = ShownSafely(line.device);
+  const std::string message = invocation.MessageOf(outcome.status);
+  if (outcome.status == err::kCloneTerminated) {
+    invocation.Error(what + " " + shown + " stopped: " + message);
+    return exit_status::kNegative;
+  }
+  if (outcome.status == err::kCloneError && outcome.blocks == 0) {
+    // Not one block came: the radio did not take part at all.
+    invocation.Error(what + " " + shown + " failed: no answer (" + message +
+                     "): the radio may not be in clone mode, the cable may be loose or unplugged, or " + shown +
+                     " is not the radio's port");
+    return exit_status::kNegative;
+  }
+  if (outcome.status == err::kCloneError) {
+    invocation.Error(what + " " + shown + " failed: " + message);
+    return exit_status::kNegative;
+  }
+  return OpenFailure(invocation, line, outcome.status);
 }
 
 std::ostream* BarTerminal(Invocation& invocation, const LineChoice& choice) {
@@ -99,10 +124,7 @@ std::ostream* BarTerminal(Invocation& invocation, const LineChoice& choice) {
 
 int RunRead(Invocation& invocation, const LineChoice& choice, const std::string& out) {
   const Line line = ChooseLine(invocation, choice.port);
-  if (const int status = TryOpen(invocation, line); status != 0) {
-    invocation.Error(DeviceFailureText(invocation, line.device, status));
-    return exit_status::kFileOrDevice;
-  }
+  if (const int status = TryOpen(invocation, line); status != 0) return OpenFailure(invocation, line, status);
   // A complete read replaces every block, so nothing of any file can remain in it.
   RadioImage radio;
   const int total = static_cast<int>(radio.map.blocks.size());
@@ -113,7 +135,7 @@ int RunRead(Invocation& invocation, const LineChoice& choice, const std::string&
     const CaughtInterrupts caught(invocation, nullptr);
     outcome = Transfer(invocation, radio, CloneMode::kRead, line, bar);
   }
-  if (outcome.status != 0) return TransferFailure(invocation, "read from", line, outcome.status);
+  if (outcome.status != 0) return TransferFailure(invocation, "read from", line, outcome);
 
   // The backup of every read, as the editor's PC <- TR keeps it.
   {
@@ -125,7 +147,7 @@ int RunRead(Invocation& invocation, const LineChoice& choice, const std::string&
 
   // OUT holds the memory as the editor holds it after PC <- TR: with the image check's repairs.
   if (const int verdict = CheckLoaded(radio, invocation, Judgement{}); verdict != 0) {
-    invocation.Error("note: the memory read from " + line.device + " holds " +
+    invocation.Error("note: the memory read from " + ShownSafely(line.device) + " holds " +
                      LowerFirst(invocation.MessageOf(verdict)));
   }
   BackupResult kept;
@@ -139,19 +161,22 @@ int RunRead(Invocation& invocation, const LineChoice& choice, const std::string&
 int RunWrite(Invocation& invocation, const Judgement& judgement, const LineChoice& choice, const std::string& file) {
   CloneFileLoader loader(invocation, judgement);
   RadioImage radio;
-  if (auto failure = loader.Load(file, radio)) {
+  int blocks_read = 0;
+  if (auto failure = loader.Load(file, radio, blocks_read)) {
     invocation.Error(ReadFailureText(invocation, *failure));
     return exit_status::kFileOrDevice;
   }
+  // The radio would get the default image's blocks after the file's end (all of it for an empty file).
+  if (blocks_read < static_cast<int>(radio.map.blocks.size())) {
+    invocation.Error(ShortFileText(file, blocks_read, radio) + "; nothing was sent");
+    return exit_status::kNegative;
+  }
   if (const int verdict = CheckLoaded(radio, invocation, judgement); verdict != 0) {
-    invocation.Error(file + ": " + LowerFirst(invocation.MessageOf(verdict)) + "; nothing was sent");
+    invocation.Error(ShownSafely(file) + ": " + LowerFirst(invocation.MessageOf(verdict)) + "; nothing was sent");
     return exit_status::kNegative;
   }
   const Line line = ChooseLine(invocation, choice.port);
-  if (const int status = TryOpen(invocation, line); status != 0) {
-    invocation.Error(DeviceFailureText(invocation, line.device, status));
-    return exit_status::kFileOrDevice;
-  }
+  if (const int status = TryOpen(invocation, line); status != 0) return OpenFailure(invocation, line, status);
   ProgressBar bar(BarTerminal(invocation, choice), invocation.platform.clock, "writing",
                   static_cast<int>(radio.map.blocks.size()), invocation.settings.baud_rate);
   Outcome outcome;
@@ -162,7 +187,7 @@ int RunWrite(Invocation& invocation, const Judgement& judgement, const LineChoic
     });
     outcome = Transfer(invocation, radio, CloneMode::kWrite, line, bar);
   }
-  if (outcome.status != 0) return TransferFailure(invocation, "write to", line, outcome.status);
+  if (outcome.status != 0) return TransferFailure(invocation, "write to", line, outcome);
   return exit_status::kSuccess;
 }
 

@@ -44,6 +44,13 @@ std::string HexDigits(int value, int digits) {
 
 int LoadCloneFile(const CloneContext& clone, const std::string& path, const std::string& model_code,
                   const std::string& model_revision) {
+  int blocks_read = 0;
+  return LoadCloneFile(clone, path, model_code, model_revision, blocks_read);
+}
+
+int LoadCloneFile(const CloneContext& clone, const std::string& path, const std::string& model_code,
+                  const std::string& model_revision, int& blocks_read) {
+  blocks_read = 0;
   OpenFile file;
   int status = OpenFileByMode(clone.platform, path, OpenMode::kInput, file);
   if (status != 0) return status;
@@ -80,7 +87,10 @@ int LoadCloneFile(const CloneContext& clone, const std::string& path, const std:
     ++next_block;
   }
   file.Close();
-  if (status == 0) clone.image = staged;
+  if (status == 0) {
+    clone.image = staged;
+    blocks_read = static_cast<int>(next_block);
+  }
   return status;
 }
 

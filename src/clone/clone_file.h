@@ -16,6 +16,10 @@ struct MemoryMap;
 // any failure the memory is left exactly as it was.
 int LoadCloneFile(const CloneContext& clone, const std::string& path, const std::string& model_code,
                   const std::string& model_revision);
+// The same, and how many data lines were read into the memory: the map's block count for a
+// complete file, fewer for one that ends early (0 for an empty or header-only file).
+int LoadCloneFile(const CloneContext& clone, const std::string& path, const std::string& model_code,
+                  const std::string& model_revision, int& blocks_read);
 
 // The clone file of a memory image: the header line, then one line per block, each ending in
 // CR LF.

@@ -31,10 +31,12 @@ constexpr std::string_view kMenuKeys =
 
 // The port help: the port number and the device it is now, then what to do when it fails.
 constexpr std::string_view kPortDevice = "Port #{} is {}.";
+// After the port's device when this user may not open it: what to do about it.
+constexpr std::string_view kPortRefused = "You may not open it: {}.";
 constexpr std::string_view kPortHelp =
     "Set ZT5307_COM1 or ZT5307_COM2 to the device of the cable to choose another one. When the port "
     "cannot be opened (Device unavailable, Permisson denied), check the cable is plugged in and "
-    "that you are in the dialout group: sudo usermod -aG dialout $USER, then log in again.";
+    "that you may open the device: the device's owning group gives access, for example dialout.";
 
 // The allowed values of a field.
 constexpr std::string_view kAllowedRange = "Allowed: {} to {}.";                 // lowest, highest

@@ -8,6 +8,7 @@
 #include "menus/boxes.h"
 #include "menus/get_key.h"
 #include "platform/platform.h"
+#include "platform/serial_devices.h"
 
 namespace zt {
 namespace {
@@ -92,7 +93,12 @@ std::vector<std::string> MenuHelpParagraphs(const Program& program, int topic, i
   if (found != helps.end()) paragraphs.emplace_back(found->text);
   if (topic == kPortMenuTopic) {
     for (int port = 1; port <= 2; ++port) {
-      paragraphs.push_back(FillIn(data::kPortDevice, {std::to_string(port), program.platform.serial.DeviceName(port)}));
+      const std::string device = program.platform.serial.DeviceName(port);
+      std::string text = FillIn(data::kPortDevice, {std::to_string(port), ShownSafely(device)});
+      if (const std::string advice = AccessAdviceFor(device); !advice.empty()) {
+        text += " " + FillIn(data::kPortRefused, {advice});
+      }
+      paragraphs.push_back(std::move(text));
     }
     paragraphs.emplace_back(data::kPortHelp);
   }

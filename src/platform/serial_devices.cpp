@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <system_error>
+#include <vector>
 
 #include "platform/posix_serial.h"
 
@@ -113,7 +114,74 @@ std::vector<std::string> PlatformPorts(const fs::path& device_root) {
   return paths;
 }
 
+bool UserInGroup(const std::string& user, gid_t gid) {
+  const passwd* entry = getpwnam(user.c_str());
+  if (entry == nullptr) return false;
+  if (entry->pw_gid == gid) return true;
+  int count = 64;
+  std::vector<gid_t> groups(static_cast<std::size_t>(count));
+  if (getgrouplist(user.c_str(), entry->pw_gid, groups.data(), &count) < 0) {
+    groups.resize(static_cast<std::size_t>(count));
+    if (getgrouplist(user.c_str(), entry->pw_gid, groups.data(), &count) < 0) return false;
+  }
+  groups.resize(static_cast<std::size_t>(count));
+  return std::find(groups.begin(), groups.end(), gid) != groups.end();
+}
+
+bool ProcessHasGroup(gid_t gid) {
+  if (getegid() == gid) return true;
+  const int count = getgroups(0, nullptr);
+  if (count <= 0) return false;
+  std::vector<gid_t> groups(static_cast<std::size_t>(count));
+  const int got = getgroups(count, groups.data());
+  return got > 0 && std::find(groups.begin(), groups.begin() + got, gid) != groups.begin() + got;
+}
+
+DeviceAccess AccessOf(const struct stat& st, const std::string& user) {
+  DeviceAccess access;
+  if (const passwd* owner = getpwuid(st.st_uid)) access.owner = owner->pw_name;
+  if (const group* owner = getgrgid(st.st_gid)) access.group = owner->gr_name;
+  access.mode = st.st_mode & 07777;
+  access.user_in_group = UserInGroup(user, st.st_gid);
+  access.process_has_group = ProcessHasGroup(st.st_gid);
+  return access;
+}
+
 }  // namespace
+
+std::string ModeText(unsigned mode) {
+  std::string text = "c";
+  const char* letters = "rwx";
+  for (int bit = 8; bit >= 0; --bit) text += (mode >> bit) & 1U ? letters[(8 - bit) % 3] : '-';
+  return text;
+}
+
+std::string AccessAdvice(const DeviceAccess& access, const std::string& user) {
+  constexpr unsigned kGroupReadWrite = 0060;
+  constexpr unsigned kOthersReadWrite = 0006;
+  if ((access.mode & kOthersReadWrite) == kOthersReadWrite) return "";
+  const bool group_may = (access.mode & kGroupReadWrite) == kGroupReadWrite;
+  // A group gives access when its members may read and write; root's group is not one to join.
+  if (group_may && !access.group.empty() && access.group != "root") {
+    const std::string& g = access.group;
+    if (access.user_in_group && !access.process_has_group) {
+      return "you were added to the group " + g + " after this login began: log in again (or run newgrp " + g + ")";
+    }
+    return "join the group " + g + " (sudo usermod -aG " + g + " " + user + "), then log in again";
+  }
+  const std::string owner = access.owner.empty() ? "its owner" : "its owner " + access.owner;
+  const std::string who = group_may && !access.group.empty() ? owner + " and the group " + access.group : owner;
+  return "only " + who + " may open it (" + ModeText(access.mode) +
+         "): a udev rule can give it to the group dialout (GROUP=\"dialout\", MODE=\"0660\"), or use a USB "
+         "serial adapter";
+}
+
+std::string AccessAdviceFor(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0 || access(path.c_str(), R_OK | W_OK) == 0) return "";
+  const std::string user = CurrentUserName();
+  return AccessAdvice(AccessOf(st, user), user);
+}
 
 SerialDevice DescribeSerialDevice(const std::string& path, const std::string& device_root,
                                   const std::string& sysfs_root) {
@@ -123,7 +191,8 @@ SerialDevice DescribeSerialDevice(const std::string& path, const std::string& de
   if (stat(path.c_str(), &st) == 0 && S_ISCHR(st.st_mode)) {
     device.exists = true;
     device.may_open = access(path.c_str(), R_OK | W_OK) == 0;
-    if (const group* owner = getgrgid(st.st_gid)) device.group = owner->gr_name;
+    device.access = AccessOf(st, CurrentUserName());
+    device.group = device.access.group;
   }
   const fs::path behind = DeviceBehind(path, device_root);
   const auto names = StableNames(device_root);

@@ -8,6 +8,28 @@
 
 namespace zt {
 
+// Who may open a device node, as its stat and the group database tell.
+struct DeviceAccess {
+  std::string owner;               // the owning user ("root"); empty when unknown
+  std::string group;               // the owning group ("dialout"); empty when unknown
+  unsigned mode = 0;               // the permission bits (0660)
+  bool user_in_group = false;      // the user is a member of the group in the group database
+  bool process_has_group = false;  // this process runs with the group (not so before a new login)
+};
+
+// What the user can do to be allowed to open the device, in one sentence without a full stop:
+//   "join the group dialout (sudo usermod -aG dialout alice), then log in again"
+// for a device that only its owner may open, a udev rule or a USB adapter; empty when the
+// device's permission bits let everyone read and write it (the refusal lies elsewhere).
+std::string AccessAdvice(const DeviceAccess& access, const std::string& user);
+
+// The advice for the device at `path` for the user this process runs as; empty when the device
+// is not there or this user may open it.
+std::string AccessAdviceFor(const std::string& path);
+
+// "crw-rw----" of a character device's permission bits.
+std::string ModeText(unsigned mode);
+
 struct SerialDevice {
   std::string path;         // "/dev/ttyUSB0"
   std::string stable_name;  // "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A1-if00-port0"; empty when none
@@ -15,6 +37,7 @@ struct SerialDevice {
   bool exists = false;      // a character device is there
   bool may_open = false;    // this user may read and write it
   std::string group;        // the group that owns the device node ("dialout"); empty when unknown
+  DeviceAccess access;      // who may open it
 };
 
 // The devices named under <device_root>/serial/by-id, the ttyUSB and ttyACM devices and the

@@ -59,13 +59,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 using Check = BatchFixture;
 
-TEST_F(Check, ALegalFileAndAPartialOneLaidOverTheDefaultImage) {
+TEST_F(Check, AFileThatEndsBeforeItsLastBlockIsNamedSoAndEndsWithOne) {
   const std::string legal = CloneFile("FLEET.RMX", SampleRadioMemory());
-  // The header and the first ten data lines: the rest comes from the default image.
-  std::string text = Contents(legal);
+  // The header and the first ten data lines: the rest would come from the default image.
+  const std::string text = Contents(legal);
   const std::string partial = TextFile("PART.RMX", text.substr(0, 10 + 10 * 72));
-  EXPECT_EQ(batch::RunCheck(invocation, {}, {legal, partial}), 0);
-  EXPECT_EQ(Out(), legal + ": legal\n" + partial + ": legal\n");
+  const std::string empty = TextFile("EMPTY.RMX", "");
+  const std::string header = TextFile("HEADER.RMX", "21320001\r\n");
+  EXPECT_EQ(batch::RunCheck(invocation, {}, {legal, partial, empty, header}), 1);
+  EXPECT_EQ(Out(), legal + ": legal\n" + partial + ": only 10 of 126 blocks\n" + empty + ": only 0 of 126 blocks\n" +
+                       header + ": only 0 of 126 blocks\n");
+  EXPECT_EQ(Err(), "");
+}
+
+TEST_F(Check, DumpRefusesAFileThatEndsBeforeItsLastBlock) {
+  const std::string text = Contents(CloneFile("FLEET.RMX", SampleRadioMemory()));
+  const std::string partial = TextFile("PART.RMX", text.substr(0, 10 + 39 * 72));
+  EXPECT_EQ(batch::RunDump(invocation, {}, partial, false), 1);
+  EXPECT_EQ(Out(), "");
+  EXPECT_EQ(Err(), "zt5307-batch: " + partial + ": only 39 of 126 blocks\n");
 }
 
 TEST_F(Check, AFileThatCannotBeReadOrIsNoCloneFileEndsWithThreeAfterTheOthers) {

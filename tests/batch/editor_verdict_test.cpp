@@ -15,8 +15,11 @@
 namespace zt::testing {
 namespace {
 
-// What the editor makes of the file: the load's error number, or the image check's result.
-int EditorVerdict(const std::string& path, bool general_coverage = false) {
+constexpr int kShortFile = -1;
+
+// What the editor makes of the file: the load's error number, kShortFile for a file that loads
+// but ends before its last block (its notice in `notice`), or the image check's result.
+int EditorVerdict(const std::string& path, std::string& notice, bool general_coverage = false) {
   ProgramFixture editor;
   Program& program = editor.program;
   program.settings.general_coverage = general_coverage;
@@ -24,17 +27,25 @@ int EditorVerdict(const std::string& path, bool general_coverage = false) {
   EXPECT_EQ(LoadIntoProgram(program, ZT5307_SOURCE_DIR "/share/385VS#01.INI"), 0);
   CheckImage(RadioOf(program));
   const int load = LoadIntoProgram(program, path);
+  notice = program.errors.reason;
+  if (load == 0 && !notice.empty()) return kShortFile;
   return load != 0 ? load : CheckImage(RadioOf(program));
 }
 
 struct CorpusVerdicts : BatchFixture {
   void ExpectTheEditorsVerdict(const std::string& file, bool general_coverage = false) {
     SCOPED_TRACE(file);
-    const int editor = EditorVerdict(file, general_coverage);
+    std::string notice;
+    const int editor = EditorVerdict(file, notice, general_coverage);
     const int status = batch::RunCheck(invocation, {false, general_coverage}, {file});
     const std::string out_text = Out();
     const std::string err_text = Err();
-    if (editor == 0) {
+    if (editor == kShortFile) {
+      // "Only 39 of 126 blocks: the rest is unchanged" in the editor, "FILE: only 39 of 126 blocks" here.
+      EXPECT_EQ(status, 1);
+      ASSERT_EQ(notice.substr(0, 5), "Only ");
+      EXPECT_EQ(out_text, file + ": o" + notice.substr(1, notice.find(':') - 1) + "\n");
+    } else if (editor == 0) {
       EXPECT_EQ(status, 0);
       EXPECT_EQ(out_text, file + ": legal\n");
     } else if (editor >= 80 && editor <= 83) {

@@ -70,15 +70,20 @@ TEST(PortLine, SaysHowToGetTheRightToOpenTheDevice) {
   SerialDevice device;
   device.path = "/dev/ttyUSB0";
   device.exists = true;
-  device.group = "dialout";
+  device.access = DeviceAccess{"root", "dialout", 0660, false, false};
   EXPECT_EQ(batch::PortLine(device, "port 1", "alice"),
-            "/dev/ttyUSB0\t-\t-\tport 1\tmay not open: add your user to the dialout group: sudo usermod -aG dialout "
-            "alice, then log in again\n");
-  device.group = "uucp";
-  EXPECT_NE(batch::PortLine(device, "", "bob").find("add your user to the uucp group: sudo usermod -aG uucp bob,"),
-            std::string::npos);
-  device.group = "root";  // no group to join: the usual one for serial ports
-  EXPECT_NE(batch::PortLine(device, "", "bob").find("sudo usermod -aG dialout bob"), std::string::npos);
+            "/dev/ttyUSB0\t-\t-\tport 1\tmay not open: join the group dialout (sudo usermod -aG dialout alice), "
+            "then log in again\n");
+  device.access = DeviceAccess{"root", "root", 0600, false, false};  // no group to join
+  const std::string line = batch::PortLine(device, "", "bob");
+  EXPECT_NE(line.find("\tmay not open: only its owner root may open it (crw-------): a udev rule"), std::string::npos)
+      << line;
+  EXPECT_EQ(line.find("usermod"), std::string::npos) << line;
+  device.access = DeviceAccess{"root", "dialout", 0666, false, false};  // the refusal lies elsewhere
+  EXPECT_EQ(batch::PortLine(device, "", "bob"), "/dev/ttyUSB0\t-\t-\t-\tmay not open\n");
+  device.may_open = true;
+  device.path = "/dev/tty\x1b[2JUSB0";  // a name from outside reaches the terminal harmless
+  EXPECT_EQ(batch::PortLine(device, "", "bob"), "/dev/tty\\x1b[2JUSB0\t-\t-\t-\tmay open\n");
 }
 
 }  // namespace

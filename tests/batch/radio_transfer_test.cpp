@@ -116,7 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, ReadFailure,
     ::testing::Values(FailedRead{"bad_checksum_at_block_60", BadChecksumAt60(), "failed: CLONE error"},
                       FailedRead{"no_end_frame", NoEndFrame(), "failed: CLONE error"},
-                      FailedRead{"silent_radio", Silent(), "failed: CLONE error"},
+                      FailedRead{"silent_radio", Silent(),
+                                 "failed: no answer (CLONE error): the radio may not be in clone mode, the cable may "
+                                 "be loose or unplugged, or /dev/ttyRADIO is not the radio's port"},
                       FailedRead{"silent_after_block_100", SilentAfter100(), "failed: CLONE error"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
@@ -162,6 +164,35 @@ TEST_F(RadioTransfer, AnIllegalImageIsNotSent) {
   EXPECT_EQ(Err(), "zt5307-batch: " + file + ": illegal data in [MODE]; nothing was sent\n");
   EXPECT_EQ(line.opens, 0);
   EXPECT_TRUE(line.sent.empty());
+}
+
+TEST_F(RadioTransfer, AFileThatEndsBeforeItsLastBlockIsNotSent) {
+  const std::string full = Contents(CloneFile("FULL.RMX", SampleRadioMemory()));
+  struct Case {
+    const char* name;
+    std::string text;
+    int blocks;
+  };
+  const Case cases[] = {
+      {"CUT.RMX", full.substr(0, 10 + 39 * 72), 39}, {"EMPTY.RMX", "", 0}, {"HEADER.RMX", "21320001\r\n", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = TextFile(c.name, c.text);
+    EXPECT_EQ(batch::RunWrite(invocation, {}, {kDevice, false}, file), 1);
+    EXPECT_EQ(Err(),
+              "zt5307-batch: " + file + ": only " + std::to_string(c.blocks) + " of 126 blocks; nothing was sent\n");
+    EXPECT_EQ(line.opens, 0);
+    EXPECT_TRUE(line.sent.empty());
+  }
+}
+
+TEST_F(RadioTransfer, AWriteToASilentRadioNamesTheLikelyCauses) {
+  radio.SetFaults(Silent());
+  const std::string file = CloneFile("NEW.RMX", SampleRadioMemory());
+  EXPECT_EQ(batch::RunWrite(invocation, {}, {kDevice, false}, file), 1);
+  EXPECT_EQ(Err(),
+            "zt5307-batch: write to /dev/ttyRADIO failed: no answer (CLONE error): the radio may not be in clone "
+            "mode, the cable may be loose or unplugged, or /dev/ttyRADIO is not the radio's port\n");
 }
 
 TEST_F(RadioTransfer, AWriteWhoseEchoComesBackChangedFails) {

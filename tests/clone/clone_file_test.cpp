@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "app/program_clone.h"
+#include "clone/clone_context.h"
 #include "files/temp_tree.h"
 #include "support/program_fixture.h"
 
@@ -119,7 +120,11 @@ TEST_F(CloneFile, LoaderFollowsTheLineRules) {
     FillImage(0xAA);
     dir.Write("CASE.RMX", c.text);
     EXPECT_EQ(Load("CASE.RMX"), c.status);
-    EXPECT_EQ(GetErrorStatus(f.program.errors), c.status);
+    // A file that loads but ends early leaves its notice: the number of blocks it held.
+    const bool short_file = c.status == 0 && c.blocks_replaced < 126;
+    EXPECT_EQ(GetErrorStatus(f.program.errors), short_file ? 78 : c.status);
+    EXPECT_EQ(f.program.errors.reason,
+              short_file ? "Only " + std::to_string(c.blocks_replaced) + " of 126 blocks: the rest is unchanged" : "");
     for (int k = 0; k < 126; ++k) {
       // A file that fails changes nothing, however far it was read.
       const bool replaced = c.status == 0 && k < c.blocks_replaced;
@@ -127,6 +132,30 @@ TEST_F(CloneFile, LoaderFollowsTheLineRules) {
       const Bytes block = f.program.image.ReadBytes(0xE000 + 0x20 * k, 32);
       ASSERT_EQ(block, Bytes(32, expected)) << "block " << k + 1;
     }
+  }
+}
+
+TEST_F(CloneFile, ReaderCountsTheBlocksItRead) {
+  struct Case {
+    const char* what;
+    std::string text;
+    int status;
+    int blocks_read;
+  };
+  const Case cases[] = {
+      {"empty file", "", 0, 0},
+      {"header only", "21320001\r\n", 0, 0},
+      {"cut after line 40", CloneText(39), 0, 39},
+      {"complete file", CloneText(126), 0, 126},
+      {"bad line after 5 blocks", CloneText(5) + "\r\n", 78, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir.Write("COUNT.RMX", c.text);
+    int blocks_read = -1;
+    const CloneContext clone{f.program.platform, f.program.image, f.program.map, {}};
+    EXPECT_EQ(LoadCloneFile(clone, dir.Path("COUNT.RMX"), "2132", "0001", blocks_read), c.status);
+    EXPECT_EQ(blocks_read, c.blocks_read);
   }
 }
 

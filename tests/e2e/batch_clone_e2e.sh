@@ -49,6 +49,12 @@ for fault in "--bad-checksum 60" "--no-end-frame" "--silent" "--silent-after 100
   if [ "$fault" = "--noise 50" ]; then
     run 0 read --port "$(device faulty$n)" -o OUT.RMX  # noise before a frame goes with it
     cmp -s OUT.RMX "$MEMORY" || zt_fail "a read with noise on the line did not give the memory"
+  elif [ "$fault" = "--silent" ]; then
+    # Not one frame: the likely causes, in one line.
+    run 1 read --port "$(device faulty$n)" -o OUT.RMX
+    expect_err "zt5307-batch: read from $(device faulty$n) failed: no answer (CLONE error): the radio may not be in \
+clone mode, the cable may be loose or unplugged, or $(device faulty$n) is not the radio's port"
+    unchanged
   else
     run 1 read --port "$(device faulty$n)" -o OUT.RMX
     expect_err "zt5307-batch: read from $(device faulty$n) failed: CLONE error"
@@ -100,17 +106,35 @@ cmp -s "$ZT_WORK/QUIET.RMX" first.rmx || zt_fail "the quiet read is not the radi
 ZT5307_COM1=$(device first) run 0 ports
 grep -qP "^$(device first)\t-\t-\tport 1\tmay open$" out.txt || zt_fail "ports does not show port 1: $(cat out.txt)"
 if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
-  # Someone who may not use the device is told how to get the right.
-  ZT5307_COM1=$(device first) setpriv --reuid=65534 --regid=65534 --clear-groups "$BATCH" ports >out.txt 2>err.txt
-  group=$(stat -c %G "$(device first)")
-  [ "$group" = root ] && group=dialout
+  # Someone who may not use the device is told how to get the right: the device's own group to
+  # join, or, for a device only its owner may open, a udev rule or a USB adapter.
   user=$(getent passwd 65534 | cut -d: -f1)
-  grep -qF "port 1	may not open: add your user to the $group group: sudo usermod -aG $group $user, then log in again" \
-    out.txt || zt_fail "ports does not say how to get the right: $(cat out.txt)"
+  as_nobody() { setpriv --reuid=65534 --regid=65534 --clear-groups "$BATCH" "$@" >out.txt 2>err.txt; }
   printf 'old contents' >OUT.RMX
   chmod 666 OUT.RMX
-  ZT5307_COM1=$(device first) setpriv --reuid=65534 --regid=65534 --clear-groups "$BATCH" read -o OUT.RMX >out.txt 2>err.txt
-  [ $? = 3 ] || zt_fail "a read from a device without permission did not end with 3: $(cat err.txt)"
-  expect_err "zt5307-batch: cannot open $(device first): Permission denied (Permisson denied)"
+  for group in dialout uucp; do
+    getent group "$group" >/dev/null || continue
+    chgrp "$group" "$(device first)" && chmod 660 "$(device first)"
+    ZT5307_COM1=$(device first) as_nobody ports
+    grep -qF "port 1	may not open: join the group $group (sudo usermod -aG $group $user), then log in again" \
+      out.txt || zt_fail "ports does not name the group $group: $(cat out.txt)"
+    ZT5307_COM1=$(device first) as_nobody read -o OUT.RMX
+    [ $? = 3 ] || zt_fail "a read from a device without permission did not end with 3: $(cat err.txt)"
+    expect_err "zt5307-batch: $(device first): permission denied: join the group $group (sudo usermod -aG $group \
+$user), then log in again"
+    unchanged
+  done
+  chgrp root "$(device first)" && chmod 600 "$(device first)"
+  ZT5307_COM1=$(device first) as_nobody ports
+  grep -qF "port 1	may not open: only its owner root may open it (crw-------): a udev rule can give it to the \
+group dialout (GROUP=\"dialout\", MODE=\"0660\"), or use a USB serial adapter" out.txt ||
+    zt_fail "ports does not say that only the owner may open the device: $(cat out.txt)"
+  grep -q usermod out.txt && zt_fail "ports advises joining a group that gives no access: $(cat out.txt)"
+  cp "$MEMORY" SEND.RMX
+  chmod 644 SEND.RMX
+  ZT5307_COM1=$(device first) as_nobody write SEND.RMX
+  [ $? = 3 ] || zt_fail "a write to a device without permission did not end with 3: $(cat err.txt)"
+  expect_err "zt5307-batch: $(device first): permission denied: only its owner root may open it (crw-------): a \
+udev rule can give it to the group dialout (GROUP=\"dialout\", MODE=\"0660\"), or use a USB serial adapter"
 fi
 zt_pass

@@ -43,7 +43,7 @@ TEST(MenuHelp, F1OnEveryItemShowsThatItemsTopic) {
       {"610030", 30, 3, "RS-232C: chooses the serial port"},
       {"610040", 40, 1, "Current: prints the screen"},
       {"61003033", 33, 1, "Port #1 is COM1. Port #2 is COM2."},
-      {"61003033", 33, 2, "sudo usermod -aG dialout $USER, then log in again."},
+      {"61003033", 33, 2, "the device's owning group gives access, for example dialout."},
   };
   for (const MenuHelpCase& c : cases) {
     ProgramFixture f;

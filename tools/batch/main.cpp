@@ -7,6 +7,7 @@
 
 #include "batch/commands.h"
 #include "batch_platform.h"
+#include "core/text.h"
 #include "platform/program_signals.h"
 
 namespace {
@@ -34,6 +35,33 @@ std::string UsageOf(const CLI::App& app) {
   return app.help();
 }
 
+// The first word that is not an option names the command; a word that names none is reported
+// with the commands there are. Empty when the command line names a command or none at all.
+std::string UnknownCommandText(const CLI::App& app, int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    if (word == "--") return "";
+    if (!word.empty() && word[0] == '-') continue;
+    std::string names;
+    for (const CLI::App* command : app.get_subcommands({})) {
+      if (command->check_name(word)) return "";
+      names += (names.empty() ? "" : ", ") + command->get_name();
+    }
+    return "unknown command '" + zt::ShownSafely(word) + "'; the commands are " + names;
+  }
+  return "";
+}
+
+// Output that could not be written ends the program with status 3, whatever the command did.
+int Finished(int status) {
+  std::cout.flush();
+  if (!std::cout) {
+    std::cerr << "zt5307-batch: cannot write standard output" << std::endl;
+    return exit_status::kFileOrDevice;
+  }
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -47,8 +75,9 @@ int main(int argc, char** argv) {
   app.require_subcommand(1, 1);
   app.set_version_flag("--version", std::string("zt5307-batch ") + ZT5307_VERSION);
   app.footer(
-      "Exit status: 0 success; 1 illegal data, differences or a failed transfer; 2 a wrong command line; "
-      "3 a file or device that cannot be used, or a file that is not a clone file of this radio. "
+      "Exit status: 0 success; 1 illegal data, a clone file that ends before its last block, differences or a "
+      "failed transfer; 2 a wrong command line; 3 a file or device that cannot be used, a file that is not a "
+      "clone file of this radio, or output that cannot be written. "
       "See zt5307-batch(1).");
 
   Judgement judgement;
@@ -100,12 +129,16 @@ int main(int argc, char** argv) {
 
   CLI::App* ports = app.add_subcommand("ports", "the serial devices that could be port 1 or 2");
 
+  if (const std::string unknown = UnknownCommandText(app, argc, argv); !unknown.empty()) {
+    std::cerr << "zt5307-batch: " << unknown << "\n" << app.help();
+    return exit_status::kUsage;
+  }
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
-    return app.exit(e, std::cout, std::cerr);
+    return Finished(app.exit(e, std::cout, std::cerr));
   } catch (const CLI::CallForVersion& e) {
-    return app.exit(e, std::cout, std::cerr);
+    return Finished(app.exit(e, std::cout, std::cerr));
   } catch (const CLI::ParseError& e) {
     std::cerr << "zt5307-batch: " << e.what() << "\n" << UsageOf(app);
     return exit_status::kUsage;
@@ -134,10 +167,5 @@ int main(int argc, char** argv) {
   } else if (ports->parsed()) {
     status = RunPorts(invocation);
   }
-  std::cout.flush();
-  if (!std::cout) {
-    invocation.Error("cannot write standard output");
-    return exit_status::kFileOrDevice;
-  }
-  return status;
+  return Finished(status);
 }
