@@ -203,24 +203,60 @@ TEST(TerminalConsole, BracketedPasteIsOnWhileTheScreenIsTakenOver) {
   EXPECT_TRUE(Contains(pty.Sent(), "\x1b[?2004l"));
 }
 
-TEST(TerminalConsole, TheKeysOfAPasteSurviveTheTypeAheadDiscard) {
+// Over a network keys arrive many at a time: every one of them is a key, in order, and the
+// keys of a paste among them say so.
+TEST(TerminalConsole, KeysThatArriveTogetherAllComeInOrder) {
   Pty pty(80, 25);
   TerminalConsole console(On(pty, "xterm-256color"));
   int columns = 0, rows = 0;
   console.MeasureSize(columns, rows);
-  // Typed ahead: thrown away. Pasted: kept in order, line ends as Enter, control keys dropped.
   pty.Type(
-      "x\x1b[A\x1b[200~41\x03"
-      "25.5\n\x1b[201~y");
+      "WORK\r\x1b[B5\x1b[200~41\x03"
+      "2\n\x1b[201~x");
+  AwaitInput(pty);
+  const std::pair<std::string, bool> expected[] = {
+      {"W", false}, {"O", false}, {"R", false}, {"K", false}, {keys::kEnter, false}, {keys::kDown, false},
+      {"5", false}, {"4", true},  {"1", true},  {"2", true},  {keys::kEnter, true},  {"x", false},
+  };
+  for (const auto& [key, pasted] : expected) {
+    EXPECT_EQ(console.ReadKey(5000), key);
+    EXPECT_EQ(console.LastKeyPasted(), pasted) << ::testing::PrintToString(key);
+  }
+  EXPECT_EQ(console.ReadKey(100), "");
+  EXPECT_FALSE(console.LastKeyPasted());
+}
+
+// What was typed while the program was not reading keys for itself goes, the rest of a
+// paste that was under way with it; later keys come as usual.
+TEST(TerminalConsole, DiscardingTypeAheadDropsWhatWaitsAndTheRestOfAPaste) {
+  Pty pty(80, 25);
+  TerminalConsole console(On(pty, "xterm-256color"));
+  int columns = 0, rows = 0;
+  console.MeasureSize(columns, rows);
+  pty.Type("ab\x1b[A\x1b[200~cd");
   AwaitInput(pty);
   console.DiscardTypeAhead();
-  for (const char* key : {"4", "1", "2", "5", ".", "5", "\r"}) EXPECT_EQ(console.ReadKey(5000), key);
-  EXPECT_EQ(console.ReadKey(200), "");
-  // Without a paste the discard throws everything away, as before.
-  pty.Type("abc");
-  AwaitInput(pty);
-  console.DiscardTypeAhead();
-  EXPECT_EQ(console.ReadKey(200), "");
+  EXPECT_EQ(console.ReadKey(100), "");
+  pty.Type("ef\x1b[201~g");
+  EXPECT_EQ(console.ReadKey(5000), "g");
+  EXPECT_FALSE(console.LastKeyPasted());
+}
+
+// A terminal that loses the end marker must not turn every later key into pasted text: after
+// a second without a byte the paste is over, and Esc is Esc again.
+TEST(TerminalConsole, APasteWithoutItsEndIsOverAfterASecondOfSilence) {
+  Pty pty(80, 25);
+  TerminalConsole console(On(pty, "xterm-256color"));
+  pty.Type("\x1b[200~ab");
+  EXPECT_EQ(console.ReadKey(5000), "a");
+  EXPECT_EQ(console.ReadKey(5000), "b");
+  EXPECT_TRUE(console.LastKeyPasted());
+  EXPECT_EQ(console.ReadKey(1500), "");
+  pty.Type("\x1b");
+  EXPECT_EQ(console.ReadKey(5000), keys::kEsc);
+  EXPECT_FALSE(console.LastKeyPasted());
+  pty.Type("\x03");
+  EXPECT_EQ(console.ReadKey(5000), keys::kCtrlC);
 }
 
 TEST(TerminalConsole, ADroppedPasteLosesItsRestEvenWhatIsStillToCome) {
