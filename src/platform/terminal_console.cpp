@@ -212,6 +212,9 @@ void TerminalConsole::Impl::Start() {
 
   depth = ColourDepth::None;
   if (!options.no_colour && has_colors() && start_color() == OK) {
+    // Pair 0 is the terminal's default pair and stands for white on black, and its reverse
+    // for black on white: most of the screen and every highlight need no colour sequences.
+    use_default_colors();
     depth = DepthForColours(COLORS, false);
     pair_limit = std::min(COLOR_PAIRS, 32767);
   }
@@ -334,9 +337,9 @@ bool TerminalConsole::Impl::SyncSize() {
 }
 
 short TerminalConsole::Impl::PairFor(int foreground, int background) {
-  // White on black, the colours of most of the screen, is ncurses' own pair 0 (sent as
-  // explicit colours, not the terminal's defaults). ncurses returns to pair 0 at the end of
-  // every update; cells drawn in it then need no colour change before or after them.
+  // White on black, the colours of most of the screen, is pair 0, the terminal's default
+  // colours. ncurses returns to pair 0 at the end of every update; cells drawn in it then
+  // need no colour change before or after them.
   if (foreground == COLOR_WHITE && background == COLOR_BLACK) return 0;
   const std::size_t index = static_cast<std::size_t>(foreground * 16 + background);
   if (pairs[index] == 0) {
@@ -348,7 +351,14 @@ short TerminalConsole::Impl::PairFor(int foreground, int background) {
 }
 
 void TerminalConsole::Impl::DrawCell(int row, int column, const Cell& cell) {
-  const TerminalStyle style = StyleForCell(cell.attr, cell.blink, depth);
+  TerminalStyle style = StyleForCell(cell.attr, cell.blink, depth);
+  // Black on white, the highlight, is the default pair in reverse: a move of the highlight
+  // then changes attributes only, never colours.
+  if (depth != ColourDepth::None && style.foreground == COLOR_BLACK && style.background == COLOR_WHITE && !style.bold) {
+    style.foreground = COLOR_WHITE;
+    style.background = COLOR_BLACK;
+    style.reverse = true;
+  }
   attr_t attrs = A_NORMAL;
   if (style.bold) attrs |= A_BOLD;
   if (style.blink) attrs |= A_BLINK;

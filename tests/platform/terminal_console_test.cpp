@@ -156,9 +156,10 @@ TEST(TerminalConsole, ATerminalTooSmallShowsItsSizeAndTakesOnlyCtrlC) {
   EXPECT_EQ(console.ReadKey(5000), keys::kUp);
 }
 
-// White on black, most of the screen, needs no colour changes between updates; a highlight
-// needs its own colours and the way back, nothing more.
-TEST(TerminalConsole, TextInWhiteOnBlackSendsNoAttributeChanges) {
+// White on black, most of the screen, is the terminal's default pair and needs no colour
+// sequences at all; black on white, the highlight, is that pair in reverse; other colours
+// are pairs of their own.
+TEST(TerminalConsole, WhiteOnBlackIsTheDefaultPairAndBlackOnWhiteItsReverse) {
   Pty pty(80, 25);
   TerminalConsole console(On(pty, "xterm-256color"));
   TextScreen screen;
@@ -166,6 +167,7 @@ TEST(TerminalConsole, TextInWhiteOnBlackSendsNoAttributeChanges) {
   console.Present(screen);
   EXPECT_TRUE(Contains(pty.Sent(), "2182.0"));
   const std::regex attribute_change("\x1b\\[[0-9;]*m");
+  const std::regex colour_change("\x1b\\[([0-9;]*;)?(3|4)[0-9](;[0-9;]*)?m");
   screen.PrintAt(3, 5, "4125.0");
   console.Present(screen);
   std::string sent = pty.Sent();
@@ -177,9 +179,20 @@ TEST(TerminalConsole, TextInWhiteOnBlackSendsNoAttributeChanges) {
   screen.PrintAt(5, 5, "x");
   console.Present(screen);
   sent = pty.Sent();
-  EXPECT_TRUE(Contains(sent, "\x1b[30m\x1b[47mDS 4M")) << ::testing::PrintToString(sent);
+  EXPECT_TRUE(std::regex_search(sent, std::regex("\x1b\\[(0;)?7mDS 4M"))) << ::testing::PrintToString(sent);
+  EXPECT_FALSE(std::regex_search(sent, colour_change)) << ::testing::PrintToString(sent);
   const auto changes = std::distance(std::sregex_iterator(sent.begin(), sent.end(), attribute_change), {});
-  EXPECT_LE(changes, 6) << ::testing::PrintToString(sent);  // 30, 47; back: sgr0, 39;49, 37, 40
+  EXPECT_LE(changes, 2) << ::testing::PrintToString(sent);  // reverse on, and off again
+  // Yellow on blue and dark grey on white keep colours of their own.
+  screen.SetColours(14, 1);
+  screen.PrintAt(6, 5, "Y");
+  screen.SetColours(8, 7);
+  screen.PrintAt(7, 5, "G");
+  console.Present(screen);
+  sent = pty.Sent();
+  EXPECT_TRUE(Contains(sent, "\x1b[93m\x1b[44mY")) << ::testing::PrintToString(sent);
+  EXPECT_TRUE(Contains(sent, "\x1b[90m\x1b[47m")) << ::testing::PrintToString(sent);
+  EXPECT_FALSE(std::regex_search(sent, std::regex("\x1b\\[(0;)?7m[YG]"))) << ::testing::PrintToString(sent);
 }
 
 // Waits until the console's end of the terminal has bytes to read.
