@@ -127,14 +127,18 @@ void Report(benchmark::State& state, const char* name, long bytes) {
   state.counters[name] = benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
 }
 
-// Down and Up in turn between channels 0 and 1 of the User ch screen: nothing scrolls.
+// Down from channel 0 to 15 of the User ch screen and Up back again, one key per move:
+// at 80 x 25 all of them are on the screen, so nothing scrolls.
 void BM_CursorMove(benchmark::State& state) {
   Editor editor(62);
+  constexpr int kLastChannel = 15;
   long bytes = 0;
+  int channel = 0;
   bool down = true;
   for (auto _ : state) {
     bytes += editor.Keys({down ? kDown : kUp});
-    down = !down;
+    channel += down ? 1 : -1;
+    if (channel == kLastChannel || channel == 0) down = !down;
   }
   Report(state, "bytes_per_move", bytes);
 }

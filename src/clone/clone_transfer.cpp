@@ -234,6 +234,8 @@ int CloneTransfer(const CloneContext& clone, CloneMode mode, const std::string& 
   }
 
   port.Close();
+  // Keys typed while the transfer ran were for it alone: none of them acts afterwards.
+  console.DiscardTypeAhead();
   int result = err::kCloneError;
   if (transfer.status == kFinished) {
     result = 0;

@@ -40,6 +40,8 @@ void DosShell(Program& program) {
   platform.console.Suspend();
   const int status = platform.shell.Run(Interpreter(platform), start);
   platform.console.Resume();
+  // What was typed at the shell's prompt belongs to the shell, even if it came too late for it.
+  platform.console.DiscardTypeAhead();
 
   BuildDriveTable(program);
   settings.shell_drive = std::string(1, CurrentDrive(program));

@@ -12,7 +12,6 @@ namespace zt {
 
 std::string GetKey(Program& program) {
   Console& console = program.platform.console;
-  console.DiscardTypeAhead();
   std::string key;
   while (key.empty()) {
     console.Present(program.screen);
@@ -30,6 +29,14 @@ std::string GetKey(Program& program) {
     program.errors.reason.clear();
   }
   return key;
+}
+
+std::string GetTypedKey(Program& program) {
+  for (;;) {
+    std::string key = GetKey(program);
+    if (!program.platform.console.LastKeyPasted()) return key;
+    program.platform.console.DropPaste();
+  }
 }
 
 }  // namespace zt

@@ -73,7 +73,7 @@ void ShowHelpWindow(Program& program, const std::vector<std::string>& paragraphs
   for (int i = 0; i < shown; ++i) screen.PrintAt(top + 1 + i, left + 2, lines[static_cast<std::size_t>(i)]);
   screen.SetCursorShape(CursorShape::Hidden);
 
-  GetKey(program);
+  GetTypedKey(program);  // a paste does not close it
 
   Restore(screen, saved);
   screen.SetColours(saved_foreground, saved_background);

@@ -45,7 +45,8 @@ std::string MenuKeyToken(const std::string& key) {
   return Upper(key);
 }
 
-std::string MenuKey(Program& program) { return MenuKeyToken(GetKey(program)); }
+// A paste into a menu is dropped whole: pasted text is no choice of items.
+std::string MenuKey(Program& program) { return MenuKeyToken(GetTypedKey(program)); }
 
 bool RunMenu(Program& program, Menu& menu) {
   std::string& queue = program.menus.action_queue;

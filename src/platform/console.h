@@ -50,9 +50,13 @@ class Console {
   // Shows the current state of the screen buffer (only what changed since the last call).
   virtual void Present(const TextScreen& screen) = 0;
   // Waits up to timeout_ms milliseconds (-1: without limit) for a key and returns its key
-  // string, or "" when none came in time.
+  // string, or "" when none came in time. Keys come in the order they were typed, however
+  // many arrive together.
   virtual std::string ReadKey(int timeout_ms) = 0;
-  // Throws away every key typed before now; the keys of a paste are kept.
+  // True when the key the last ReadKey returned came from a paste.
+  virtual bool LastKeyPasted() const { return false; }
+  // Throws away every key waiting now, and the rest of a paste in progress: what was typed
+  // while the program was not reading keys for itself (a transfer, a shell) does not act later.
   virtual void DiscardTypeAhead() = 0;
   // Throws away what is left of a paste in progress, the keys still to come with it included.
   virtual void DropPaste() {}

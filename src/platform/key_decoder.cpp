@@ -1,5 +1,6 @@
 #include "platform/key_decoder.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/text.h"
@@ -207,7 +208,15 @@ std::optional<std::string> KeyDecoder::Next(bool timed_out) {
   while (!buffer_.empty()) {
     const auto byte = static_cast<unsigned char>(buffer_.front());
     Step step;
-    if (byte == 0x1b) {
+    if (skipping_) {
+      // Parameter and intermediate bytes go; a final byte ends the sequence and goes too.
+      if (byte < 0x20 || byte > 0x7e) {
+        skipping_ = false;
+        continue;
+      }
+      skipping_ = byte < 0x40;
+      step = Step{1, std::nullopt};
+    } else if (byte == 0x1b) {
       step = DecodeEscape(timed_out);
     } else if (byte == 0x7f || byte == 0x08) {
       step = Step{1, keys::kBackspace};
@@ -220,6 +229,7 @@ std::optional<std::string> KeyDecoder::Next(bool timed_out) {
     }
     if (step.consumed == 0) return std::nullopt;
     buffer_.erase(0, step.consumed);
+    if (step.skip_rest) skipping_ = true;
     if (step.key) return step.key;
   }
   return std::nullopt;
@@ -252,11 +262,14 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(bool timed_out) const {
   if (text.size() == 1) return timed_out ? lone_esc : Step{};
   const char introducer = text[1];
   if (introducer == '[') {
+    // The bytes are judged up to the longest sequence only, so that the result does not
+    // depend on how the input was split.
+    const std::size_t end = std::min(text.size(), kLongestSequence);
     std::size_t i = 2;
-    while (i < text.size() && text[i] >= 0x30 && text[i] <= 0x3f) ++i;
+    while (i < end && text[i] >= 0x30 && text[i] <= 0x3f) ++i;
     const std::size_t parameters_end = i;
-    while (i < text.size() && text[i] >= 0x20 && text[i] <= 0x2f) ++i;
-    if (i >= kLongestSequence) return Step{i, std::nullopt};
+    while (i < end && text[i] >= 0x20 && text[i] <= 0x2f) ++i;
+    if (i == kLongestSequence) return Step{i, std::nullopt, true};
     if (i == text.size()) return timed_out ? lone_esc : Step{};
     const char final = text[i];
     if (final < 0x40 || final > 0x7e) return Step{i, std::nullopt};  // broken: drop what came

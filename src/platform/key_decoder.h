@@ -30,12 +30,18 @@ class KeyDecoder {
   std::optional<std::string> Next(bool timed_out = false);
   // True while bytes wait that do not make a key yet.
   bool Pending() const { return !buffer_.empty(); }
-  void Clear() { buffer_.clear(); }
+  // How many bytes wait undecoded.
+  std::size_t Buffered() const { return buffer_.size(); }
+  void Clear() {
+    buffer_.clear();
+    skipping_ = false;
+  }
 
  private:
   struct Step {
     std::size_t consumed = 0;        // bytes used up (0: more bytes needed)
     std::optional<std::string> key;  // none: the bytes were swallowed
+    bool skip_rest = false;          // an overlong sequence: its rest is dropped as it comes
   };
   Step DecodeEscape(bool timed_out) const;
   Step DecodeCharacter(bool timed_out) const;
@@ -43,6 +49,8 @@ class KeyDecoder {
   bool utf8_;
   std::map<std::string, std::string, std::less<>> sequences_;
   std::string buffer_;
+  // The rest of an overlong control sequence is being dropped (up to its final byte).
+  bool skipping_ = false;
 };
 
 }  // namespace zt

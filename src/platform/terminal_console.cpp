@@ -14,7 +14,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "platform/colour_map.h"
 #include "platform/cp437.h"
 #include "platform/key_decoder.h"
+#include "platform/paste_reader.h"
 #include "platform/size_notice.h"
 #include "platform/terminal_caps.h"
 #include "platform/terminal_signals.h"
@@ -56,15 +56,6 @@ void ClearTerminal(int fd) {
   WriteAll(fd, sequence);
 }
 
-// What a key of a paste is typed as: a line end is Enter, a tab Tab, and other control keys
-// (Ctrl-C among them) and extended keys are no part of pasted text.
-std::optional<std::string> PastedKey(const std::string& key) {
-  if (key == "\n" || key == keys::kEnter) return keys::kEnter;
-  if (key == keys::kTab) return key;
-  if (key.size() == 1 && static_cast<unsigned char>(key[0]) >= 0x20) return key;
-  return std::nullopt;
-}
-
 // The description's sequence, or the common one where it names none.
 std::string CapabilityOr(const char* name, const char* fallback) {
   const std::string value = Capability(name);
@@ -95,7 +86,7 @@ std::vector<KeyCapability> KeyCapabilities() {
 }  // namespace
 
 struct TerminalConsole::Impl {
-  explicit Impl(TerminalOptions options_in) : options(std::move(options_in)), decoder(options.unicode) {}
+  explicit Impl(TerminalOptions options_in) : options(std::move(options_in)), input(options.unicode) {}
 
   enum class Mode { NotStarted, Screen, HandedOver, Closed };
 
@@ -125,21 +116,14 @@ struct TerminalConsole::Impl {
   bool notice_shown = false;  // the terminal shows the notice that it is too small
   std::string style_block, style_underline, style_reset;
 
-  KeyDecoder decoder;
-  std::int64_t last_byte_ms = 0;
-  // Bracketed paste: the terminal marks pasted text, so its keys survive the type-ahead discard.
+  // The keys that have arrived, with bracketed pastes taken apart.
+  PasteReader input;
+  bool last_pasted = false;
   std::string paste_on, paste_off;
-  bool in_paste = false;
-  bool dropping_paste = false;
-  std::deque<std::string> pasted;  // keys of a paste read ahead, in order
   std::vector<std::string> held_lines;
 
-  struct DecodedKey {
-    std::string key;
-    bool pasted = false;
-  };
-  std::optional<DecodedKey> Decode(bool timed_out);
-  void ClearInput();
+  // Reads what the terminal has sent so far, without waiting; false when nothing was there.
+  bool ReadWaiting();
   void SendPasteMode(bool on);
   void Start();
   void End(Mode next);
@@ -169,7 +153,9 @@ void TerminalConsole::Impl::Start() {
     reset_prog_mode();
     ApplyRawMode();
     clearok(curscr, TRUE);
-    ClearInput();
+    // What was typed for the other program is its own, not keys for the screen.
+    tcflush(options.input_fd, TCIFLUSH);
+    input.Clear();
     mode = Mode::Screen;
     SendPasteMode(true);
     Invalidate();
@@ -226,6 +212,9 @@ void TerminalConsole::Impl::Start() {
 
   depth = ColourDepth::None;
   if (!options.no_colour && has_colors() && start_color() == OK) {
+    // Pair 0 is the terminal's default pair and stands for white on black, and its reverse
+    // for black on white: most of the screen and every highlight need no colour sequences.
+    use_default_colors();
     depth = DepthForColours(COLORS, false);
     pair_limit = std::min(COLOR_PAIRS, 32767);
   }
@@ -246,12 +235,12 @@ void TerminalConsole::Impl::Start() {
   style_reset = styles.reset;
   for (const KeyCapability& cap : KeyCapabilities()) {
     const std::string bytes = Capability(cap.name);
-    if (!bytes.empty()) decoder.AddSequence(bytes, cap.key);
+    if (!bytes.empty()) input.Decoder().AddSequence(bytes, cap.key);
   }
   paste_on = CapabilityOr("BE", "\x1b[?2004h");
   paste_off = CapabilityOr("BD", "\x1b[?2004l");
-  if (const std::string start = Capability("PS"); !start.empty()) decoder.AddSequence(start, kPasteStart);
-  if (const std::string end = Capability("PE"); !end.empty()) decoder.AddSequence(end, kPasteEnd);
+  if (const std::string start = Capability("PS"); !start.empty()) input.Decoder().AddSequence(start, kPasteStart);
+  if (const std::string end = Capability("PE"); !end.empty()) input.Decoder().AddSequence(end, kPasteEnd);
 
   mode = Mode::Screen;
   Invalidate();
@@ -285,29 +274,17 @@ void TerminalConsole::Impl::SendPasteMode(bool on) {
   WriteAll(options.output_fd, on ? paste_on : paste_off);
 }
 
-void TerminalConsole::Impl::ClearInput() {
-  decoder.Clear();
-  pasted.clear();
-  in_paste = false;
-  dropping_paste = false;
-}
-
-// The next key, with the bounds of a paste taken out and its keys marked; what is left of a
-// paste that was dropped is skipped.
-std::optional<TerminalConsole::Impl::DecodedKey> TerminalConsole::Impl::Decode(bool timed_out) {
-  while (auto key = decoder.Next(timed_out)) {
-    if (*key == kPasteStart) {
-      in_paste = true;
-    } else if (*key == kPasteEnd) {
-      in_paste = false;
-      dropping_paste = false;
-    } else if (!in_paste) {
-      return DecodedKey{*key, false};
-    } else if (auto typed = PastedKey(*key); typed && !dropping_paste) {
-      return DecodedKey{*typed, true};
-    }
+bool TerminalConsole::Impl::ReadWaiting() {
+  bool got = false;
+  for (;;) {
+    pollfd fd{options.input_fd, POLLIN, 0};
+    if (poll(&fd, 1, 0) <= 0 || (fd.revents & POLLIN) == 0) return got;
+    char buffer[256];
+    const ssize_t n = read(options.input_fd, buffer, sizeof buffer);
+    if (n <= 0) return got;
+    input.Feed(std::string_view(buffer, static_cast<std::size_t>(n)), MonotonicMs());
+    got = true;
   }
-  return std::nullopt;
 }
 
 void TerminalConsole::Impl::End(Mode next) {
@@ -360,9 +337,9 @@ bool TerminalConsole::Impl::SyncSize() {
 }
 
 short TerminalConsole::Impl::PairFor(int foreground, int background) {
-  // White on black, the colours of most of the screen, is ncurses' own pair 0 (sent as
-  // explicit colours, not the terminal's defaults). ncurses returns to pair 0 at the end of
-  // every update; cells drawn in it then need no colour change before or after them.
+  // White on black, the colours of most of the screen, is pair 0, the terminal's default
+  // colours. ncurses returns to pair 0 at the end of every update; cells drawn in it then
+  // need no colour change before or after them.
   if (foreground == COLOR_WHITE && background == COLOR_BLACK) return 0;
   const std::size_t index = static_cast<std::size_t>(foreground * 16 + background);
   if (pairs[index] == 0) {
@@ -374,7 +351,14 @@ short TerminalConsole::Impl::PairFor(int foreground, int background) {
 }
 
 void TerminalConsole::Impl::DrawCell(int row, int column, const Cell& cell) {
-  const TerminalStyle style = StyleForCell(cell.attr, cell.blink, depth);
+  TerminalStyle style = StyleForCell(cell.attr, cell.blink, depth);
+  // Black on white, the highlight, is the default pair in reverse: a move of the highlight
+  // then changes attributes only, never colours.
+  if (depth != ColourDepth::None && style.foreground == COLOR_BLACK && style.background == COLOR_WHITE && !style.bold) {
+    style.foreground = COLOR_WHITE;
+    style.background = COLOR_BLACK;
+    style.reverse = true;
+  }
   attr_t attrs = A_NORMAL;
   if (style.bold) attrs |= A_BOLD;
   if (style.blink) attrs |= A_BLINK;
@@ -503,7 +487,10 @@ std::string TerminalConsole::ReadKey(int timeout_ms) {
   Impl& d = *impl_;
   d.Start();
   if (d.mode != Impl::Mode::Screen) throw TerminalClosed();
+  d.last_pasted = false;
   const std::int64_t start = MonotonicMs();
+  // A terminal too small for the screens takes no keys but Ctrl-C.
+  const auto taken = [&](const InputKey& key) { return !d.TooSmall() || key.key == keys::kCtrlC; };
   for (;;) {
     // Only a wait for the next key is ended by a request to stop; a look for a key that is
     // already there (the clone loop's Esc) goes on as before.
@@ -511,30 +498,34 @@ std::string TerminalConsole::ReadKey(int timeout_ms) {
       terminal_signals::TakeResize();
       return keys::kStopSignal;
     }
-    if (!d.pasted.empty()) {
-      std::string key = std::move(d.pasted.front());
-      d.pasted.pop_front();
-      if (d.TooSmall()) continue;
-      return key;
-    }
-    if (auto key = d.Decode(false)) {
-      // A terminal too small for the screens takes no keys but Ctrl-C.
-      if (d.TooSmall() && key->key != keys::kCtrlC) continue;
+    if (auto key = d.input.Next(false)) {
+      if (!taken(*key)) continue;
+      d.last_pasted = key->pasted;
       return key->key;
     }
     const std::int64_t now = MonotonicMs();
     int wait = -1;
     if (timeout_ms >= 0) wait = static_cast<int>(std::max<std::int64_t>(0, start + timeout_ms - now));
-    if (d.decoder.Pending()) {
+    const auto wait_at_most = [&wait](std::int64_t left) {
+      const int limit = static_cast<int>(std::max<std::int64_t>(0, left));
+      wait = wait < 0 ? limit : std::min(wait, limit);
+    };
+    if (d.input.Pending()) {
       // The rest of an escape sequence gets its moment, but never beyond the caller's
       // timeout: a non-blocking read returns at once and a later read decides on the Esc.
-      const int escape_left = static_cast<int>(std::max<std::int64_t>(0, d.last_byte_ms + kEscapeWaitMs - now));
-      if (escape_left == 0) {
-        if (auto key = d.Decode(true); key && !d.TooSmall()) return key->key;
+      const std::int64_t escape_left = d.input.LastByteMs() + kEscapeWaitMs - now;
+      if (escape_left <= 0) {
+        if (d.ReadWaiting()) continue;  // what came meanwhile may finish the sequence
+        if (auto key = d.input.Next(true); key && taken(*key)) {
+          d.last_pasted = key->pasted;
+          return key->key;
+        }
         continue;
       }
-      wait = wait < 0 ? escape_left : std::min(wait, escape_left);
+      wait_at_most(escape_left);
     }
+    // A paste whose end marker was lost ends when its bytes stop coming.
+    if (const auto deadline = d.input.PasteDeadline()) wait_at_most(*deadline - now);
     pollfd fds[2] = {{d.options.input_fd, POLLIN, 0}, {terminal_signals::ResizeFd(), POLLIN, 0}};
     const nfds_t count = d.options.handle_signals && fds[1].fd >= 0 ? 2 : 1;
     const int ready = poll(fds, count, wait);
@@ -551,14 +542,17 @@ std::string TerminalConsole::ReadKey(int timeout_ms) {
       char buffer[256];
       const ssize_t n = read(d.options.input_fd, buffer, sizeof buffer);
       if (n > 0) {
-        d.decoder.Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
-        d.last_byte_ms = MonotonicMs();
+        d.input.Feed(std::string_view(buffer, static_cast<std::size_t>(n)), MonotonicMs());
         continue;
       }
       if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
       throw TerminalClosed();
     }
-    if (ready == 0 && timeout_ms >= 0 && MonotonicMs() >= start + timeout_ms) return "";
+    if (ready == 0) {
+      const std::int64_t after = MonotonicMs();
+      d.input.NoInputAt(after);
+      if (timeout_ms >= 0 && after >= start + timeout_ms) return "";
+    }
   }
 }
 
@@ -568,31 +562,15 @@ int TerminalConsole::StopSignal() const {
 
 void TerminalConsole::DiscardTypeAhead() {
   Impl& d = *impl_;
-  if (d.mode != Impl::Mode::Screen) {
-    if (d.mode != Impl::Mode::Closed) tcflush(d.options.input_fd, TCIFLUSH);
-    d.ClearInput();
-    return;
-  }
-  // Everything that has arrived is read: the keys of a paste are kept in order, the others go.
-  for (;;) {
-    pollfd fd{d.options.input_fd, POLLIN, 0};
-    if (poll(&fd, 1, 0) <= 0 || (fd.revents & POLLIN) == 0) break;
-    char buffer[256];
-    const ssize_t n = read(d.options.input_fd, buffer, sizeof buffer);
-    if (n <= 0) break;
-    d.decoder.Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
-    d.last_byte_ms = MonotonicMs();
-  }
-  while (auto key = d.Decode(false)) {
-    if (key->pasted) d.pasted.push_back(std::move(key->key));
-  }
+  if (d.mode == Impl::Mode::Closed) return;
+  if (d.mode == Impl::Mode::Screen) d.ReadWaiting();
+  tcflush(d.options.input_fd, TCIFLUSH);
+  d.input.DropWaiting();
 }
 
-void TerminalConsole::DropPaste() {
-  Impl& d = *impl_;
-  d.pasted.clear();
-  if (d.in_paste) d.dropping_paste = true;
-}
+void TerminalConsole::DropPaste() { impl_->input.DropPaste(); }
+
+bool TerminalConsole::LastKeyPasted() const { return impl_->last_pasted; }
 
 void TerminalConsole::MeasureSize(int& columns, int& rows) {
   Impl& d = *impl_;

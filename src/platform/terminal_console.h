@@ -49,6 +49,8 @@ class TerminalConsole final : public Console {
   // a moment; a timeout that ends before then returns "", and a later call returns the Esc.
   // Throws TerminalClosed when the input has ended.
   std::string ReadKey(int timeout_ms) override;
+  // A paste ends at its end marker, after a second without a byte, or after 64 KiB.
+  bool LastKeyPasted() const override;
   void DiscardTypeAhead() override;
   void DropPaste() override;
   void MeasureSize(int& columns, int& rows) override;

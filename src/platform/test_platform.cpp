@@ -1,14 +1,34 @@
 #include "platform/test_platform.h"
 
+#include "platform/paste_reader.h"
+
 namespace zt {
 
 void TestConsole::TypeText(const std::string& text) {
   for (char c : text) Type(std::string(1, c));
 }
 
+void TestConsole::TypePaste(const std::string& text) {
+  ++pastes_;
+  for (char c : text) {
+    if (auto key = PastedKey(std::string(1, c))) script_.push_back({*key, 0, 0, 0, pastes_});
+  }
+}
+
+void TestConsole::DropPaste() {
+  if (last_paste_ == 0) return;
+  while (!script_.empty() && script_.front().paste == last_paste_) script_.pop_front();
+}
+
+void TestConsole::DiscardTypeAhead() {
+  type_ahead_.clear();
+  DropPaste();
+}
+
 void TestConsole::Present(const TextScreen&) { ++presents_; }
 
 std::string TestConsole::ReadKey(int timeout_ms) {
+  last_paste_ = 0;
   if (timeout_ms < 0 && stop_signal_ != 0) return keys::kStopSignal;
   if (!type_ahead_.empty()) {
     std::string key = type_ahead_.front();
@@ -20,6 +40,7 @@ std::string TestConsole::ReadKey(int timeout_ms) {
     script_.pop_front();
     if (next.columns > 0) SetSize(next.columns, next.rows);
     if (next.stop_signal > 0) stop_signal_ = next.stop_signal;
+    last_paste_ = next.paste;
     return next.key;
   }
   if (timeout_ms < 0) throw KeysExhausted();

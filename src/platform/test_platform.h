@@ -54,7 +54,11 @@ class TestConsole final : public Console {
   void TypeStopSignal(int signal) { script_.push_back({keys::kStopSignal, 0, 0, signal}); }
   // Each character of the text as one key.
   void TypeText(const std::string& text);
-  // Keys typed before the program asks: thrown away by DiscardTypeAhead.
+  // A bracketed paste of the text while the program waits: its characters as pasted keys,
+  // line ends as Enter, other control characters left out, as the terminal's reader gives them.
+  void TypePaste(const std::string& text);
+  // Keys already waiting when the program next reads: read first, in order, unless a
+  // DiscardTypeAhead (the end of a transfer, the return from a shell) throws them away.
   void TypeAhead(const std::string& key) { type_ahead_.push_back(key); }
   std::size_t KeysLeft() const { return script_.size(); }
 
@@ -68,7 +72,9 @@ class TestConsole final : public Console {
 
   void Present(const TextScreen& screen) override;
   std::string ReadKey(int timeout_ms) override;
-  void DiscardTypeAhead() override { type_ahead_.clear(); }
+  bool LastKeyPasted() const override { return last_paste_ != 0; }
+  void DiscardTypeAhead() override;
+  void DropPaste() override;
   void MeasureSize(int& columns, int& rows) override {
     columns = columns_;
     rows = rows_;
@@ -91,7 +97,10 @@ class TestConsole final : public Console {
     int columns = 0;  // above 0: a resize, not a key
     int rows = 0;
     int stop_signal = 0;  // above 0: a request to end, not a key
+    int paste = 0;        // above 0: the number of the paste the key came with
   };
+  int last_paste_ = 0;  // the paste of the key read last, 0 for a typed key
+  int pastes_ = 0;
   int stop_signal_ = 0;
   std::deque<Scripted> script_;
   std::deque<std::string> type_ahead_;

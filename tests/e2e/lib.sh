@@ -187,8 +187,9 @@ zt_paste() {
 }
 
 # zt_settle: waits until the program sleeps (waiting for a key) and the screen has stopped
-# changing, or has ended. The program discards keys typed ahead of a prompt, so keys meant one
-# by one are sent with zt_press, which settles after each. After 200 tries the test fails.
+# changing, or has ended. Keys sent together reach the program together, in order (zt_type,
+# zt_send with several keys); zt_press settles after each key, for a look at the screen
+# between them. After 200 tries the test fails.
 zt_settle() {
   local pid previous current stable=0 tries=0 state=
   pid=$(zt_pid)
@@ -278,14 +279,20 @@ zt_ansi_colour() {
 }
 
 # zt_expect_colours ROW COLUMN FOREGROUND BACKGROUND [blink]: DOS colours 0-15 of a cell, as a
-# 16-colour terminal shows them.
+# 16-colour terminal shows them. The terminal's default colours stand for white on black
+# (so in reverse for black on white), as the program uses them.
 zt_expect_colours() {
-  local row=$1 column=$2 fg bg want actual
+  local row=$1 column=$2 fg bg want actual shown
   fg=$(zt_ansi_colour "$3")
   bg=$(zt_ansi_colour "$4")
   actual=$(zt_cell "$row" "$column")
   want="fg=$fg bg=$bg"
-  case " $actual " in *" $want "*) ;; *) zt_fail "row $row column $column: expected $want (DOS $3 on $4), found $actual" ;; esac
+  shown=$(echo "$actual" | awk '{
+      for (i = 1; i <= NF; i++) { split($i, kv, "="); v[kv[1]] = kv[2] }
+      f = v["fg"] == "d" ? 7 : v["fg"]; b = v["bg"] == "d" ? 0 : v["bg"]
+      if (v["reverse"] == 1) { t = f; f = b; b = t }
+      printf "fg=%s bg=%s", f, b }')
+  [ "$shown" = "$want" ] || zt_fail "row $row column $column: expected $want (DOS $3 on $4), found $actual"
   if [ "${5:-}" = blink ]; then
     case $actual in *blink=1*) ;; *) zt_fail "row $row column $column: expected blinking, found $actual" ;; esac
   fi

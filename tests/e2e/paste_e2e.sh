@@ -32,6 +32,25 @@ zt_paste "ship"
 zt_press Enter
 zt_expect_text 16 36 "SHIP   "
 
+# A paste whose end marker never comes (a terminal or multiplexer lost it) is over after a
+# second without a byte: Esc is then Esc again, and ends the entry the paste started.
+zt_type $'\e[200~xy'
+zt_settle
+zt_expect_text 16 36 "xy     "
+sleep 1.2
+zt_press Escape
+zt_expect_text 16 36 "SHIP   "
+zt_press Escape
+zt_wait_text "TOP MENU"
+# Pasted text is no menu choice: "fq" pasted into the TOP MENU neither opens File nor quits.
+zt_paste "fq"
+zt_settle
+zt_running || zt_fail "a paste into the TOP MENU ended the program"
+! zt_capture | grep -qF " Load " || zt_fail "a paste into the TOP MENU opened the File pull-down"
+zt_expect_text 1 2 "┌TOP MENU"
+zt_press Escape
+zt_wait_gone "TOP MENU"
+
 zt_press C-c
 zt_expect_exit 0
 zt_expect_terminal_restored

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/program_exit.h"
 #include "menus/get_key.h"
 #include "menus/menus.h"
@@ -161,20 +163,46 @@ TEST(RunMenu, PendingWorkIsDoneWithoutReadingAKey) {
   EXPECT_EQ(CurrentItem(f.program, 0), 2);
 }
 
-TEST(GetKey, DiscardsTypeAheadAndClearsAShownError) {
+TEST(GetKey, KeysAlreadyWaitingArriveInOrderAndTheFirstClearsAShownError) {
   Engine f;
   f.test.console.TypeAhead("A");
-  f.test.console.Type("B");
+  f.test.console.TypeAhead("B");
+  f.test.console.Type("C");
   SetErrorStatus(f.program.errors, 53);
   ShowFileName(f.program);
   EXPECT_TRUE(f.Shows(testing::Rows(25, 25), R"(
 {F0:ERROR: File not found}                                    ZT-5307(FOR TV-H385VS)
 )"));
-  EXPECT_EQ(GetKey(f.program), "B");
+  EXPECT_EQ(GetKey(f.program), "A");
   EXPECT_TRUE(f.Shows(testing::Rows(25, 25), R"(
 NONAME.RMX                                               ZT-5307(FOR TV-H385VS)
 )"));
   EXPECT_EQ(f.program.errors.message_pending, 0);
+  EXPECT_EQ(GetKey(f.program), "B");
+  EXPECT_EQ(GetKey(f.program), "C");
+}
+
+// Pasted text is no choice of menu items: Esc, then a paste of "fq", must not quit through
+// File > Quit; the next typed key is the one the menu acts on.
+TEST(RunMenu, APasteIntoAMenuIsDroppedWhole) {
+  Engine f;
+  f.test.console.TypePaste("fq");
+  f.test.console.Type(keys::kRight);
+  EXPECT_FALSE(RunMenu(f.program, 0));  // Right -> n0401
+  EXPECT_TRUE(RunMenu(f.program, 0));
+  EXPECT_EQ(f.Path(), "6100");
+  EXPECT_EQ(CurrentItem(f.program, 0), 2);
+  EXPECT_EQ(f.test.console.KeysLeft(), 0u);
+}
+
+TEST(GetKey, PastedKeysReachItAndSayTheyWerePasted) {
+  Engine f;
+  f.test.console.TypePaste("a\nb");
+  f.test.console.Type("c");
+  for (const auto& [key, pasted] : {std::pair{"a", true}, {"\r", true}, {"b", true}, {"c", false}}) {
+    EXPECT_EQ(GetKey(f.program), key);
+    EXPECT_EQ(f.test.console.LastKeyPasted(), pasted) << key;
+  }
 }
 
 // The main loop carries the request out (the quit tests of the dispatcher show how).

@@ -156,9 +156,10 @@ TEST(TerminalConsole, ATerminalTooSmallShowsItsSizeAndTakesOnlyCtrlC) {
   EXPECT_EQ(console.ReadKey(5000), keys::kUp);
 }
 
-// White on black, most of the screen, needs no colour changes between updates; a highlight
-// needs its own colours and the way back, nothing more.
-TEST(TerminalConsole, TextInWhiteOnBlackSendsNoAttributeChanges) {
+// White on black, most of the screen, is the terminal's default pair and needs no colour
+// sequences at all; black on white, the highlight, is that pair in reverse; other colours
+// are pairs of their own.
+TEST(TerminalConsole, WhiteOnBlackIsTheDefaultPairAndBlackOnWhiteItsReverse) {
   Pty pty(80, 25);
   TerminalConsole console(On(pty, "xterm-256color"));
   TextScreen screen;
@@ -166,6 +167,7 @@ TEST(TerminalConsole, TextInWhiteOnBlackSendsNoAttributeChanges) {
   console.Present(screen);
   EXPECT_TRUE(Contains(pty.Sent(), "2182.0"));
   const std::regex attribute_change("\x1b\\[[0-9;]*m");
+  const std::regex colour_change("\x1b\\[([0-9;]*;)?(3|4)[0-9](;[0-9;]*)?m");
   screen.PrintAt(3, 5, "4125.0");
   console.Present(screen);
   std::string sent = pty.Sent();
@@ -177,9 +179,20 @@ TEST(TerminalConsole, TextInWhiteOnBlackSendsNoAttributeChanges) {
   screen.PrintAt(5, 5, "x");
   console.Present(screen);
   sent = pty.Sent();
-  EXPECT_TRUE(Contains(sent, "\x1b[30m\x1b[47mDS 4M")) << ::testing::PrintToString(sent);
+  EXPECT_TRUE(std::regex_search(sent, std::regex("\x1b\\[(0;)?7mDS 4M"))) << ::testing::PrintToString(sent);
+  EXPECT_FALSE(std::regex_search(sent, colour_change)) << ::testing::PrintToString(sent);
   const auto changes = std::distance(std::sregex_iterator(sent.begin(), sent.end(), attribute_change), {});
-  EXPECT_LE(changes, 6) << ::testing::PrintToString(sent);  // 30, 47; back: sgr0, 39;49, 37, 40
+  EXPECT_LE(changes, 2) << ::testing::PrintToString(sent);  // reverse on, and off again
+  // Yellow on blue and dark grey on white keep colours of their own.
+  screen.SetColours(14, 1);
+  screen.PrintAt(6, 5, "Y");
+  screen.SetColours(8, 7);
+  screen.PrintAt(7, 5, "G");
+  console.Present(screen);
+  sent = pty.Sent();
+  EXPECT_TRUE(Contains(sent, "\x1b[93m\x1b[44mY")) << ::testing::PrintToString(sent);
+  EXPECT_TRUE(Contains(sent, "\x1b[90m\x1b[47m")) << ::testing::PrintToString(sent);
+  EXPECT_FALSE(std::regex_search(sent, std::regex("\x1b\\[(0;)?7m[YG]"))) << ::testing::PrintToString(sent);
 }
 
 // Waits until the console's end of the terminal has bytes to read.
@@ -203,24 +216,60 @@ TEST(TerminalConsole, BracketedPasteIsOnWhileTheScreenIsTakenOver) {
   EXPECT_TRUE(Contains(pty.Sent(), "\x1b[?2004l"));
 }
 
-TEST(TerminalConsole, TheKeysOfAPasteSurviveTheTypeAheadDiscard) {
+// Over a network keys arrive many at a time: every one of them is a key, in order, and the
+// keys of a paste among them say so.
+TEST(TerminalConsole, KeysThatArriveTogetherAllComeInOrder) {
   Pty pty(80, 25);
   TerminalConsole console(On(pty, "xterm-256color"));
   int columns = 0, rows = 0;
   console.MeasureSize(columns, rows);
-  // Typed ahead: thrown away. Pasted: kept in order, line ends as Enter, control keys dropped.
   pty.Type(
-      "x\x1b[A\x1b[200~41\x03"
-      "25.5\n\x1b[201~y");
+      "WORK\r\x1b[B5\x1b[200~41\x03"
+      "2\n\x1b[201~x");
+  AwaitInput(pty);
+  const std::pair<std::string, bool> expected[] = {
+      {"W", false}, {"O", false}, {"R", false}, {"K", false}, {keys::kEnter, false}, {keys::kDown, false},
+      {"5", false}, {"4", true},  {"1", true},  {"2", true},  {keys::kEnter, true},  {"x", false},
+  };
+  for (const auto& [key, pasted] : expected) {
+    EXPECT_EQ(console.ReadKey(5000), key);
+    EXPECT_EQ(console.LastKeyPasted(), pasted) << ::testing::PrintToString(key);
+  }
+  EXPECT_EQ(console.ReadKey(100), "");
+  EXPECT_FALSE(console.LastKeyPasted());
+}
+
+// What was typed while the program was not reading keys for itself goes, the rest of a
+// paste that was under way with it; later keys come as usual.
+TEST(TerminalConsole, DiscardingTypeAheadDropsWhatWaitsAndTheRestOfAPaste) {
+  Pty pty(80, 25);
+  TerminalConsole console(On(pty, "xterm-256color"));
+  int columns = 0, rows = 0;
+  console.MeasureSize(columns, rows);
+  pty.Type("ab\x1b[A\x1b[200~cd");
   AwaitInput(pty);
   console.DiscardTypeAhead();
-  for (const char* key : {"4", "1", "2", "5", ".", "5", "\r"}) EXPECT_EQ(console.ReadKey(5000), key);
-  EXPECT_EQ(console.ReadKey(200), "");
-  // Without a paste the discard throws everything away, as before.
-  pty.Type("abc");
-  AwaitInput(pty);
-  console.DiscardTypeAhead();
-  EXPECT_EQ(console.ReadKey(200), "");
+  EXPECT_EQ(console.ReadKey(100), "");
+  pty.Type("ef\x1b[201~g");
+  EXPECT_EQ(console.ReadKey(5000), "g");
+  EXPECT_FALSE(console.LastKeyPasted());
+}
+
+// A terminal that loses the end marker must not turn every later key into pasted text: after
+// a second without a byte the paste is over, and Esc is Esc again.
+TEST(TerminalConsole, APasteWithoutItsEndIsOverAfterASecondOfSilence) {
+  Pty pty(80, 25);
+  TerminalConsole console(On(pty, "xterm-256color"));
+  pty.Type("\x1b[200~ab");
+  EXPECT_EQ(console.ReadKey(5000), "a");
+  EXPECT_EQ(console.ReadKey(5000), "b");
+  EXPECT_TRUE(console.LastKeyPasted());
+  EXPECT_EQ(console.ReadKey(1500), "");
+  pty.Type("\x1b");
+  EXPECT_EQ(console.ReadKey(5000), keys::kEsc);
+  EXPECT_FALSE(console.LastKeyPasted());
+  pty.Type("\x03");
+  EXPECT_EQ(console.ReadKey(5000), keys::kCtrlC);
 }
 
 TEST(TerminalConsole, ADroppedPasteLosesItsRestEvenWhatIsStillToCome) {

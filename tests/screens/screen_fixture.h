@@ -26,7 +26,9 @@ class RecordingConsole final : public Console {
     keys_.Present(screen);
   }
   std::string ReadKey(int timeout_ms) override { return keys_.ReadKey(timeout_ms); }
+  bool LastKeyPasted() const override { return keys_.LastKeyPasted(); }
   void DiscardTypeAhead() override { keys_.DiscardTypeAhead(); }
+  void DropPaste() override { keys_.DropPaste(); }
   void MeasureSize(int& columns, int& rows) override { keys_.MeasureSize(columns, rows); }
   bool HasColours() const override { return keys_.HasColours(); }
   void PrintLine(const std::string& line) override { keys_.PrintLine(line); }
