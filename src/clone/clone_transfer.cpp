@@ -196,9 +196,20 @@ int CloneTransfer(const CloneContext& clone, CloneMode mode, const std::string& 
   transfer.status = port.ReadAvailable(stale);
   if (transfer.status == 0) transfer.Send(request);
 
+  bool keyboard_gone = false;
   while (transfer.status == 0) {
     // Esc ends a read; during a write, and for every other key, typing is thrown away.
-    const std::string key = console.ReadKey(0);
+    std::string key;
+    if (!keyboard_gone) {
+      try {
+        key = console.ReadKey(0);
+      } catch (const TerminalClosed&) {
+        // The terminal went away (a dropped connection): a read ends, which changes nothing;
+        // a write goes on to its end without a keyboard, so the radio never holds half a memory.
+        if (mode != CloneMode::kWrite) throw;
+        keyboard_gone = true;
+      }
+    }
     if (key == keys::kEsc && mode != CloneMode::kWrite) {
       transfer.status = err::kCloneTerminated;
       break;
@@ -230,12 +241,12 @@ int CloneTransfer(const CloneContext& clone, CloneMode mode, const std::string& 
     if (buffer.size() > kMaxPending) buffer.resize(kKeptOfLongFrame);
     if (took_frame) continue;
     const int wait = static_cast<int>(std::clamp<std::int64_t>(kSilenceMs + 1 - silent_for, 1, kIdleWaitMs));
-    WaitForInput(console, port.Port(), clock, wait);
+    WaitForInput(console, port.Port(), clock, wait, !keyboard_gone);
   }
 
   port.Close();
   // Keys typed while the transfer ran were for it alone: none of them acts afterwards.
-  console.DiscardTypeAhead();
+  if (!keyboard_gone) console.DiscardTypeAhead();
   int result = err::kCloneError;
   if (transfer.status == kFinished) {
     result = 0;

@@ -1,6 +1,7 @@
 // The terminal: keys come in as key strings, the text screen goes out.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "core/text_screen.h"
@@ -42,6 +43,11 @@ inline const std::string kScreenResized = Extended(255);
 // (SIGTERM, SIGHUP); Console::StopSignal tells which.
 inline const std::string kStopSignal = Extended(254);
 }  // namespace keys
+
+// The keyboard input ended (the terminal hung up, or a piped input reached its end).
+struct TerminalClosed : std::runtime_error {
+  TerminalClosed() : std::runtime_error("the terminal's input has ended") {}
+};
 
 class Console {
  public:

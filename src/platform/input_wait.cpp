@@ -4,7 +4,8 @@
 
 namespace zt {
 
-InputReady WaitForInput(const Console& console, const SerialPort* port, Clock& clock, int timeout_ms) {
+InputReady WaitForInput(const Console& console, const SerialPort* port, Clock& clock, int timeout_ms,
+                        bool watch_keyboard) {
   InputReady ready;
   const int port_fd = port ? port->Fd() : -1;
   if (port_fd < 0) {
@@ -13,7 +14,7 @@ InputReady WaitForInput(const Console& console, const SerialPort* port, Clock& c
     ready.serial = true;
     return ready;
   }
-  pollfd fds[2] = {{port_fd, POLLIN, 0}, {console.InputFd(), POLLIN, 0}};
+  pollfd fds[2] = {{port_fd, POLLIN, 0}, {watch_keyboard ? console.InputFd() : -1, POLLIN, 0}};
   const nfds_t count = fds[1].fd >= 0 ? 2 : 1;
   const int n = poll(fds, count, timeout_ms < 0 ? 0 : timeout_ms);
   if (n < 0) {

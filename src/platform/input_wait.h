@@ -14,7 +14,9 @@ struct InputReady {
 
 // Returns as soon as a key or serial bytes may be read, or after timeout_ms milliseconds.
 // A port without a descriptor (a test double, whose bytes are there at once) makes the wait a
-// plain pause on the clock, so a manual clock moves on instead of the loop spinning.
-InputReady WaitForInput(const Console& console, const SerialPort* port, Clock& clock, int timeout_ms);
+// plain pause on the clock, so a manual clock moves on instead of the loop spinning. Without
+// `watch_keyboard` (the terminal has gone) only the line is waited for.
+InputReady WaitForInput(const Console& console, const SerialPort* port, Clock& clock, int timeout_ms,
+                        bool watch_keyboard = true);
 
 }  // namespace zt

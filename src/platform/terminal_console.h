@@ -31,10 +31,6 @@ struct TerminalOptions {
 struct TerminalUnavailable : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
-// The keyboard input ended (the terminal hung up, or a piped input reached its end).
-struct TerminalClosed : std::runtime_error {
-  TerminalClosed() : std::runtime_error("the terminal's input has ended") {}
-};
 
 class TerminalConsole final : public Console {
  public:

@@ -29,6 +29,7 @@ void TestConsole::Present(const TextScreen&) { ++presents_; }
 
 std::string TestConsole::ReadKey(int timeout_ms) {
   last_paste_ = 0;
+  if (closed_) throw TerminalClosed();
   if (timeout_ms < 0 && stop_signal_ != 0) return keys::kStopSignal;
   if (!type_ahead_.empty()) {
     std::string key = type_ahead_.front();

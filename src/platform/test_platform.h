@@ -61,6 +61,9 @@ class TestConsole final : public Console {
   // DiscardTypeAhead (the end of a transfer, the return from a shell) throws them away.
   void TypeAhead(const std::string& key) { type_ahead_.push_back(key); }
   std::size_t KeysLeft() const { return script_.size(); }
+  // The terminal goes away (a dropped connection): every key read from now on throws
+  // TerminalClosed, as the real terminal's does.
+  void CloseInput() { closed_ = true; }
 
   void SetSize(int columns, int rows) {
     columns_ = columns;
@@ -102,6 +105,7 @@ class TestConsole final : public Console {
   int last_paste_ = 0;  // the paste of the key read last, 0 for a typed key
   int pastes_ = 0;
   int stop_signal_ = 0;
+  bool closed_ = false;
   std::deque<Scripted> script_;
   std::deque<std::string> type_ahead_;
   int columns_ = 80;

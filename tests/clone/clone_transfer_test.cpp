@@ -271,6 +271,31 @@ TEST(CloneTransfer, ARequestToEndStopsAReadAtOnceButNotAWrite) {
   }
 }
 
+// The terminal goes away half-way (an ssh connection dropped): a write still ends with the
+// whole memory on the radio; a read ends with the terminal, changing nothing.
+TEST(CloneTransfer, ALostTerminalEndsAReadButNotAWrite) {
+  for (const CloneMode mode : {CloneMode::kRead, CloneMode::kWrite}) {
+    SCOPED_TRACE(mode == CloneMode::kRead ? "read" : "write");
+    CloneFixture f;
+    bool closed = false;
+    f.line.on_read = [&]() {
+      if (!closed && f.line.delivered >= 10 + 78 * 20) {
+        f.test.console.CloseInput();
+        closed = true;
+      }
+    };
+    if (mode == CloneMode::kRead) {
+      EXPECT_THROW(f.Run(mode), TerminalClosed);
+    } else {
+      EXPECT_EQ(f.Run(mode), 0);
+      EXPECT_EQ(f.radio.WritesStored(), 1);
+      EXPECT_EQ(f.radio.Memory(), f.original);
+    }
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(f.program.image.Raw(), f.original);
+  }
+}
+
 struct RadioFaultCase {
   const char* name;
   CloneMode mode;
