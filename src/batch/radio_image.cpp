@@ -3,6 +3,7 @@
 #include "clone/clone_context.h"
 #include "clone/clone_file.h"
 #include "core/error_numbers.h"
+#include "core/text.h"
 #include "platform/file_diagnosis.h"
 #include "radio/image_check.h"
 
@@ -56,13 +57,13 @@ int SaveLoaded(RadioImage& radio, const Invocation& invocation, const std::strin
 std::string ReadFailureText(const Invocation& invocation, const LoadFailure& failure) {
   const std::string message = invocation.MessageOf(failure.status);
   if (failure.status == err::kIllegalFormat) {
-    return failure.path + " is not a clone file of this radio (" + message + ")";
+    return ShownSafely(failure.path) + " is not a clone file of this radio (" + message + ")";
   }
-  return WithReason("cannot read " + failure.path, WhyNotReadable(failure.path), message);
+  return WithReason("cannot read " + ShownSafely(failure.path), WhyNotReadable(failure.path), message);
 }
 
 std::string WriteFailureText(const Invocation& invocation, const std::string& path, int status) {
-  return WithReason("cannot write " + path, WhyNotWritable(path), invocation.MessageOf(status));
+  return WithReason("cannot write " + ShownSafely(path), WhyNotWritable(path), invocation.MessageOf(status));
 }
 
 std::string DeviceFailureText(const Invocation& invocation, const std::string& device, int status) {
