@@ -67,7 +67,7 @@ std::string WriteFailureText(const Invocation& invocation, const std::string& pa
 }
 
 std::string DeviceFailureText(const Invocation& invocation, const std::string& device, int status) {
-  return WithReason("cannot open " + device, WhyNotOpenable(device), invocation.MessageOf(status));
+  return WithReason("cannot open " + ShownSafely(device), WhyNotOpenable(device), invocation.MessageOf(status));
 }
 
 }  // namespace zt::batch

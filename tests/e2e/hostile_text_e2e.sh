@@ -46,6 +46,10 @@ expect_err 'zt5307-batch: cannot read GONE\x1b[2J.RMX: No such file or directory
 run 3 export FLEET.RMX -o $'missing\033[31m/OUT.CSV'
 no_control_bytes err.txt
 grep -qF 'cannot write missing\x1b[31m/OUT.CSV' err.txt || zt_fail "the output's name is not shown safely: $(cat err.txt)"
+# A device that cannot be opened.
+run 3 read --port $'tty\033[2J' -o READ.RMX
+no_control_bytes err.txt
+grep -qF 'cannot open tty\x1b[2J: ' err.txt || zt_fail "the device's name is not shown safely: $(cat err.txt)"
 # A word the command line does not take.
 run 2 check --colour$'\033[2J' FLEET.RMX
 no_control_bytes err.txt
