@@ -1,6 +1,6 @@
 # Text from outside shown safely: a file name with a control character in the editor's message
-# line and file selector, and a CSV field and file names with escape sequences in the messages
-# of zt5307-batch, whose standard error gets no control byte but the line ends.
+# line and file selector, and a CSV field, file and device names with escape sequences in the
+# messages of zt5307-batch, whose standard error gets no control byte but the line ends.
 source "$(dirname "$0")/lib.sh"
 zt_init "$@"
 export XDG_STATE_HOME=$ZT_TMP/state
