@@ -65,7 +65,7 @@ void ClearWorkArea(Program& program) {
 // The default image could not be read: its path at the top left, and the program ends. The
 // line is printed as well, so it stays readable once the terminal is given back.
 [[noreturn]] void FileError(Program& program) {
-  const std::string text = "FILE ERROR:" + program.settings.default_image_path;
+  const std::string text = "FILE ERROR:" + ShownSafely(program.settings.default_image_path);
   ClearWorkArea(program);
   program.screen.PrintAt(1, 1, text);
   program.platform.console.Present(program.screen);

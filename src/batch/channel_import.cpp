@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "batch/chirp_layout.h"
 #include "batch/user_channels.h"
@@ -23,7 +24,13 @@ constexpr std::array<std::string_view, kColumnCount> kColumnNames = {"Location",
 
 using ColumnIndex = std::array<std::optional<std::size_t>, kColumnCount>;
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// A field's text quoted in a refusal, its control characters shown as \xNN.
+std::string Quoted(std::string_view text) { return "'" + ShownSafely(text) + "'"; }
+
+// What a header line that lacks a column is told it needs.
+constexpr std::string_view kExpectedColumns =
+    "; the columns expected are Location, Frequency and Mode or Emission (Name, Duplex and Offset as well when"
+    " given), in any order and letter case, separated by commas, semicolons or tabs";
 
 std::string MHz(std::int64_t hz) { return FormatMegahertz(hz) + " MHz"; }
 
@@ -201,15 +208,45 @@ ColumnIndex ReadHeader(const CsvRecord& header, std::vector<Refusal>& refusals) 
   }
   for (Column required : {kLocation, kFrequency}) {
     if (!columns[required])
-      refusals.push_back({header.line, std::string(kColumnNames[required]), "the header line has no such column"});
+      refusals.push_back({header.line, std::string(kColumnNames[required]),
+                          "the header line has no such column" + std::string(kExpectedColumns)});
   }
   if (!columns[kMode] && !columns[kEmission]) {
-    refusals.push_back({header.line, "Mode", "the header line has neither a Mode nor an Emission column"});
+    refusals.push_back({header.line, "Mode",
+                        "the header line has neither a Mode nor an Emission column" + std::string(kExpectedColumns)});
   }
   return columns;
 }
 
+// How many of the columns the import reads the fields of a header line name.
+int KnownColumns(const CsvRecord& header) {
+  int known = 0;
+  for (const std::string& field : header.fields) {
+    const std::string name = Upper(Trim(field));
+    known += static_cast<int>(std::count_if(kColumnNames.begin(), kColumnNames.end(),
+                                            [&](std::string_view column) { return name == Upper(column); }));
+  }
+  return known;
+}
+
 }  // namespace
+
+char ChannelListSeparator(std::string_view text) {
+  char chosen = ',';
+  std::pair<int, std::size_t> best{0, 1};  // columns known, fields
+  for (const char separator : {',', ';', '\t'}) {
+    std::vector<CsvRecord> header;
+    CsvProblem problem;
+    ReadCsv(text, header, problem, separator, 1);
+    if (header.empty()) continue;
+    const std::pair<int, std::size_t> score{KnownColumns(header.front()), header.front().fields.size()};
+    if (score > best) {
+      best = score;
+      chosen = separator;
+    }
+  }
+  return chosen;
+}
 
 std::vector<Refusal> ImportChannels(const ChannelImport& import, const std::vector<CsvRecord>& records,
                                     MemoryImage& target) {

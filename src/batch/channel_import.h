@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "batch/csv.h"
@@ -27,6 +28,11 @@ struct ChannelImport {
   // Empty every channel the CSV does not name, channel 0 excepted.
   bool replace = false;
 };
+
+// The separator of a channel list, chosen from its header line: of comma, semicolon and tab the
+// one that splits it into most of the columns the import reads, else into most fields; comma
+// when none splits it at all.
+char ChannelListSeparator(std::string_view text);
 
 // Writes the channels of the records (the first is the header line) into `target`, or, when
 // any value is refused, returns every refusal and leaves `target` as it was.

@@ -39,12 +39,13 @@ std::string CsvRecordLine(const std::vector<std::string>& fields) {
   return line;
 }
 
-bool ReadCsv(std::string_view text, std::vector<CsvRecord>& records, CsvProblem& problem) {
+bool ReadCsv(std::string_view text, std::vector<CsvRecord>& records, CsvProblem& problem, char separator,
+             std::size_t limit) {
   records.clear();
   if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
   int line = 1;
   std::size_t i = 0;
-  while (i < text.size()) {
+  while (i < text.size() && records.size() < limit) {
     CsvRecord record;
     record.line = line;
     if (IsLineEnd(text[i])) {  // an empty line
@@ -80,12 +81,12 @@ bool ReadCsv(std::string_view text, std::vector<CsvRecord>& records, CsvProblem&
           }
           field += text[i++];
         }
-        if (i < text.size() && text[i] != ',' && !IsLineEnd(text[i])) {
+        if (i < text.size() && text[i] != separator && !IsLineEnd(text[i])) {
           problem = {line, "text follows the closing quote of a field"};
           return false;
         }
       } else {
-        while (i < text.size() && text[i] != ',' && !IsLineEnd(text[i])) {
+        while (i < text.size() && text[i] != separator && !IsLineEnd(text[i])) {
           if (text[i] == '"') {
             problem = {line, "a double quote inside a field that is not quoted"};
             return false;
@@ -94,7 +95,7 @@ bool ReadCsv(std::string_view text, std::vector<CsvRecord>& records, CsvProblem&
         }
       }
       record.fields.push_back(std::move(field));
-      if (i < text.size() && text[i] == ',') {
+      if (i < text.size() && text[i] == separator) {
         ++i;
         continue;
       }

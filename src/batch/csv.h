@@ -1,7 +1,10 @@
 // Comma-separated values as RFC 4180 lays them out: fields separated by commas, a field in
-// double quotes when it holds a comma, a quote or a line end (a quote inside doubled).
+// double quotes when it holds a comma, a quote or a line end (a quote inside doubled). Reading
+// also takes another separator (the semicolon or tab of spreadsheets in other locales).
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,9 +27,10 @@ struct CsvProblem {
   std::string reason;
 };
 
-// Reads every record of the text. A UTF-8 byte-order mark at its start is skipped; records end
-// with CR LF, LF or a lone CR, the last one also without; empty lines are skipped. False and
-// the problem for malformed quoting.
-bool ReadCsv(std::string_view text, std::vector<CsvRecord>& records, CsvProblem& problem);
+// Reads the records of the text, fields split at `separator`, up to `limit` records. A UTF-8
+// byte-order mark at its start is skipped; records end with CR LF, LF or a lone CR, the last
+// one also without; empty lines are skipped. False and the problem for malformed quoting.
+bool ReadCsv(std::string_view text, std::vector<CsvRecord>& records, CsvProblem& problem, char separator = ',',
+             std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 }  // namespace zt::batch

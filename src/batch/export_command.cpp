@@ -5,6 +5,7 @@
 #include "batch/radio_image.h"
 #include "batch/user_channels.h"
 #include "core/command_codes.h"
+#include "core/text.h"
 #include "platform/open_file.h"
 #include "radio/field_directory.h"
 
@@ -45,7 +46,8 @@ int RunExport(Invocation& invocation, const Judgement& judgement, const std::str
     if (!LocateField(radio.image, code::kUserCh, field::kUserRx, channel).found) break;
     const StoredChannel stored = ReadUserChannel(radio.image, channel);
     if (!stored.problem.empty()) {
-      invocation.Error(file + ": user channel " + std::to_string(channel) + " cannot be exported: " + stored.problem);
+      invocation.Error(ShownSafely(file) + ": user channel " + std::to_string(channel) +
+                       " cannot be exported: " + stored.problem);
       status = exit_status::kNegative;
     } else if (stored.entry) {
       text += CsvRecordLine(ChirpFields(*stored.entry));

@@ -1,32 +1,55 @@
 // import: the channels of a CSV applied to a clone file, written only when every value passes.
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
+
 #include "batch/channel_import.h"
 #include "batch/commands.h"
 #include "batch/csv.h"
 #include "batch/radio_image.h"
 #include "core/error_numbers.h"
+#include "core/text.h"
+#include "platform/dos_paths.h"
 #include "platform/open_file.h"
 
 namespace zt::batch {
 
 namespace {
 
-// The file's lines joined by line feeds (the reader takes any line end); 0 or the error number.
-int ReadTextFile(Invocation& invocation, const std::string& path, std::string& text) {
+// No list of 161 channels comes near this; a larger file is something else and is not read.
+constexpr std::uintmax_t kMaxCsvBytes = 1024 * 1024;
+
+enum class CsvRead { kRead, kTooLarge, kLineTooLong, kFailed };
+
+// The file's lines joined by line feeds (the reader takes any line end), never more than the
+// bound: a file larger on disk is refused before it is read, one that grows while it is read
+// as soon as the text passes the bound. `status` holds the error number of a failed read.
+CsvRead ReadCsvFile(Invocation& invocation, const std::string& path, std::string& text, int& status) {
+  std::string system_path;
+  std::error_code error;
+  if (ToSystemPath(path, system_path) && std::filesystem::is_regular_file(system_path, error) &&
+      std::filesystem::file_size(system_path, error) > kMaxCsvBytes && !error) {
+    return CsvRead::kTooLarge;
+  }
   OpenFile file;
-  if (const int status = OpenFileByMode(invocation.platform, path, OpenMode::kInput, file); status != 0) return status;
+  status = OpenFileByMode(invocation.platform, path, OpenMode::kInput, file);
+  if (status != 0) return CsvRead::kFailed;
   text.clear();
   std::string line;
   for (;;) {
     const OpenFile::Line result = file.ReadLine(line);
     if (result == OpenFile::Line::kEnd) break;
+    if (result == OpenFile::Line::kTooLong) return CsvRead::kLineTooLong;
     if (result != OpenFile::Line::kRead) {
-      const int status = result == OpenFile::Line::kTooLong ? err::kIllegalFormat : file.LastError();
-      return status != 0 ? status : err::kDeviceIo;
+      status = file.LastError() != 0 ? file.LastError() : err::kDeviceIo;
+      return CsvRead::kFailed;
     }
+    if (text.size() + line.size() + 1 > kMaxCsvBytes) return CsvRead::kTooLarge;
     text += line;
     text += '\n';
   }
-  return file.Close();
+  status = file.Close();
+  return status == 0 ? CsvRead::kRead : CsvRead::kFailed;
 }
 
 }  // namespace
@@ -43,18 +66,28 @@ int RunImport(Invocation& invocation, const Judgement& judgement, const ImportRe
   RadioImage judged = target;
   CheckLoaded(judged, invocation, judgement);
 
+  const std::string csv_shown = ShownSafely(request.csv);
   std::string text;
-  if (const int status = ReadTextFile(invocation, request.csv, text); status != 0) {
-    // A line too long for any list of channels: not a CSV file of channels at all.
-    invocation.Error(status == err::kIllegalFormat ? request.csv + " has a line too long for a CSV file of channels (" +
-                                                         invocation.MessageOf(status) + ")"
-                                                   : ReadFailureText(invocation, LoadFailure{request.csv, status}));
-    return exit_status::kFileOrDevice;
+  int read_status = 0;
+  switch (ReadCsvFile(invocation, request.csv, text, read_status)) {
+    case CsvRead::kRead:
+      break;
+    case CsvRead::kTooLarge:
+      invocation.Error(csv_shown + ": larger than 1 MiB: not a channel list");
+      return exit_status::kFileOrDevice;
+    case CsvRead::kLineTooLong:
+      // A line too long for any list of channels: not a CSV file of channels at all.
+      invocation.Error(csv_shown + " has a line too long for a CSV file of channels (" +
+                       invocation.MessageOf(err::kIllegalFormat) + ")");
+      return exit_status::kFileOrDevice;
+    case CsvRead::kFailed:
+      invocation.Error(ReadFailureText(invocation, LoadFailure{request.csv, read_status}));
+      return exit_status::kFileOrDevice;
   }
   std::vector<CsvRecord> records;
   CsvProblem problem;
-  if (!ReadCsv(text, records, problem)) {
-    invocation.err << request.csv << ':' << problem.line << ": " << problem.reason << '\n';
+  if (!ReadCsv(text, records, problem, ChannelListSeparator(text))) {
+    invocation.err << csv_shown << ':' << problem.line << ": " << problem.reason << '\n';
     return exit_status::kNegative;
   }
 
@@ -62,7 +95,7 @@ int RunImport(Invocation& invocation, const Judgement& judgement, const ImportRe
   const std::vector<Refusal> refusals = ImportChannels(import, records, target.image);
   if (!refusals.empty()) {
     for (const Refusal& refusal : refusals) {
-      invocation.err << request.csv << ':' << refusal.line << ": " << refusal.column << ": " << refusal.reason << '\n';
+      invocation.err << csv_shown << ':' << refusal.line << ": " << refusal.column << ": " << refusal.reason << '\n';
     }
     return exit_status::kNegative;
   }
@@ -73,7 +106,7 @@ int RunImport(Invocation& invocation, const Judgement& judgement, const ImportRe
   }
   RadioImage written = target;
   if (const int verdict = CheckLoaded(written, invocation, judgement); verdict != 0) {
-    invocation.Error("note: " + request.out + " holds " + LowerFirst(invocation.MessageOf(verdict)));
+    invocation.Error("note: " + ShownSafely(request.out) + " holds " + LowerFirst(invocation.MessageOf(verdict)));
   }
   return exit_status::kSuccess;
 }

@@ -81,17 +81,17 @@ std::string BackupFailureText(const Invocation& invocation, const BackupResult& 
 std::string ReadFailureText(const Invocation& invocation, const LoadFailure& failure) {
   const std::string message = invocation.MessageOf(failure.status);
   if (failure.status == err::kIllegalFormat) {
-    return failure.path + " is not a clone file of this radio (" + message + ")";
+    return ShownSafely(failure.path) + " is not a clone file of this radio (" + message + ")";
   }
-  return WithReason("cannot read " + failure.path, WhyNotReadable(failure.path), message);
+  return WithReason("cannot read " + ShownSafely(failure.path), WhyNotReadable(failure.path), message);
 }
 
 std::string WriteFailureText(const Invocation& invocation, const std::string& path, int status) {
-  return WithReason("cannot write " + path, WhyNotWritable(path), invocation.MessageOf(status));
+  return WithReason("cannot write " + ShownSafely(path), WhyNotWritable(path), invocation.MessageOf(status));
 }
 
 std::string DeviceFailureText(const Invocation& invocation, const std::string& device, int status) {
-  return WithReason("cannot open " + device, WhyNotOpenable(device), invocation.MessageOf(status));
+  return WithReason("cannot open " + ShownSafely(device), WhyNotOpenable(device), invocation.MessageOf(status));
 }
 
 std::string ShortFileText(const std::string& path, int blocks_read, const RadioImage& radio) {

@@ -189,7 +189,7 @@ int FileList(Program& program, std::string& drive, std::string& directory, std::
     const std::vector<std::string> lines = EntryLines(entries);
     int selection = 0;
     const std::string key =
-        ChooseFromList(program, selection, JoinPath(drive, directory, file_part), lines, kListRows, 7, 0);
+        ChooseFromList(program, selection, ShownSafely(JoinPath(drive, directory, file_part)), lines, kListRows, 7, 0);
     if (key == keys::kEsc) return -1;
     if (entries.empty()) continue;
     const DirEntry& chosen = entries[static_cast<std::size_t>(selection)];

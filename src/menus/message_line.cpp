@@ -59,7 +59,9 @@ void ShowMessage(Program& program, const std::string& text) {
   const int saved_column = screen.CursorColumn();
   const CellColours saved = GetCellColours(program, saved_row, saved_column);
   auto& errors = program.errors;
-  if (Upper(text) == Upper(program.settings.current_file_name) && errors.error_status > 0) {
+  // The file name as ShownFileName gives it, whatever its letter case, is the moment a pending
+  // error shows.
+  if (Upper(text) == Upper(ShownSafely(program.settings.current_file_name)) && errors.error_status > 0) {
     const std::string words = errors.reason.empty() ? ErrorText(program.errors, errors.error_status) : errors.reason;
     StatusLine(program, 0, 15, "ERROR: " + words);
     errors.message_pending = errors.error_status;
@@ -84,7 +86,7 @@ void SetCurrentFileName(Program& program, const std::string& name) {
 std::string ShownFileName(const Program& program) {
   const Settings& settings = program.settings;
   const std::string upper = Upper(settings.current_file_name);
-  return Upper(settings.shown_file_name) == upper ? settings.shown_file_name : upper;
+  return ShownSafely(Upper(settings.shown_file_name) == upper ? settings.shown_file_name : upper);
 }
 
 void ShowFileName(Program& program) { ShowMessage(program, ShownFileName(program)); }

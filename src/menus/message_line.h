@@ -13,7 +13,8 @@ void ShowMessage(Program& program, const std::string& text);
 void SetCurrentFileName(Program& program, const std::string& name);
 
 // The current file name as the message line shows it: the file and its directories as spelt on
-// disk, names that do not exist (the program's own NONAME.RMX among them) in upper case.
+// disk, names that do not exist (the program's own NONAME.RMX among them) in upper case, its
+// control characters and bytes that are not UTF-8 as "\xNN".
 std::string ShownFileName(const Program& program);
 
 // Shows the current file name: the moment a pending error appears.

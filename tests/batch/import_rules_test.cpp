@@ -138,7 +138,10 @@ TEST_F(ImportRules, AHeaderWithoutAFrequencyColumnIsRefused) {
   const std::string file = CloneFile("FLEET.RMX", SampleRadioMemory());
   const std::string csv = TextFile("plan.csv", "Location,Name,Mode\r\n5,X,USB\r\n");
   EXPECT_EQ(batch::RunImport(invocation, {}, {file, csv, tree.Path("OUT.RMX"), false}), 1);
-  EXPECT_EQ(Err(), csv + ":1: Frequency: the header line has no such column\n");
+  EXPECT_EQ(Err(), csv +
+                       ":1: Frequency: the header line has no such column; the columns expected are Location, "
+                       "Frequency and Mode or Emission (Name, Duplex and Offset as well when given), in any order "
+                       "and letter case, separated by commas, semicolons or tabs\n");
 }
 
 }  // namespace

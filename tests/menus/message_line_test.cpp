@@ -55,6 +55,20 @@ NONAME.RMX                                               ZT-5307(FOR TV-H385VS)
 )"));
 }
 
+TEST(MessageLine, AFileNameShowsItsControlCharactersAsHexAndStillShowsAPendingError) {
+  ProgramFixture f;
+  SetCurrentFileName(f.program, "A\x1b[2J\x07\xff.RMX");
+  ShowFileName(f.program);
+  EXPECT_TRUE(f.Shows(Rows(25, 25), R"(
+A\x1b[2J\x07\xff.RMX                                     ZT-5307(FOR TV-H385VS)
+)"));
+  SetErrorStatus(f.program.errors, 53);
+  ShowFileName(f.program);
+  EXPECT_TRUE(f.Shows(Rows(25, 25), R"(
+{F0:ERROR: File not found}                                    ZT-5307(FOR TV-H385VS)
+)"));
+}
+
 TEST(MessageLine, OtherTextsLeaveTheErrorWaiting) {
   ProgramFixture f;
   SetErrorStatus(f.program.errors, 53);

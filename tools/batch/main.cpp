@@ -2,170 +2,24 @@
 // the radio, from the command line and from scripts.
 #include <unistd.h>
 
-#include <CLI/CLI.hpp>
 #include <iostream>
+#include <optional>
 
-#include "batch/commands.h"
+#include "batch_command_line.h"
 #include "batch_platform.h"
-#include "core/text.h"
 #include "platform/program_signals.h"
 
-namespace {
-
-using namespace zt::batch;
-
-void AddJudgement(CLI::App& command, Judgement& judgement, bool with_expert) {
-  if (with_expert) {
-    command.add_flag("--expert", judgement.expert_mode, "as the editor's /EXPERT: channel 0's frequencies may change");
-  }
-  command.add_flag("--gene", judgement.general_coverage,
-                   "as the editor's /GENE: a transmit frequency may lie anywhere from 1.6 to 30 MHz");
-}
-
-void AddLine(CLI::App& command, LineChoice& line) {
-  command.add_option("--port", line.port, "1 or 2 (the editor's ports), or the serial device to use")
-      ->capture_default_str()
-      ->check([](const std::string& value) { return value.empty() ? std::string("the port may not be empty") : ""; });
-  command.add_flag("-q,--quiet", line.quiet, "no progress bar");
-}
-
-// The usage of the command that was being read, or of the whole program.
-std::string UsageOf(const CLI::App& app) {
-  for (const CLI::App* command : app.get_subcommands()) return command->help();
-  return app.help();
-}
-
-// The first word that is not an option names the command; a word that names none is reported
-// with the commands there are. Empty when the command line names a command or none at all.
-std::string UnknownCommandText(const CLI::App& app, int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string word = argv[i];
-    if (word == "--") return "";
-    if (!word.empty() && word[0] == '-') continue;
-    std::string names;
-    for (const CLI::App* command : app.get_subcommands({})) {
-      if (command->check_name(word)) return "";
-      names += (names.empty() ? "" : ", ") + command->get_name();
-    }
-    return "unknown command '" + zt::ShownSafely(word) + "'; the commands are " + names;
-  }
-  return "";
-}
-
-// Output that could not be written ends the program with status 3, whatever the command did.
-int Finished(int status) {
-  std::cout.flush();
-  if (!std::cout) {
-    std::cerr << "zt5307-batch: cannot write standard output" << std::endl;
-    return exit_status::kFileOrDevice;
-  }
-  return status;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
+  using namespace zt::batch;
   std::ios::sync_with_stdio(false);
   zt::RemoveTemporaryFilesOnSignals();
-
-  CLI::App app{
-      "Checks, lists, compares and converts clone files of the TV-H385VS radio and reads and writes "
-      "the radio, without the full-screen editor.",
-      "zt5307-batch"};
-  app.require_subcommand(1, 1);
-  app.set_version_flag("--version", std::string("zt5307-batch ") + ZT5307_VERSION);
-  app.footer(
-      "Exit status: 0 success; 1 illegal data, a clone file that ends before its last block, differences or a "
-      "failed transfer; 2 a wrong command line; 3 a file or device that cannot be used, a file that is not a "
-      "clone file of this radio, or output that cannot be written. "
-      "See zt5307-batch(1).");
-
-  Judgement judgement;
-  std::vector<std::string> files;
-  std::string file;
-  std::string file_b;
-  bool json = false;
-  bool bytes = false;
-  std::string out;
-  ImportRequest import;
-  LineChoice line;
-
-  CLI::App* check = app.add_subcommand("check", "the image check's verdict on each clone file, and the bad fields");
-  AddJudgement(*check, judgement, true);
-  check->add_option("FILE", files, "clone files")->required();
-
-  CLI::App* dump = app.add_subcommand("dump", "every field of the six screens");
-  AddJudgement(*dump, judgement, false);
-  dump->add_flag("--json", json, "one JSON array instead of tab-separated lines");
-  dump->add_option("FILE", file, "clone file")->required();
-
-  CLI::App* diff = app.add_subcommand("diff", "the fields two clone files show differently");
-  AddJudgement(*diff, judgement, false);
-  diff->add_flag("--json", json, "one JSON document instead of tab-separated lines");
-  diff->add_flag("--bytes", bytes, "also the differing bytes that no field shows");
-  diff->add_option("A", file, "clone file")->required();
-  diff->add_option("B", file_b, "clone file")->required();
-
-  CLI::App* export_command = app.add_subcommand("export", "the user channels as CSV in CHIRP's generic layout");
-  AddJudgement(*export_command, judgement, false);
-  CLI::Option* export_out = export_command->add_option("-o,--output", out, "the CSV file (else standard output)");
-  export_command->add_option("FILE", file, "clone file")->required();
-
-  CLI::App* import_command = app.add_subcommand("import", "a clone file with the channels of a CSV applied");
-  AddJudgement(*import_command, judgement, true);
-  import_command->add_flag("--replace", import.replace, "empty the channels the CSV does not name (not channel 0)");
-  import_command->add_option("-o,--output", import.out, "the clone file written (may be FILE)")->required();
-  import_command->add_option("FILE", import.file, "clone file")->required();
-  import_command->add_option("CSV", import.csv, "CSV file")->required();
-
-  CLI::App* read = app.add_subcommand("read", "the radio's memory into a clone file, as PC <- TR does");
-  AddLine(*read, line);
-  read->add_option("-o,--output", out, "the clone file written after a complete read")->required();
-
-  CLI::App* write = app.add_subcommand("write", "a clone file to the radio, as PC -> TR does");
-  AddJudgement(*write, judgement, false);
-  AddLine(*write, line);
-  write->add_option("FILE", file, "clone file")->required();
-
-  CLI::App* ports = app.add_subcommand("ports", "the serial devices that could be port 1 or 2");
-
-  if (const std::string unknown = UnknownCommandText(app, argc, argv); !unknown.empty()) {
-    std::cerr << "zt5307-batch: " << unknown << "\n" << app.help();
-    return exit_status::kUsage;
-  }
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp& e) {
-    return Finished(app.exit(e, std::cout, std::cerr));
-  } catch (const CLI::CallForVersion& e) {
-    return Finished(app.exit(e, std::cout, std::cerr));
-  } catch (const CLI::ParseError& e) {
-    std::cerr << "zt5307-batch: " << e.what() << "\n" << UsageOf(app);
-    return exit_status::kUsage;
-  }
-
-  BatchPlatform batch_platform(argv[0]);
-  Invocation invocation(batch_platform.platform(), std::cout, std::cerr);
-  invocation.err_is_terminal = isatty(STDERR_FILENO) == 1;
-  invocation.interrupts = &batch_platform.console();
-
-  int status = exit_status::kSuccess;
-  if (check->parsed()) {
-    status = RunCheck(invocation, judgement, files);
-  } else if (dump->parsed()) {
-    status = RunDump(invocation, judgement, file, json);
-  } else if (diff->parsed()) {
-    status = RunDiff(invocation, judgement, file, file_b, json, bytes);
-  } else if (export_command->parsed()) {
-    status = RunExport(invocation, judgement, file, export_out->count() > 0 ? std::optional(out) : std::nullopt);
-  } else if (import_command->parsed()) {
-    status = RunImport(invocation, judgement, import);
-  } else if (read->parsed()) {
-    status = RunRead(invocation, line, out);
-  } else if (write->parsed()) {
-    status = RunWrite(invocation, judgement, line, file);
-  } else if (ports->parsed()) {
-    status = RunPorts(invocation);
-  }
-  return Finished(status);
+  std::optional<BatchPlatform> batch_platform;
+  std::optional<Invocation> invocation;
+  return RunBatchCommandLine(argc, argv, std::cout, std::cerr, [&]() -> Invocation& {
+    batch_platform.emplace(argv[0]);
+    invocation.emplace(batch_platform->platform(), std::cout, std::cerr);
+    invocation->err_is_terminal = isatty(STDERR_FILENO) == 1;
+    invocation->interrupts = &batch_platform->console();
+    return *invocation;
+  });
 }
