@@ -65,7 +65,8 @@ int SaveLoaded(RadioImage& radio, const Invocation& invocation, const std::strin
 
 std::string SaveFailureText(const Invocation& invocation, const std::string& path, int status,
                             const BackupResult& backup) {
-  if (backup.status != 0) return BackupFailureText(invocation, backup) + "; " + path + " was left as it was";
+  if (backup.status != 0)
+    return BackupFailureText(invocation, backup) + "; " + ShownSafely(path) + " was left as it was";
   return WriteFailureText(invocation, path, status);
 }
 
