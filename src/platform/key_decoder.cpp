@@ -202,11 +202,18 @@ void KeyDecoder::AddSequence(std::string_view bytes, std::string key) {
   sequences_[std::string(bytes)] = std::move(key);
 }
 
-void KeyDecoder::Feed(std::string_view bytes) { buffer_.append(bytes); }
+void KeyDecoder::Feed(std::string_view bytes) {
+  // What was decoded goes before the buffer grows, so it never holds more than one burst.
+  if (start_ > 0) {
+    buffer_.erase(0, start_);
+    start_ = 0;
+  }
+  buffer_.append(bytes);
+}
 
 std::optional<std::string> KeyDecoder::Next(bool timed_out) {
-  while (!buffer_.empty()) {
-    const auto byte = static_cast<unsigned char>(buffer_.front());
+  while (Pending()) {
+    const auto byte = static_cast<unsigned char>(buffer_[start_]);
     Step step;
     if (skipping_) {
       // Parameter and intermediate bytes go; a final byte ends the sequence and goes too.
@@ -228,7 +235,7 @@ std::optional<std::string> KeyDecoder::Next(bool timed_out) {
       step = Step{1, std::nullopt};
     }
     if (step.consumed == 0) return std::nullopt;
-    buffer_.erase(0, step.consumed);
+    start_ += step.consumed;
     if (step.skip_rest) skipping_ = true;
     if (step.key) return step.key;
   }
@@ -236,7 +243,7 @@ std::optional<std::string> KeyDecoder::Next(bool timed_out) {
 }
 
 KeyDecoder::Step KeyDecoder::DecodeEscape(bool timed_out) const {
-  const std::string_view text = buffer_;
+  const std::string_view text = Rest();
   const Step lone_esc{1, keys::kEsc};
 
   // Known sequences first: the longest one that the bytes begin with, unless they may
@@ -285,7 +292,7 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(bool timed_out) const {
 }
 
 KeyDecoder::Step KeyDecoder::DecodeCharacter(bool timed_out) const {
-  const Utf8Char character = DecodeUtf8(buffer_);
+  const Utf8Char character = DecodeUtf8(Rest());
   switch (character.kind) {
     case Utf8Char::Kind::kIncomplete:
       return timed_out ? Step{character.length, std::nullopt} : Step{};

@@ -29,11 +29,12 @@ class KeyDecoder {
   // as it stands: a lone Esc is the Esc key.
   std::optional<std::string> Next(bool timed_out = false);
   // True while bytes wait that do not make a key yet.
-  bool Pending() const { return !buffer_.empty(); }
+  bool Pending() const { return start_ < buffer_.size(); }
   // How many bytes wait undecoded.
-  std::size_t Buffered() const { return buffer_.size(); }
+  std::size_t Buffered() const { return buffer_.size() - start_; }
   void Clear() {
     buffer_.clear();
+    start_ = 0;
     skipping_ = false;
   }
 
@@ -48,7 +49,11 @@ class KeyDecoder {
 
   bool utf8_;
   std::map<std::string, std::string, std::less<>> sequences_;
+  // Bytes waiting are buffer_[start_, end): taking a key moves start_ on, so a large burst (a
+  // long paste read at once) is decoded in linear time.
+  std::string_view Rest() const { return std::string_view(buffer_).substr(start_); }
   std::string buffer_;
+  std::size_t start_ = 0;
   // The rest of an overlong control sequence is being dropped (up to its final byte).
   bool skipping_ = false;
 };

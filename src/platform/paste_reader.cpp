@@ -35,7 +35,7 @@ std::optional<InputKey> PasteReader::Next(bool timed_out) {
     } else if (!dropping_) {
       // The key's bytes end where the decoder stands now; past the bound the paste is cut.
       const std::uint64_t taken = Position() - paste_start_;
-      if (taken > kMaxPasteBytes) {
+      if (taken > max_paste_bytes_) {
         dropping_ = true;
         continue;
       }

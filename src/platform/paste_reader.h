@@ -29,7 +29,9 @@ class PasteReader {
   // The most bytes of one paste that become keys.
   static constexpr std::uint64_t kMaxPasteBytes = 64 * 1024;
 
-  explicit PasteReader(bool utf8 = true) : decoder_(utf8) {}
+  // `max_paste_bytes`: the bound of one paste (smaller only where a test needs it small).
+  explicit PasteReader(bool utf8 = true, std::uint64_t max_paste_bytes = kMaxPasteBytes)
+      : decoder_(utf8), max_paste_bytes_(max_paste_bytes) {}
 
   // The decoder, to add the terminal's own sequences.
   KeyDecoder& Decoder() { return decoder_; }
@@ -55,6 +57,7 @@ class PasteReader {
   bool Pending() const { return decoder_.Pending(); }
   bool InPaste() const { return in_paste_; }
   std::int64_t LastByteMs() const { return last_byte_ms_; }
+  std::uint64_t MaxPasteBytes() const { return max_paste_bytes_; }
   // Bytes of the current (or last) paste taken as keys.
   std::uint64_t PasteBytesTaken() const { return paste_taken_; }
 
@@ -63,6 +66,7 @@ class PasteReader {
   std::uint64_t Position() const { return fed_ - decoder_.Buffered(); }
 
   KeyDecoder decoder_;
+  std::uint64_t max_paste_bytes_;
   std::uint64_t fed_ = 0;
   std::int64_t last_byte_ms_ = 0;
   bool in_paste_ = false;

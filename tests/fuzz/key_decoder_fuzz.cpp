@@ -1,13 +1,13 @@
 // Arbitrary terminal input through the key decoder and the paste reader, split at arbitrary
-// points, with bracketed pastes, pauses that end a paste and pastes past the 64 KiB bound.
+// points, with bracketed pastes, pauses that end a paste and pastes past their bound.
 //
 // Input: byte 0 chooses the run: bit 0 wraps the rest in a paste start and repeats it past
-// 64 KiB; bit 1 lets the pieces come with pauses (a paste may then end for lack of bytes).
+// the bound; bit 1 lets the pieces come with pauses (a paste may then end for lack of bytes).
 // Byte 1 seeds the lengths of the pieces; the rest are the bytes the terminal sends.
 //
 // Checked: nothing crashes; every key is a key string (one character, or character 0 and a
 // scan code; never a paste bound); pasted keys are text, Enter or Tab; no paste takes more
-// than 64 KiB; and without pauses the keys are the same however the bytes were split.
+// than its bound; and without pauses the keys are the same however the bytes were split.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +20,10 @@
 #include "platform/paste_reader.h"
 
 namespace {
+
+// The bound of a paste, far smaller than the terminal's 64 KiB so that every input that
+// passes it stays quick; the bound's logic does not depend on its size.
+constexpr std::uint64_t kPasteBound = 512;
 
 using zt::InputKey;
 using zt::PasteReader;
@@ -41,7 +45,7 @@ void Check(const InputKey& key, const PasteReader& reader) {
         one_character && (static_cast<unsigned char>(k[0]) >= 0x20 || k == zt::keys::kEnter || k == zt::keys::kTab);
     if (!text) Fail("a pasted key that is no text", k);
   }
-  if (reader.PasteBytesTaken() > PasteReader::kMaxPasteBytes) Fail("a paste past its bound", k);
+  if (reader.PasteBytesTaken() > reader.MaxPasteBytes()) Fail("a paste past its bound", k);
 }
 
 struct Run {
@@ -51,7 +55,7 @@ struct Run {
 // Feeds the bytes in pieces; with pauses, every other piece comes after a silence of a
 // second or more, and a paste in progress may end there.
 Run Decode(std::string_view bytes, std::uint32_t seed, bool whole, bool pauses) {
-  PasteReader reader;
+  PasteReader reader(true, kPasteBound);
   Run run;
   std::int64_t now = 1000;
   const auto take = [&](bool timed_out) {
@@ -90,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string bytes(reinterpret_cast<const char*>(data + 2), size - 2);
   if (big_paste && !bytes.empty()) {
     std::string repeated = "\x1b[200~";
-    while (repeated.size() < PasteReader::kMaxPasteBytes + 1024) repeated += bytes;
+    while (repeated.size() < kPasteBound + 1024) repeated += bytes;
     bytes = repeated;
   }
   const Run in_pieces = Decode(bytes, seed, false, pauses);
