@@ -2,6 +2,7 @@
 
 #include "data/radio_layout.h"
 #include "radio/field_directory.h"
+#include "radio/field_table.h"
 
 namespace zt::batch {
 
@@ -56,40 +57,14 @@ void MarkCommonSetting(Marker& marker, int field_id, int row, const FieldLocatio
 }
 
 void MarkField(Marker& marker, int field_id, int row, const FieldLocation& where) {
-  switch (field_id) {
-    case field::kUserRx:
-    case field::kUserTx:
-    case field::kItuFrequency:
-    case field::kLeftLower:
-    case field::kLeftHigher:
-    case field::kTxLower:
-    case field::kTxHigher:
-      marker.Bytes(where.address, data::kFrequencyLength);
-      break;
-    case field::kUserMode:
-    case field::kItuMode:
-      marker.Bytes(where.address, 1);
-      break;
-    case field::kUserComment:
-    case field::kItuComment:
-      marker.Bytes(where.address, data::kRecordCommentLength);
-      break;
-    case field::kModeIndication:
-      marker.Bytes(where.address, data::kIndicationLength);
-      break;
-    case field::kModeRxEnable:
-    case field::kModeTxEnable:
-      marker.Bit(where.address, where.bit);
-      break;
-    case field::kCommonLeft:
-    case field::kCommonRight:
-      MarkCommonSetting(marker, field_id, row, where);
-      break;
-    case field::kInfoText:
-      marker.Bytes(where.address, data::kInfoTextLength);
-      break;
-    default:
-      break;
+  const FieldSpec* spec = FindFieldSpec(field_id);
+  if (spec == nullptr) return;
+  if (spec->kind == FieldKind::kSetting) {
+    MarkCommonSetting(marker, field_id, row, where);
+  } else if (spec->length == 0) {
+    marker.Bit(where.address, where.bit);
+  } else {
+    marker.Bytes(where.address, spec->length);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/cp437.h"
 #include "radio/field_directory.h"
+#include "radio/field_table.h"
 #include "radio/field_text.h"
 #include "radio/radio_memory.h"
 
@@ -11,7 +12,8 @@ namespace {
 
 // Fields that show stored characters as they are: any character there is the user's own.
 bool ShowsStoredText(int field_id) {
-  return field_id == field::kUserComment || field_id == field::kItuComment || field_id == field::kInfoText;
+  const FieldSpec* spec = FindFieldSpec(field_id);
+  return spec != nullptr && (spec->kind == FieldKind::kComment || spec->kind == FieldKind::kInfoText);
 }
 
 }  // namespace
@@ -39,7 +41,7 @@ std::string Cp437ToUtf8(const std::string& text) {
   return out;
 }
 
-std::vector<ShownField> ShowEveryPlace(RadioMemory memory, const std::vector<ScreenLabels>& screens) {
+std::vector<ShownField> ShowEveryPlace(RadioView memory, const std::vector<ScreenLabels>& screens) {
   std::vector<ShownField> places;
   for (const ScreenLabels& screen : screens) {
     for (int row = 0; row < screen.RowCount(); ++row) {

@@ -8,7 +8,7 @@
 #include "batch/screen_labels.h"
 
 namespace zt {
-struct RadioMemory;
+struct RadioView;
 }
 
 namespace zt::batch {
@@ -30,8 +30,8 @@ struct ShownField {
 
 // Every place of every screen, in screen order and within a screen row by row, left to right:
 // the fields and the places without one. The field texts come from the memory as the screens
-// read it, repairs included.
-std::vector<ShownField> ShowEveryPlace(RadioMemory memory, const std::vector<ScreenLabels>& screens);
+// read it; reading changes nothing, so the caller runs the image check first for its repairs.
+std::vector<ShownField> ShowEveryPlace(RadioView memory, const std::vector<ScreenLabels>& screens);
 
 // True when the screen shows the text of field `field_id` marked as bad. The texts are those
 // of the field display, in the screens' character set.

@@ -4,17 +4,19 @@
 #include <limits>
 
 #include "core/command_codes.h"
+#include "radio/field_table.h"
 
 namespace zt {
 
 namespace {
 
-constexpr int kUserFieldOffsets[4] = {data::kRecordRxOffset, data::kRecordModeOffset, data::kRecordCommentOffset,
-                                      data::kRecordTxOffset};  // field ids 10 to 13
-constexpr int kItuFieldOffsets[3] = {data::kRecordRxOffset, data::kRecordModeOffset,
-                                     data::kRecordCommentOffset};  // field ids 20 to 22
-
 FieldLocation Found(int address, int bit = 0) { return FieldLocation{true, address, bit}; }
+
+// The field `field_id` when it lives on the screen `screen_code`.
+const FieldSpec* SpecOn(int screen_code, int field_id) {
+  const FieldSpec* spec = FindFieldSpec(field_id);
+  return spec != nullptr && spec->screen_code == screen_code ? spec : nullptr;
+}
 
 FieldLocation LocateCommon(int field_id, int row) {
   const data::CommonSetting* setting = data::FindCommonSetting(field_id, row);
@@ -23,52 +25,40 @@ FieldLocation LocateCommon(int field_id, int row) {
 }
 
 FieldLocation LocateUser(const MemoryImage& image, int field_id, int row) {
-  if (field_id < field::kUserRx || field_id > field::kUserTx) return {};
+  const FieldSpec* spec = SpecOn(code::kUserCh, field_id);
+  if (spec == nullptr) return {};
   if (row < 0 || row > MaxUserChannel(image)) return {};
-  return Found(UserChannelAddress(row) + kUserFieldOffsets[field_id - field::kUserRx]);
+  return Found(UserChannelAddress(row) + spec->offset);
 }
 
 FieldLocation LocateItu(const MemoryImage& image, int field_id, int row) {
-  if (field_id < field::kItuFrequency || field_id > field::kItuComment) return {};
+  const FieldSpec* spec = SpecOn(code::kItuSimpCh, field_id);
+  if (spec == nullptr) return {};
   if (row < 0 || row >= data::kItuScreenRows || IsItuSeparatorRow(row)) return {};
   if (image.GetBit(data::kItuUseBit, data::kSettingsByte70) == 0) return {};
-  return Found(ItuChannelAddress(ItuRecordOfRow(row)) + kItuFieldOffsets[field_id - field::kItuFrequency]);
+  return Found(ItuChannelAddress(ItuRecordOfRow(row)) + spec->offset);
 }
 
 FieldLocation LocateRange(int field_id, int row) {
-  switch (field_id) {
-    case field::kLeftLower:
-    case field::kLeftHigher: {
-      const int edge = field_id == field::kLeftHigher ? 4 : 0;
-      if (row == 0) return Found(data::kRxRangeAddress + edge);
-      if (row >= 3 && row < 3 + data::kItuBandCount) {
-        return Found(data::kItuBandRangeBase + data::kRangeRecordSize * (row - 3) + edge);
-      }
-      return {};
+  const FieldSpec* spec = SpecOn(code::kFreqRange, field_id);
+  if (spec == nullptr) return {};
+  if (spec->kind == FieldKind::kRangeEdge) {
+    if (row == 0) return Found(data::kRxRangeAddress + spec->offset);
+    if (row >= 3 && row < 3 + data::kItuBandCount) {
+      return Found(data::kItuBandRangeBase + data::kRangeRecordSize * (row - 3) + spec->offset);
     }
-    case field::kTxLower:
-    case field::kTxHigher: {
-      if (row < 0 || row >= data::kTxRangeCount) return {};
-      const int edge = field_id == field::kTxHigher ? 4 : 0;
-      return Found(data::kTxRangeBase + data::kRangeRecordSize * row + edge);
-    }
-    default:
-      return {};
+    return {};
   }
+  if (row < 0 || row >= data::kTxRangeCount) return {};
+  return Found(data::kTxRangeBase + data::kRangeRecordSize * row + spec->offset);
 }
 
 FieldLocation LocateMode(int field_id, int row) {
   if (row < 0 || row >= data::kModeCount) return {};
-  switch (field_id) {
-    case field::kModeIndication:
-      return Found(data::kModeIndicationBase + data::kIndicationLength * row);
-    case field::kModeRxEnable:
-      return Found(data::kModeRxEnableAddress, row);
-    case field::kModeTxEnable:
-      return Found(data::kModeTxEnableAddress, row);
-    default:
-      return {};
-  }
+  const FieldSpec* spec = SpecOn(code::kMode, field_id);
+  if (spec == nullptr) return {};
+  if (spec->kind == FieldKind::kIndication) return Found(data::kModeIndicationBase + data::kIndicationLength * row);
+  return Found(spec->offset, row);  // the enable byte, one bit per mode
 }
 
 }  // namespace
@@ -182,21 +172,12 @@ void StoreIndicationType(MemoryImage& image, int index) {
   image.PutBit(data::kIndicationCommentBit, data::kSettingsByte82, index != 1);
 }
 
-int ReadFreqProgram(MemoryImage& image) {
+int ReadFreqProgram(const MemoryImage& image) {
   const int a = image.GetBit(data::kFreqProgramLowBit, data::kSettingsByte70) +
                 2 * image.GetBit(data::kFreqProgramHighBit, data::kSettingsByte70);
-  switch (a) {
-    case 1:
-      return 1;
-    case 3:
-      return 2;
-    case 2:  // transmit without receive: not a valid combination
-      image.ClearBit(data::kFreqProgramHighBit, data::kSettingsByte70);
-      image.ClearBit(data::kFreqProgramLowBit, data::kSettingsByte70);
-      return 0;
-    default:
-      return 0;
-  }
+  if (a == 1) return 1;
+  if (a == 3) return 2;
+  return 0;  // also transmit without receive, which is no valid combination
 }
 
 void StoreFreqProgram(MemoryImage& image, int index) {
@@ -204,20 +185,22 @@ void StoreFreqProgram(MemoryImage& image, int index) {
   image.PutBit(data::kFreqProgramLowBit, data::kSettingsByte70, index == 1 || index == 2);
 }
 
-int ReadScanType(MemoryImage& image) {
+bool FreqProgramIsValid(const MemoryImage& image) {
+  return image.GetBit(data::kFreqProgramLowBit, data::kSettingsByte70) != 0 ||
+         image.GetBit(data::kFreqProgramHighBit, data::kSettingsByte70) == 0;
+}
+
+BcdReading ReadScanSelector(const MemoryImage& image) {
   const int freq_program = ReadFreqProgram(image);
-  const int lowest = freq_program == 1 || freq_program == 2 ? 0 : 1;
-  const BcdReading selector = DecodeBcdAt(image, data::kScanSelectorAddress, 1, lowest, 2);
-  int result = 1;
-  if (selector.status < 0) {
-    image.WriteByte(data::kScanSelectorAddress, 0x01);
-  } else if (selector.status == 0) {
-    result = 3;
-  } else {
-    result = selector.status;
-  }
+  const int lowest = freq_program == 1 || freq_program == 2 ? 0 : 1;  // PROGRAM needs a frequency program
+  return DecodeBcdAt(image, data::kScanSelectorAddress, 1, lowest, 2);
+}
+
+int ReadScanType(const MemoryImage& image) {
   if (image.GetBit(data::kScanOnBit, data::kSettingsByte79) == 0) return 0;
-  return result;
+  const BcdReading selector = ReadScanSelector(image);
+  if (selector.status < 0) return 1;  // what the image check repairs it to
+  return selector.status == 0 ? 3 : selector.status;
 }
 
 void StoreScanType(MemoryImage& image, int index) {

@@ -97,11 +97,17 @@ int MaxUserChannel(const MemoryImage& image);
 // "Indication type": 0 FRQ ONLY, 1 FREQUENCY, 2 COMMENT.
 int ReadIndicationType(const MemoryImage& image);
 void StoreIndicationType(MemoryImage& image, int index);
-// "Freq.program": 0 INHIBIT, 1 RX ONLY, 2 RX/TX. Repairs the invalid bit combination.
-int ReadFreqProgram(MemoryImage& image);
+// "Freq.program": 0 INHIBIT, 1 RX ONLY, 2 RX/TX; the invalid combination (transmit without
+// receive) reads as INHIBIT, which the image check repairs it to.
+int ReadFreqProgram(const MemoryImage& image);
+// False for the combination transmit without receive.
+bool FreqProgramIsValid(const MemoryImage& image);
 void StoreFreqProgram(MemoryImage& image, int index);
-// "Scan type": 0 OFF, 1 CHANNEL, 2 CH RESUME, 3 PROGRAM. Repairs the selector byte.
-int ReadScanType(MemoryImage& image);
+// "Scan type": 0 OFF, 1 CHANNEL, 2 CH RESUME, 3 PROGRAM; a selector byte out of its limits
+// reads as CHANNEL, which the image check repairs it to.
+int ReadScanType(const MemoryImage& image);
+// The scan selector byte judged within its limits: 0 (PROGRAM) only with a frequency program.
+BcdReading ReadScanSelector(const MemoryImage& image);
 void StoreScanType(MemoryImage& image, int index);
 
 // "Mic key function": code byte to option index 0 to 5 (-1 for an unknown code), and back

@@ -4,6 +4,7 @@
 
 #include "core/command_codes.h"
 #include "radio/field_directory.h"
+#include "radio/field_table.h"
 #include "radio/radio_memory.h"
 #include "radio/range_tables.h"
 
@@ -37,7 +38,7 @@ BcdReading DecodeMode(const MemoryImage& image, int record_address) {
 }
 
 // A channel frequency whose mode may not receive is marked like an out-of-range one.
-ValueStatus ApplyModeRule(const RadioMemory& memory, ValueStatus status, const BcdReading& mode) {
+ValueStatus ApplyModeRule(const RadioView& memory, ValueStatus status, const BcdReading& mode) {
   if (status >= 0 && mode.status >= 0 && memory.radio.mode_use[static_cast<std::size_t>(mode.status)] == 0) {
     return status::kNotAllowed;
   }
@@ -49,7 +50,7 @@ std::string ChannelFrequency(const Bytes& bytes, ValueStatus status, std::int32_
   return FormatFrequency(width, status, value, 1);
 }
 
-std::string ChannelMode(const RadioMemory& memory, int record_address, int width) {
+std::string ChannelMode(const RadioView& memory, int record_address, int width) {
   const MemoryImage& image = memory.image;
   if (IsEmptyFrequency(image.ReadBytes(record_address, data::kFrequencyLength))) return Run(width, ' ');
   const BcdReading mode = DecodeMode(image, record_address);
@@ -58,27 +59,27 @@ std::string ChannelMode(const RadioMemory& memory, int record_address, int width
   return Last(text, width);
 }
 
-std::string ChannelComment(const RadioMemory& memory, int record_address, int width) {
+std::string ChannelComment(const RadioView& memory, int record_address, int width) {
   const MemoryImage& image = memory.image;
   if (IsEmptyFrequency(image.ReadBytes(record_address, data::kFrequencyLength))) return Run(width, ' ');
   return BytesToText(image.ReadBytes(record_address + ChannelRecord::kCommentOffset, ChannelRecord::kCommentLength));
 }
 
-std::string UserChannelText(RadioMemory memory, int field_id, int row, int address, int width) {
+std::string UserChannelText(const RadioView& memory, const FieldSpec& spec, int row, int address, int width) {
   const MemoryImage& image = memory.image;
   const RangeEntry& rx = memory.radio.rx_range;
   const int record = UserChannelAddress(row);
-  switch (field_id) {
-    case field::kUserRx: {
+  switch (spec.kind) {
+    case FieldKind::kChannelRx: {
       const Bytes bytes = image.ReadBytes(address, data::kFrequencyLength);
       const BcdReading reading = DecodeBcd(bytes, rx.lower, rx.higher);
       ValueStatus status = reading.status;
       if (row > 0) status = ApplyModeRule(memory, status, DecodeMode(image, record));  // channel 0 is exempt
       return ChannelFrequency(bytes, status, reading.value, width);
     }
-    case field::kUserMode:
+    case FieldKind::kModeChoice:
       return ChannelMode(memory, record, width);
-    case field::kUserComment:
+    case FieldKind::kComment:
       return ChannelComment(memory, record, width);
     default: {  // transmit frequency, shown also on an empty channel
       const Bytes bytes = image.ReadBytes(address, data::kFrequencyLength);
@@ -88,29 +89,29 @@ std::string UserChannelText(RadioMemory memory, int field_id, int row, int addre
   }
 }
 
-std::string ItuChannelText(RadioMemory memory, int field_id, int row, int address, int width) {
+std::string ItuChannelText(const RadioView& memory, const FieldSpec& spec, int row, int address, int width) {
   const MemoryImage& image = memory.image;
   const int record = ItuChannelAddress(ItuRecordOfRow(row));
-  switch (field_id) {
-    case field::kItuFrequency: {
+  switch (spec.kind) {
+    case FieldKind::kChannelRx: {
       const RangeEntry& band = memory.radio.itu_band_ranges[static_cast<std::size_t>(ItuBandOfRow(row))];
       const Bytes bytes = image.ReadBytes(address, data::kFrequencyLength);
       const BcdReading reading = DecodeBcd(bytes, band.lower, band.higher);
       const ValueStatus status = ApplyModeRule(memory, TxAllowed(memory, reading.status), DecodeMode(image, record));
       return ChannelFrequency(bytes, status, reading.value, width);
     }
-    case field::kItuMode:
+    case FieldKind::kModeChoice:
       return ChannelMode(memory, record, width);
     default:
       return ChannelComment(memory, record, width);
   }
 }
 
-std::string RangeText(const RadioMemory& memory, int field_id, int row, int address, int width) {
+std::string RangeText(const RadioView& memory, const FieldSpec& spec, int row, int address, int width) {
   const RadioState& radio = memory.radio;
   const Bytes bytes = memory.image.ReadBytes(address, data::kFrequencyLength);
-  const bool higher = field_id == field::kLeftHigher || field_id == field::kTxHigher;
-  if (field_id == field::kLeftLower || field_id == field::kLeftHigher) {
+  const bool higher = spec.offset != 0;
+  if (spec.kind == FieldKind::kRangeEdge) {
     const RangeEntry& entry = row == 0 ? radio.rx_range : radio.itu_band_ranges[static_cast<std::size_t>(row - 3)];
     const BcdReading reading = row == 0 ? DecodeBcd(bytes, data::kRxEdgeLower, data::kRxEdgeUpper)
                                         : DecodeBcd(bytes, data::kTxEdgeLower, data::kTxEdgeUpper);
@@ -122,13 +123,14 @@ std::string RangeText(const RadioMemory& memory, int field_id, int row, int addr
   return FormatFrequency(width, higher ? entry.higher : entry.lower, reading.value, 3);
 }
 
-std::string ModeText(const RadioMemory& memory, int field_id, int row, const FieldLocation& location, int width) {
-  if (field_id == field::kModeIndication) return memory.radio.mode_indications[static_cast<std::size_t>(row)];
+std::string ModeText(const RadioView& memory, const FieldSpec& spec, int row, const FieldLocation& location,
+                     int width) {
+  if (spec.kind == FieldKind::kIndication) return memory.radio.mode_indications[static_cast<std::size_t>(row)];
   return OptionEntry(data::OptionList(data::kModeEnableList), memory.image.GetBit(location.bit, location.address),
                      width);
 }
 
-std::string CommonText(RadioMemory memory, const CommonSetting& setting, int width) {
+std::string CommonText(const RadioView& memory, const CommonSetting& setting, int width) {
   const MemoryImage& image = memory.image;
   const std::string_view list = data::OptionList(setting.option_list);
   switch (setting.kind) {
@@ -184,24 +186,25 @@ std::string FormatFrequency(int width, ValueStatus status, std::int32_t frequenc
   return Last(Run(width, ' ') + digits + mark, width);
 }
 
-std::string FieldText(RadioMemory memory, int screen_code, int field_id, int row, int width) {
+std::string FieldText(RadioView memory, int screen_code, int field_id, int row, int width) {
   const FieldLocation location = LocateField(memory.image, screen_code, field_id, row);
   if (!location.found) return Run(width, kFillerChar);
+  const FieldSpec* spec = FindFieldSpec(field_id);
   switch (screen_code) {
     case code::kUserCh:
-      return UserChannelText(memory, field_id, row, location.address, width);
+      return UserChannelText(memory, *spec, row, location.address, width);
     case code::kItuSimpCh:
-      return ItuChannelText(memory, field_id, row, location.address, width);
+      return ItuChannelText(memory, *spec, row, location.address, width);
     case code::kFreqRange:
-      return RangeText(memory, field_id, row, location.address, width);
+      return RangeText(memory, *spec, row, location.address, width);
     case code::kMode:
-      return ModeText(memory, field_id, row, location, width);
+      return ModeText(memory, *spec, row, location, width);
     case code::kCommon: {
       const CommonSetting* setting = data::FindCommonSetting(field_id, row);
       return setting == nullptr ? Run(width, kFillerChar) : CommonText(memory, *setting, width);
     }
     case code::kInfo:
-      if (field_id != field::kInfoText) break;
+      if (spec == nullptr || spec->kind != FieldKind::kInfoText) break;
       return BytesToText(memory.image.ReadBytes(location.address, std::clamp(width, 0, data::kInfoTextLength)));
     default:
       break;

@@ -8,12 +8,12 @@
 
 namespace zt {
 
-struct RadioMemory;
+struct RadioView;
 
 // The text of field `field_id` at 0-based `row` of the screen `screen_code` (61 to 66), for a
 // field `width` characters wide (CP437 bytes). The caller shows at most `width` characters of
-// it; the empty text leaves the screen line as it is.
-std::string FieldText(RadioMemory memory, int screen_code, int field_id, int row, int width);
+// it; the empty text leaves the screen line as it is. Drawing never changes the memory.
+std::string FieldText(RadioView memory, int screen_code, int field_id, int row, int width);
 
 // A frequency in kHz with `decimals` decimals, right-aligned in `width` columns with a trailing
 // mark column: blank for a valid value, "?" for an out-of-range one; "Er:data" and blanks when

@@ -54,6 +54,14 @@ BcdReading DecodeMode(const MemoryImage& image, int address) {
 
 }  // namespace
 
+void RepairScanSettings(MemoryImage& image) {
+  if (!FreqProgramIsValid(image)) {
+    image.ClearBit(data::kFreqProgramHighBit, data::kSettingsByte70);
+    image.ClearBit(data::kFreqProgramLowBit, data::kSettingsByte70);
+  }
+  if (ReadScanSelector(image).status < 0) image.WriteByte(data::kScanSelectorAddress, 0x01);
+}
+
 bool CheckUserChannels(RadioMemory memory) {
   MemoryImage& image = memory.image;
   const RangeEntry& rx = memory.radio.rx_range;
@@ -145,7 +153,7 @@ int CheckImage(RadioMemory memory) {
   for (int bit : data::kAlwaysClearedBits70) image.ClearBit(bit, data::kSettingsByte70);
   image.SetBit(0, data::kModeRxEnableAddress);  // J3E may always receive and transmit
   image.SetBit(0, data::kModeTxEnableAddress);
-  ReadScanType(memory.image);  // for its repairs of "Freq.memory" and the scan selector
+  RepairScanSettings(image);
   RepairCommonSettings(memory);
   CleanText(image, data::kInfoTextAddress, data::kInfoTextLength, memory.printable_chars);
 

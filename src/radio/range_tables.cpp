@@ -39,7 +39,7 @@ ValueStatus WithinRange(ValueStatus v, std::int32_t lower, std::int32_t higher) 
   return status::kNotAllowed;
 }
 
-ValueStatus TxAllowed(const RadioMemory& memory, ValueStatus v) {
+ValueStatus TxAllowed(const RadioView& memory, ValueStatus v) {
   if (v <= 0) return v;
   if (memory.general_coverage) return WithinRange(v, data::kTxEdgeLower, data::kTxEdgeUpper);
   for (const RangeEntry& range : memory.radio.tx_ranges) {

@@ -9,6 +9,7 @@
 namespace zt {
 
 struct RadioMemory;
+struct RadioView;
 
 // Rebuilds RxRange, TxRanges and ItuBandRanges; true when every range is valid. Erases the
 // transmit ranges after the first missing one in the memory.
@@ -20,7 +21,7 @@ bool RebuildModeTables(RadioMemory memory);
 // `v` when it is a frequency that may be used for transmitting (inside a transmit range, or
 // within the transmit limits with general coverage), -2 when it may not, `v` itself when it
 // is zero or negative.
-ValueStatus TxAllowed(const RadioMemory& memory, ValueStatus v);
+ValueStatus TxAllowed(const RadioView& memory, ValueStatus v);
 // `v` when v <= 0 or lower <= v <= higher; -2 otherwise and whenever the limits are unusable.
 ValueStatus WithinRange(ValueStatus v, std::int32_t lower, std::int32_t higher);
 

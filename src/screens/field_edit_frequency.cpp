@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "data/refusal_texts.h"
 #include "platform/console.h"
+#include "radio/field_table.h"
 #include "radio/field_text.h"
 #include "radio/range_tables.h"
 #include "screens/field_edit_parts.h"
@@ -89,9 +90,6 @@ void WriteFrequency(Program& program, int address, std::int32_t hz) {
   program.image.WriteBytes(address, EncodeBcd(hz, 8));
 }
 
-constexpr int kChannelSteps = 10;  // 100 Hz
-constexpr int kRangeSteps = 1000;  // 1 Hz
-
 int DecimalsOf(int steps) { return steps >= 1000 ? 3 : steps >= 100 ? 2 : steps >= 10 ? 1 : 0; }
 
 // The lowest value in kHz an entry within those limits can store ("30.0"), or the highest.
@@ -152,7 +150,7 @@ bool StoreTxFrequency(Program& program, int address, const std::string& text, st
 void EditFrequencyField(FieldEdit& edit) {
   Program& program = edit.program;
   const int address = edit.where.address;
-  const int field_id = edit.field_id;
+  const FieldSpec& spec = edit.spec;
   const int row = edit.row;
 
   std::string text;
@@ -163,19 +161,18 @@ void EditFrequencyField(FieldEdit& edit) {
   const bool entered = ending == keys::kEnter;
   const bool blank = Trim(text).empty();
   const auto clear = [&](int at) { program.image.WriteBytes(at, EmptyFrequency()); };
+  const FrequencyLimits limits = FrequencyLimitsOf(spec, row, program.radio);
+  const auto store = [&] {
+    StoreOrRefuse(program, address, text, limits.name, limits.lower, limits.upper, limits.steps, spec.transmit);
+  };
 
-  switch (field_id) {
-    case field::kUserRx:
-    case field::kItuFrequency: {
+  switch (spec.kind) {
+    case FieldKind::kChannelRx: {
       if (entered) {
         if (blank) {
           clear(address);
-        } else if (field_id == field::kUserRx) {
-          const RangeEntry& rx = program.radio.rx_range;
-          StoreOrRefuse(program, address, text, data::kNameRxFreq, rx.lower, rx.higher, kChannelSteps, false);
         } else {
-          const RangeEntry& band = program.radio.itu_band_ranges[static_cast<std::size_t>(ItuBandOfRow(row))];
-          StoreOrRefuse(program, address, text, data::kNameItuFreq, band.lower, band.higher, kChannelSteps, true);
+          store();
         }
       }
       // A channel without a receive frequency has no mode and no comment either.
@@ -187,41 +184,29 @@ void EditFrequencyField(FieldEdit& edit) {
       }
       break;
     }
-    case field::kUserTx:
+    case FieldKind::kChannelTx:
       if (entered) {
         if (blank) {
           clear(address);  // receive only
         } else {
-          const RangeEntry& rx = program.radio.rx_range;
-          StoreOrRefuse(program, address, text, data::kNameTxFreq, rx.lower, rx.higher, kChannelSteps, true);
+          store();
         }
       }
       break;
-    case field::kLeftLower:
-    case field::kLeftHigher:
-      if (entered) {
-        if (row == 0) {
-          StoreOrRefuse(program, address, text, data::kNameRxEdge, data::kRxEdgeLower, data::kRxEdgeUpper, kRangeSteps,
-                        false);
-        } else {
-          StoreOrRefuse(program, address, text, data::kNameBandEdge, data::kTxEdgeLower, data::kTxEdgeUpper,
-                        kRangeSteps, false);
-        }
-      }
+    case FieldKind::kRangeEdge:
+      if (entered) store();
       RebuildRangeTables(RadioOf(program));
       break;
-    case field::kTxLower:
-    case field::kTxHigher:
+    case FieldKind::kTxRangeEdge:
       if (entered) {
         if (!blank) {
-          StoreOrRefuse(program, address, text, data::kNameTxEdge, data::kTxEdgeLower, data::kTxEdgeUpper, kRangeSteps,
-                        false);
+          store();
         } else if (row == 0) {
           RefuseValue(program, FillIn(data::kRefusedFirstTxRange,
                                       {KilohertzText(data::kTxEdgeLower, 3), KilohertzText(data::kTxEdgeUpper, 3)}));
         } else {
           // A transmit range is present with both edges or not at all; the first must stay.
-          const int lower = field_id == field::kTxLower ? address : address - 4;
+          const int lower = address - spec.offset;
           clear(lower);
           clear(lower + 4);
         }

@@ -30,7 +30,7 @@ void EditModeChoice(FieldEdit& edit) {
   Program& program = edit.program;
   const RadioState& radio = program.radio;
   // Channel 0 may hold any valid mode, every other channel only a mode that may receive.
-  const bool any_valid = edit.field_id == field::kUserMode && edit.row == 0;
+  const bool any_valid = IsDistressChannel(edit.spec, edit.row);
   const std::string& options = any_valid ? radio.indication_list_valid : radio.indication_list_rx;
 
   std::string value = PadTo(edit.text, kIndicationWidth);
@@ -94,7 +94,8 @@ void EditModeEnable(FieldEdit& edit) {
   MemoryImage& image = program.image;
 
   const bool receives = image.GetBit(mode, data::kModeRxEnableAddress) == 1;
-  if (edit.field_id == field::kModeTxEnable && !receives) {
+  const bool transmit_enable = edit.where.address == data::kModeTxEnableAddress;
+  if (transmit_enable && !receives) {
     RefuseValue(program, std::string(data::kRefusedTxWithoutRx));
     RebuildModeTables(RadioOf(program));  // a mode that may not receive may not transmit
     return;
@@ -105,7 +106,7 @@ void EditModeEnable(FieldEdit& edit) {
   const std::string ending = OptionEdit(program, list, program.settings.printable_chars, value, edit.key, true);
   if (ConfirmsChoice(ending)) image.PutBit(edit.where.bit, edit.where.address, OptionIndex(list, value));
 
-  if (edit.field_id == field::kModeRxEnable && image.GetBit(mode, data::kModeRxEnableAddress) == 0) {
+  if (!transmit_enable && image.GetBit(mode, data::kModeRxEnableAddress) == 0) {
     image.ClearBit(mode, data::kModeTxEnableAddress);
   }
   RebuildModeTables(RadioOf(program));

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "radio/field_directory.h"
+#include "radio/field_table.h"
 
 namespace zt {
 
@@ -13,6 +14,7 @@ struct Program;
 // One edit in progress: the field, where it lives and the key that started it.
 struct FieldEdit {
   Program& program;
+  const FieldSpec& spec;
   int field_id;
   int row;
   std::string text;  // the shown text; its length is the field's width
@@ -39,11 +41,12 @@ bool ConfirmsChoice(const std::string& key);
 // none of them.
 int OptionIndex(std::string_view list, std::string_view chosen);
 
-void EditFrequencyField(FieldEdit& edit);  // 10, 13, 20, 30 to 33
-void EditTextField(FieldEdit& edit);       // 12, 22, 60
-void EditModeChoice(FieldEdit& edit);      // 11, 21
-void EditIndication(FieldEdit& edit);      // 40
-void EditModeEnable(FieldEdit& edit);      // 41, 42
-void EditCommonField(FieldEdit& edit);     // 50, 51
+// One per kind of field (FieldKind).
+void EditFrequencyField(FieldEdit& edit);  // channel frequencies and range edges
+void EditTextField(FieldEdit& edit);       // comments and the information text
+void EditModeChoice(FieldEdit& edit);      // a channel's mode
+void EditIndication(FieldEdit& edit);      // a mode's indication
+void EditModeEnable(FieldEdit& edit);      // a mode's receive or transmit enable
+void EditCommonField(FieldEdit& edit);     // the settings of the Common screen
 
 }  // namespace zt

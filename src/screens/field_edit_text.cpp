@@ -8,8 +8,8 @@ namespace zt {
 
 void EditTextField(FieldEdit& edit) {
   Program& program = edit.program;
-  const bool comment = edit.field_id != field::kInfoText;
-  const std::string alphabet = comment ? std::string(kCommentAlphabet) : program.settings.printable_chars;
+  const bool comment = edit.spec.kind == FieldKind::kComment;
+  const std::string alphabet(AlphabetChars(edit.spec.alphabet, program.settings.printable_chars));
 
   std::string text;
   if (EnterValue(edit, text, alphabet) != keys::kEnter) return;

@@ -1,82 +1,19 @@
 #include "screens/field_editing.h"
 
-#include "core/command_codes.h"
 #include "core/error_state.h"
 #include "core/program.h"
 #include "core/text.h"
 #include "data/refusal_texts.h"
 #include "menus/message_line.h"
 #include "platform/console.h"
+#include "radio/field_table.h"
+#include "radio/image_check.h"
 #include "screens/field_edit_parts.h"
 #include "screens/line_edit.h"
 
 namespace zt {
 
-bool IsRestrictedField(int field_id, int row) {
-  switch (field_id) {
-    case field::kUserRx:
-    case field::kUserTx:
-      return row == 0;  // channel 0, the distress channel
-    case field::kLeftLower:
-    case field::kLeftHigher:
-    case field::kTxLower:
-    case field::kTxHigher:
-    case field::kModeIndication:
-      return true;
-    case field::kCommonRight:
-      return row >= 12 && row <= 14;  // "Cross ch oper.", "ITU ch use", "Freq.program"
-    default:
-      return false;
-  }
-}
-
-namespace {
-
-// The width of each field, for a caller that passes no text.
-int StandardWidth(int field_id) {
-  switch (field_id) {
-    case field::kUserRx:
-    case field::kUserTx:
-    case field::kItuFrequency:
-      return 8;
-    case field::kUserMode:
-    case field::kItuMode:
-    case field::kModeIndication:
-      return 3;
-    case field::kUserComment:
-    case field::kItuComment:
-      return 7;
-    case field::kModeRxEnable:
-    case field::kModeTxEnable:
-      return 7;
-    case field::kInfoText:
-      return 32;
-    default:
-      return 10;
-  }
-}
-
-// The screen a field id belongs to, so that a field is always looked up where it lives.
-int ScreenOfField(int field_id) {
-  switch (field_id / 10) {
-    case 1:
-      return code::kUserCh;
-    case 2:
-      return code::kItuSimpCh;
-    case 3:
-      return code::kFreqRange;
-    case 4:
-      return code::kMode;
-    case 5:
-      return code::kCommon;
-    case 6:
-      return code::kInfo;
-    default:
-      return 0;
-  }
-}
-
-}  // namespace
+bool IsRestrictedField(int field_id, int row) { return IsExpertOnly(field_id, row); }
 
 void RefuseEdit(Program& program) {
   SetErrorReason(program.errors, err::kEditRestricted, std::string(data::kRefusedRestricted));
@@ -116,49 +53,42 @@ void EditField(Program& program, int field_id, int row, const std::string& text,
   const int origin_row = screen.CursorRow();
   const int origin_column = screen.CursorColumn();
 
-  const int screen_code = ScreenOfField(field_id);
-  if (screen_code == 0) return;
-  const FieldLocation where = LocateField(program.image, screen_code, field_id, row);
+  const FieldSpec* spec = FindFieldSpec(field_id);
+  if (spec == nullptr) return;
+  const FieldLocation where = LocateField(program.image, spec->screen_code, field_id, row);
   if (!where.found) return;
 
-  if (IsRestrictedField(field_id, row) && !program.settings.expert_mode) {
+  if (spec->expert_rows.Holds(row) && !program.settings.expert_mode) {
     RefuseEdit(program);
   } else {
-    FieldEdit edit{program, field_id, row, text, key, where};
-    if (edit.text.empty()) edit.text = std::string(static_cast<std::size_t>(StandardWidth(field_id)), ' ');
-    switch (field_id) {
-      case field::kUserRx:
-      case field::kUserTx:
-      case field::kItuFrequency:
-      case field::kLeftLower:
-      case field::kLeftHigher:
-      case field::kTxLower:
-      case field::kTxHigher:
+    FieldEdit edit{program, *spec, field_id, row, text, key, where};
+    if (edit.text.empty()) edit.text = std::string(static_cast<std::size_t>(spec->width), ' ');
+    switch (spec->kind) {
+      case FieldKind::kChannelRx:
+      case FieldKind::kChannelTx:
+      case FieldKind::kRangeEdge:
+      case FieldKind::kTxRangeEdge:
         EditFrequencyField(edit);
         break;
-      case field::kUserComment:
-      case field::kItuComment:
-      case field::kInfoText:
+      case FieldKind::kComment:
+      case FieldKind::kInfoText:
         EditTextField(edit);
         break;
-      case field::kUserMode:
-      case field::kItuMode:
+      case FieldKind::kModeChoice:
         EditModeChoice(edit);
         break;
-      case field::kModeIndication:
+      case FieldKind::kIndication:
         EditIndication(edit);
         break;
-      case field::kModeRxEnable:
-      case field::kModeTxEnable:
+      case FieldKind::kModeEnable:
         EditModeEnable(edit);
         break;
-      case field::kCommonLeft:
-      case field::kCommonRight:
+      case FieldKind::kSetting:
         EditCommonField(edit);
         break;
-      default:
-        break;
     }
+    // One setting's edit can put another out of its limits; they are repaired with the edit.
+    RepairScanSettings(program.image);
   }
   screen.Locate(origin_row, origin_column);
   screen.SetCursorShape(CursorShape::Hidden);

@@ -9,18 +9,17 @@
 #include "data/help_texts.h"
 #include "data/radio_layout.h"
 #include "radio/field_directory.h"
+#include "radio/field_table.h"
 #include "radio/field_text.h"
-#include "screens/field_editing.h"
 
 namespace zt {
 namespace {
 
-std::string FieldDescription(int field_id, int row) {
+std::string FieldDescription(int topic, int row) {
   const auto helps = data::FieldHelps();
   for (int wanted : {row, -1}) {
-    const auto found = std::find_if(helps.begin(), helps.end(), [&](const data::FieldHelp& h) {
-      return h.field_id == field_id && h.row == wanted;
-    });
+    const auto found = std::find_if(helps.begin(), helps.end(),
+                                    [&](const data::FieldHelp& h) { return h.field_id == topic && h.row == wanted; });
     if (found != helps.end()) return std::string(found->text);
   }
   return "";
@@ -64,69 +63,65 @@ std::string EdgeLimits(std::int32_t lower, std::int32_t upper) {
   return FillIn(data::kAllowedRange, {KilohertzText(lower, 3) + " kHz", KilohertzText(upper, 3) + " kHz"});
 }
 
-// The allowed values and the editing keys of the field.
-void AddValuesAndKeys(Program& program, int field_id, int row, std::vector<std::string>& paragraphs) {
-  const RadioState& radio = program.radio;
-  switch (field_id) {
-    case field::kUserRx:
+// The allowed values of a frequency field now.
+void AddFrequencyValues(Program& program, const FieldSpec& spec, int row, std::vector<std::string>& paragraphs) {
+  const FrequencyLimits limits = FrequencyLimitsOf(spec, row, program.radio);
+  switch (spec.limits) {
+    case Limits::kRxRange:
       paragraphs.push_back(RxAllowed(program));
-      paragraphs.emplace_back(data::kKeysEntry);
       break;
-    case field::kUserTx:
-      paragraphs.push_back(RxAllowed(program));
-      paragraphs.push_back(TxAllowed(program));
-      paragraphs.emplace_back(data::kKeysEntry);
-      break;
-    case field::kItuFrequency: {
-      const RangeEntry& band = radio.itu_band_ranges[static_cast<std::size_t>(ItuBandOfRow(row))];
-      if (Usable(band)) {
-        paragraphs.push_back(FillIn(data::kAllowedBand, {ChannelLowest(band.lower), ChannelHighest(band.higher)}));
+    case Limits::kItuBand:
+      if (Usable(RangeEntry{limits.lower, limits.upper})) {
+        paragraphs.push_back(FillIn(data::kAllowedBand, {ChannelLowest(limits.lower), ChannelHighest(limits.upper)}));
       }
-      paragraphs.push_back(TxAllowed(program));
-      paragraphs.emplace_back(data::kKeysEntry);
       break;
-    }
-    case field::kLeftLower:
-    case field::kLeftHigher:
-      paragraphs.push_back(row == 0 ? EdgeLimits(data::kRxEdgeLower, data::kRxEdgeUpper)
-                                    : EdgeLimits(data::kTxEdgeLower, data::kTxEdgeUpper));
-      paragraphs.emplace_back(data::kKeysEntry);
+    default:
+      paragraphs.push_back(EdgeLimits(limits.lower, limits.upper));
       break;
-    case field::kTxLower:
-    case field::kTxHigher:
-      paragraphs.push_back(EdgeLimits(data::kTxEdgeLower, data::kTxEdgeUpper));
-      paragraphs.emplace_back(data::kKeysEntry);
+  }
+  if (spec.transmit) paragraphs.push_back(TxAllowed(program));
+  paragraphs.emplace_back(data::kKeysEntry);
+}
+
+void AddSettingValues(int field_id, int row, std::vector<std::string>& paragraphs) {
+  const data::CommonSetting* setting = data::FindCommonSetting(field_id, row);
+  if (setting == nullptr) return;
+  if (setting->option_list != 0) {
+    paragraphs.push_back(
+        FillIn(data::kAllowedOptions, {Options(data::OptionList(setting->option_list), data::kCommonOptionWidth)}));
+    paragraphs.emplace_back(data::kKeysChoice);
+  } else {
+    const int factor = setting->show == data::SettingShow::kNumberTimes10 ? 10 : 1;
+    paragraphs.push_back(FillIn(data::kAllowedRange,
+                                {std::to_string(setting->lower * factor), std::to_string(setting->upper * factor)}));
+    paragraphs.emplace_back(data::kKeysNumber);
+  }
+}
+
+// The allowed values and the editing keys of the field.
+void AddValuesAndKeys(Program& program, const FieldSpec& spec, int row, std::vector<std::string>& paragraphs) {
+  const RadioState& radio = program.radio;
+  switch (spec.kind) {
+    case FieldKind::kChannelRx:
+    case FieldKind::kChannelTx:
+    case FieldKind::kRangeEdge:
+    case FieldKind::kTxRangeEdge:
+      AddFrequencyValues(program, spec, row, paragraphs);
       break;
-    case field::kUserMode:
-    case field::kItuMode: {
-      const bool any_valid = field_id == field::kUserMode && row == 0;
-      const std::string& list = any_valid ? radio.indication_list_valid : radio.indication_list_rx;
+    case FieldKind::kModeChoice: {
+      const std::string& list = IsDistressChannel(spec, row) ? radio.indication_list_valid : radio.indication_list_rx;
       paragraphs.push_back(FillIn(data::kAllowedOptions, {Options(list, data::kIndicationLength)}));
       paragraphs.emplace_back(data::kKeysChoice);
       break;
     }
-    case field::kModeRxEnable:
-    case field::kModeTxEnable:
+    case FieldKind::kModeEnable:
       paragraphs.push_back(FillIn(data::kAllowedOptions,
                                   {Options(data::OptionList(data::kModeEnableList), data::kModeEnableOptionWidth)}));
       paragraphs.emplace_back(data::kKeysChoice);
       break;
-    case field::kCommonLeft:
-    case field::kCommonRight: {
-      const data::CommonSetting* setting = data::FindCommonSetting(field_id, row);
-      if (setting == nullptr) break;
-      if (setting->option_list != 0) {
-        paragraphs.push_back(
-            FillIn(data::kAllowedOptions, {Options(data::OptionList(setting->option_list), data::kCommonOptionWidth)}));
-        paragraphs.emplace_back(data::kKeysChoice);
-      } else {
-        const int factor = setting->show == data::SettingShow::kNumberTimes10 ? 10 : 1;
-        paragraphs.push_back(FillIn(
-            data::kAllowedRange, {std::to_string(setting->lower * factor), std::to_string(setting->upper * factor)}));
-        paragraphs.emplace_back(data::kKeysNumber);
-      }
+    case FieldKind::kSetting:
+      AddSettingValues(spec.id, row, paragraphs);
       break;
-    }
     default:  // texts and indications: typed
       paragraphs.emplace_back(data::kKeysEntry);
       break;
@@ -137,11 +132,17 @@ void AddValuesAndKeys(Program& program, int field_id, int row, std::vector<std::
 
 std::vector<std::string> FieldHelpParagraphs(Program& program, int field_id, int row) {
   std::vector<std::string> paragraphs;
-  if (std::string description = FieldDescription(field_id, row); !description.empty()) {
+  const FieldSpec* spec = FindFieldSpec(field_id);
+  if (spec == nullptr) {
+    paragraphs.emplace_back(data::kKeysEntry);
+    paragraphs.emplace_back(data::kKeysScreen);
+    return paragraphs;
+  }
+  if (std::string description = FieldDescription(spec->help_topic, row); !description.empty()) {
     paragraphs.push_back(std::move(description));
   }
-  AddValuesAndKeys(program, field_id, row, paragraphs);
-  if (IsRestrictedField(field_id, row)) {
+  AddValuesAndKeys(program, *spec, row, paragraphs);
+  if (spec->expert_rows.Holds(row)) {
     paragraphs.emplace_back(program.settings.expert_mode ? data::kUnlocked : data::kRestricted);
   }
   paragraphs.emplace_back(data::kKeysScreen);

@@ -11,6 +11,7 @@
 #include "menus/message_line.h"
 #include "platform/console.h"
 #include "radio/field_directory.h"
+#include "radio/field_table.h"
 #include "radio/range_tables.h"
 #include "screens/field_editing.h"
 #include "screens/field_help.h"
@@ -67,31 +68,23 @@ void Highlight(Program& program, const Screen& screen) {
 // Refreshes the sheet after an edit: the edited field, and what else its value decides.
 Repaint RefreshAfterEdit(Program& program, const Screen& screen, int slot, int row_index) {
   RefreshField(program, screen, slot, row_index);
-  const int field_id = screen.slots[static_cast<std::size_t>(slot)].field_id;
-  switch (field_id) {
-    case field::kUserRx:
-    case field::kUserMode:
-    case field::kItuFrequency:
-    case field::kItuMode:
-    case field::kModeRxEnable:  // a frequency, mode or receive use decides what the rest of the row shows
+  const FieldSpec* spec = FindFieldSpec(screen.slots[static_cast<std::size_t>(slot)].field_id);
+  switch (spec == nullptr ? Dependents::kItself : spec->dependents) {
+    case Dependents::kItsRow:
       for (int s = 0; s < static_cast<int>(screen.slots.size()); ++s) RefreshField(program, screen, s, row_index);
       return Repaint::CurrentLine;
-    case field::kModeIndication:  // an indication decides which of the other modes' indications are duplicates
+    case Dependents::kItsColumn:
       for (int r = 0; r < screen.form.row_count; ++r) RefreshField(program, screen, slot, r);
       return Repaint::WholeForm;
-    case field::kLeftLower:
-    case field::kLeftHigher:
-    case field::kTxLower:
-    case field::kTxHigher:
-    case field::kCommonLeft:
-    case field::kCommonRight:  // ranges and common settings can change any row
+    case Dependents::kScreen:
       for (int s = 0; s < static_cast<int>(screen.slots.size()); ++s) {
         for (int r = 0; r < screen.form.row_count; ++r) RefreshField(program, screen, s, r);
       }
       return Repaint::WholeForm;
-    default:
-      return Repaint::CurrentLine;
+    case Dependents::kItself:
+      break;
   }
+  return Repaint::CurrentLine;
 }
 
 // Edits the cursor field, starting with `key`; returns the repaint the edit needs.

@@ -86,43 +86,42 @@ TEST_F(LocateField_, ReadsTheMultiPlaceSettings) {
   }
 }
 
-TEST_F(LocateField_, ReadsFreqProgramAndRepairsTransmitWithoutReceive) {
+// Reading a setting never changes it: the invalid combinations read as what the image check
+// repairs them to.
+TEST_F(LocateField_, ReadsFreqProgramLeavingTransmitWithoutReceiveAsItIs) {
   struct Case {
     std::uint8_t stored;
     int result;
-    std::uint8_t after;
   };
-  const Case cases[] = {{0x00, 0, 0x00}, {0x80, 1, 0x80}, {0x82, 2, 0x82},
-                        {0x02, 0, 0x00}, {0x7F, 0, 0x7D}, {0xFF, 2, 0xFF}};
+  const Case cases[] = {{0x00, 0}, {0x80, 1}, {0x82, 2}, {0x02, 0}, {0x7F, 0}, {0xFF, 2}};
   for (const auto& c : cases) {
     Put(0xEF70, c.stored);
     EXPECT_EQ(ReadFreqProgram(image), c.result) << int(c.stored);
-    EXPECT_EQ(At(0xEF70), c.after) << int(c.stored);
+    EXPECT_EQ(At(0xEF70), c.stored) << int(c.stored);
   }
 }
 
-TEST_F(LocateField_, ReadsScanTypeAndRepairsTheSelector) {
+TEST_F(LocateField_, ReadsScanTypeLeavingTheSelectorAsItIs) {
   struct Case {
     std::uint8_t ef70, ef79, ef7c;
     int result;
-    std::uint8_t ef7c_after, ef70_after;
   };
   const Case cases[] = {
-      {0x80, 0x04, 0x00, 3, 0x00, 0x80},  // PROGRAM while Freq.program is RX ONLY
-      {0x82, 0x04, 0x00, 3, 0x00, 0x82},  // ... or RX/TX
-      {0x00, 0x04, 0x00, 1, 0x01, 0x00},  // INHIBIT: no PROGRAM scan, repaired to CHANNEL
-      {0x00, 0x00, 0x00, 0, 0x01, 0x00},  // repaired even while the scan is OFF
-      {0x80, 0x04, 0x01, 1, 0x01, 0x80}, {0x80, 0x04, 0x02, 2, 0x02, 0x80}, {0x80, 0x04, 0x03, 1, 0x01, 0x80},
-      {0x80, 0x04, 0x1A, 1, 0x01, 0x80}, {0x80, 0xFB, 0x02, 0, 0x02, 0x80},  // OFF whatever the selector holds
-      {0x02, 0x04, 0x00, 1, 0x01, 0x00},                                     // the Freq.program repair comes first
+      {0x80, 0x04, 0x00, 3},  // PROGRAM while Freq.program is RX ONLY
+      {0x82, 0x04, 0x00, 3},  // ... or RX/TX
+      {0x00, 0x04, 0x00, 1},  // INHIBIT: no PROGRAM scan, read as CHANNEL
+      {0x00, 0x00, 0x00, 0},  // the scan is OFF
+      {0x80, 0x04, 0x01, 1}, {0x80, 0x04, 0x02, 2}, {0x80, 0x04, 0x03, 1},
+      {0x80, 0x04, 0x1A, 1}, {0x80, 0xFB, 0x02, 0},  // OFF whatever the selector holds
+      {0x02, 0x04, 0x00, 1},                         // transmit without receive counts as INHIBIT
   };
   for (const auto& c : cases) {
     Put(0xEF70, c.ef70);
     Put(0xEF79, c.ef79);
     Put(0xEF7C, c.ef7c);
     EXPECT_EQ(ReadScanType(image), c.result) << int(c.ef70) << " " << int(c.ef79) << " " << int(c.ef7c);
-    EXPECT_EQ(At(0xEF7C), c.ef7c_after) << int(c.ef70) << " " << int(c.ef79) << " " << int(c.ef7c);
-    EXPECT_EQ(At(0xEF70), c.ef70_after);
+    EXPECT_EQ(At(0xEF7C), c.ef7c);
+    EXPECT_EQ(At(0xEF70), c.ef70);
   }
 }
 

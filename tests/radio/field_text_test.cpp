@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "core/command_codes.h"
+#include "core/screen_templates.h"
+#include "data/screen_templates.h"
+#include "radio/image_check.h"
 #include "radio/range_tables.h"
 #include "radio_fixture.h"
 
@@ -172,15 +175,59 @@ TEST_F(FieldTextTest, CommonScreenShowsBadValues) {
   for (const auto& c : cases) Check(c);
 }
 
-TEST_F(FieldTextTest, ShowingFreqProgramOrScanTypeRepairsTheirBytes) {
+// Drawing reads the memory and nothing more: every field of every screen drawn over settings
+// the image check would repair leaves every byte as it was, and shows what the repair will
+// make of them.
+TEST_F(FieldTextTest, DrawingEveryFieldLeavesTheMemoryAsItWas) {
+  struct Case {
+    const char* what;
+    std::uint8_t ef70, ef7c;
+    const char *freq_program, *scan_type;
+  };
+  const Case cases[] = {
+      {"transmit without receive, PROGRAM scan", 0x22, 0x00, " INHIBIT  ", " CHANNEL  "},
+      {"INHIBIT, PROGRAM scan", 0x20, 0x00, " INHIBIT  ", " CHANNEL  "},
+      {"RX ONLY, selector not packed decimal", 0xA0, 0x1A, " RX ONLY  ", " CHANNEL  "},
+      {"RX/TX, selector above its limits", 0xA2, 0x03, " RX/TX    ", " CHANNEL  "},
+      {"RX ONLY, PROGRAM scan: nothing to repair", 0xA0, 0x00, " RX ONLY  ", " PROGRAM  "},
+  };
+  std::vector<Screen> screens;
+  for (const data::ScreenTemplateText& t : data::ScreenTemplateTexts())
+    screens.push_back(LoadScreen(t.code, t.items, 1));
+  for (const auto& c : cases) {
+    MakeLegal();
+    Put(0xEF70, c.ef70);
+    Put(0xEF79, 0x17);  // the scan on
+    Put(0xEF7C, c.ef7c);
+    RebuildRangeTables(Memory());
+    RebuildModeTables(Memory());
+    const Bytes before = image.Raw();
+    for (const Screen& screen : screens) {
+      for (int row = 0; row < screen.form.row_count; ++row) {
+        for (const FieldSlot& slot : screen.slots) FieldText(Memory(), screen.code, slot.field_id, row, slot.width);
+      }
+    }
+    EXPECT_EQ(image.Raw(), before) << c.what;
+    EXPECT_EQ(FieldText(Memory(), code::kCommon, 51, 14, 10), c.freq_program) << c.what;
+    EXPECT_EQ(FieldText(Memory(), code::kCommon, 50, 11, 10), c.scan_type) << c.what;
+  }
+}
+
+// The image check makes the bytes what the screen showed for them.
+TEST_F(FieldTextTest, TheImageCheckRepairsWhatDrawingShowedAsRepaired) {
   MakeLegal();
-  Put(0xEF70, 0x22);  // transmit without receive
+  Put(0xEF70, 0x22);  // transmit without receive, ITU ch use
+  Put(0xEF79, 0x17);
   Put(0xEF7C, 0x00);  // PROGRAM, which INHIBIT does not allow
-  OnScreen(61);
-  EXPECT_EQ(FieldText(Memory(), screen_code, 51, 14, 10), " INHIBIT  ");
+  RebuildRangeTables(Memory());
+  RebuildModeTables(Memory());
+  const std::string freq_program = FieldText(Memory(), code::kCommon, 51, 14, 10);
+  const std::string scan_type = FieldText(Memory(), code::kCommon, 50, 11, 10);
+  CheckImage(Memory());
   EXPECT_EQ(At(0xEF70), 0x20);
-  EXPECT_EQ(FieldText(Memory(), screen_code, 50, 11, 10), " CHANNEL  ");
   EXPECT_EQ(At(0xEF7C), 0x01);
+  EXPECT_EQ(FieldText(Memory(), code::kCommon, 51, 14, 10), freq_program);
+  EXPECT_EQ(FieldText(Memory(), code::kCommon, 50, 11, 10), scan_type);
 }
 
 TEST_F(FieldTextTest, ChannelScreensMarkBadChannels) {

@@ -127,6 +127,31 @@ TEST_F(ImageCheck, FreqProgramIsMadeConsistentBeforeTheScanSelector) {
   EXPECT_EQ(At(0xEF7C), 0x01);
 }
 
+TEST_F(ImageCheck, RepairsTransmitWithoutReceiveAndASelectorOutOfItsLimits) {
+  struct Case {
+    std::uint8_t ef70, ef79, ef7c;
+    std::uint8_t ef70_after, ef7c_after;
+  };
+  const Case cases[] = {
+      {0x80, 0x04, 0x00, 0x80, 0x00},  // PROGRAM while Freq.program is RX ONLY
+      {0x82, 0x04, 0x00, 0x82, 0x00},  // ... or RX/TX
+      {0x00, 0x04, 0x00, 0x00, 0x01},  // INHIBIT: no PROGRAM scan, repaired to CHANNEL
+      {0x00, 0x00, 0x00, 0x00, 0x01},  // repaired even while the scan is OFF
+      {0x80, 0x04, 0x02, 0x80, 0x02}, {0x80, 0x04, 0x03, 0x80, 0x01}, {0x80, 0x04, 0x1A, 0x80, 0x01},
+      {0x80, 0xFB, 0x02, 0x80, 0x02}, {0x02, 0x04, 0x00, 0x00, 0x01},  // the Freq.program repair comes first
+      {0x7F, 0x04, 0x02, 0x7D, 0x02},
+  };
+  for (const auto& c : cases) {
+    Put(0xEF70, c.ef70);
+    Put(0xEF79, c.ef79);
+    Put(0xEF7C, c.ef7c);
+    RepairScanSettings(image);
+    EXPECT_EQ(At(0xEF70), c.ef70_after) << int(c.ef70) << " " << int(c.ef79) << " " << int(c.ef7c);
+    EXPECT_EQ(At(0xEF7C), c.ef7c_after) << int(c.ef70) << " " << int(c.ef79) << " " << int(c.ef7c);
+    EXPECT_EQ(At(0xEF79), c.ef79);
+  }
+}
+
 TEST_F(ImageCheck, InformationTextKeepsOnlyPrintableCharacters) {
   MakeLegal();
   Put(0xE000, Bytes{'a', 0x00, 0x7F, 0xC9, '~', ' ', 0x1F});

@@ -75,6 +75,31 @@ TEST(UndoRedo, TheScreenShowsTheMemoryAtOnceWithTheCursorOnTheEditedField) {
   EXPECT_EQ(screen.form.cursor_line, screen.form.heading_lines + 1) << "back on channel 1";
 }
 
+// Freq.program INHIBIT takes PROGRAM scanning away: the scan selector falls back to CHANNEL in
+// the same step, so one undo brings both back and the screen shows PROGRAM again.
+TEST(UndoRedo, AnEditAndTheRepairItCausesAreOneStep) {
+  History h;
+  MemoryImage& image = h.f.program.image;
+  image.SetBit(7, 0xEF70);  // Freq.program RX ONLY
+  image.ClearBit(1, 0xEF70);
+  image.SetBit(2, 0xEF79);        // the scan on
+  image.WriteByte(0xEF7C, 0x00);  // PROGRAM
+  const Bytes before = h.Memory();
+  h.Run({keys::kEsc, "S", "U"});  // away from Common, so that choosing it draws it anew
+  h.OnField("C", code::kCommon, field::kCommonRight, 14);
+  ASSERT_NE(ScreenDump(h.f.program.screen).find("PROGRAM"), std::string::npos) << ScreenDump(h.f.program.screen);
+  h.Run({keys::kBackspace});  // the option before RX ONLY: INHIBIT
+  ASSERT_EQ(image.GetBit(7, 0xEF70), 0) << ScreenDump(h.f.program.screen);
+  EXPECT_EQ(image.ReadByte(0xEF7C), 0x01);
+  EXPECT_EQ(ScreenDump(h.f.program.screen).find("PROGRAM"), std::string::npos) << ScreenDump(h.f.program.screen);
+  const Bytes after = h.Memory();
+  h.Run({kUndo});
+  EXPECT_EQ(h.Memory(), before);
+  EXPECT_NE(ScreenDump(h.f.program.screen).find("PROGRAM"), std::string::npos) << ScreenDump(h.f.program.screen);
+  h.Run({kRedo});
+  EXPECT_EQ(h.Memory(), after);
+}
+
 TEST(UndoRedo, UndoOfALoadBringsThePreviousMemoryBack) {
   TempTree tree;
   tree.MakeDir("work");
