@@ -205,6 +205,46 @@ TEST(MenuTables, AnAddedItemMakesTheBoxOneRowTaller) {
 )"));
 }
 
+// The ends a bar and a choice wrap at move with their items: a fifth bar item and a third port.
+TEST(MenuTables, AnAddedItemMovesTheEndsABarOrAChoiceWrapsAt) {
+  using data::MenuKind;
+  using data::MenuPick;
+  const data::MenuItemRow bar[] = {{" File   ", 'F', MenuPick::Call, 10},
+                                   {" Screen ", 'S', MenuPick::Call, 20},
+                                   {" Clone  ", 'C', MenuPick::Call, 30},
+                                   {" Print  ", 'P', MenuPick::Call, 40},
+                                   {" Tools  ", 'T', MenuPick::Call, 50}};
+  const data::MenuItemRow ports[] = {
+      {" Port #1 ", '1', MenuPick::Close}, {" Port #2 ", '2', MenuPick::Close}, {" Port #3 ", '3', MenuPick::Close}};
+  const data::MenuTable wider_bar{0, "TOP MENU", MenuKind::Bar, 1, 2, 0, bar};
+  const data::MenuTable more_ports{33, "", MenuKind::Choice, 5, 33, 33, ports};
+  const struct {
+    const data::MenuTable& table;
+    std::string key;
+    int before, after;
+  } cases[] = {
+      {wider_bar, keys::kLeft, 1, 5},  {wider_bar, keys::kRight, 4, 5}, {wider_bar, keys::kRight, 5, 1},
+      {more_ports, keys::kUp, 2, 3},   {more_ports, keys::kUp, 3, 1},   {more_ports, keys::kDown, 1, 3},
+      {more_ports, keys::kDown, 3, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.table.code) + ": " + std::to_string(c.before));
+    ProgramFixture f;
+    LoadMenus(f.program);
+    f.program.menus.path = "6100";
+    Menu menu = LoadMenu(c.table);
+    menu.header.current_item = c.before;
+    f.test.console.Type(c.key);
+    while (!RunMenu(f.program, menu)) {
+    }
+    EXPECT_EQ(menu.header.current_item, c.after);
+  }
+  const Menu shown = LoadMenu(wider_bar);
+  EXPECT_EQ(shown.header.menu_width, 50);
+  EXPECT_EQ(shown.items[4].item_column, 42);
+  EXPECT_EQ(LoadMenu(more_ports).header.menu_height, 4);
+}
+
 TEST(LoadMenu, AHotKeyTheLabelDoesNotShowIsADefect) {
   const data::MenuItemRow bar_items[] = {{" File   ", 'E', data::MenuPick::Call, 10, 4}};
   const data::MenuItemRow column_items[] = {{" Load ", 'Q', data::MenuPick::Call, 11}};
