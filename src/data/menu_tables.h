@@ -13,7 +13,8 @@ enum class MenuKind {
   Bar,       // items side by side; Left and Right wrap around; Down and Enter open the item
   PullDown,  // items one under another; Up stops at none, Down at the last item; Left and Right
              // close it and open the neighbouring pull-down of the bar
-  Choice,    // items one under another; Up and Down wrap around; every item closes it
+  Choice,    // items one under another; Up moves on and Down back, both wrapping around; every
+             // item closes it
 };
 
 // What picking an item does with the menu path.
