@@ -1,5 +1,5 @@
-// Program-wide state of the menus: the six menu tables with their current items, the tokens
-// still to be worked off and the path the return action falls back to.
+// Program-wide state of the menus: the six menus built from their tables with their current
+// items, the tokens still to be worked off and the path the return action falls back to.
 #pragma once
 
 #include <array>
@@ -17,10 +17,10 @@ struct MenuHeader {
   int menu_column = 0;
   std::string_view menu_title;  // at most 30 characters; printed over the top edge
   int item_count = 0;
-  int menu_width = 0;                      // right edge at menu_column + menu_width
-  int menu_height = 0;                     // bottom edge at menu_row + menu_height
-  int current_item = 0;                    // number of the highlighted item; 0: none
-  std::vector<std::string_view> bindings;  // "key:token:token..." rows in table order
+  int menu_width = 0;                 // right edge at menu_column + menu_width
+  int menu_height = 0;                // bottom edge at menu_row + menu_height
+  int current_item = 0;               // number of the highlighted item; 0: none
+  std::vector<std::string> bindings;  // "key:token:token..." rows, the first match counts
 };
 
 struct MenuItem {
@@ -32,7 +32,7 @@ struct MenuItem {
   int item_column = 0;     // screen column menu_column + item_column
 };
 
-// A menu in memory: its header and its items in table order. The tables, their actions and
+// A menu in memory: its header and its items in table order. The bindings, their actions and
 // current_item number the items from 1, so item number n is items[n - 1].
 struct Menu {
   MenuHeader header;

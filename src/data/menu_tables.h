@@ -1,8 +1,6 @@
-// Built-in menu tables: the six menus as one sequence of values, menu after menu in load order
-// (TOP MENU, File, Screen, Clone, Print, Port). Each menu is:
-//   header     MenuRow, MenuColumn, MenuTitle, ItemCount, MenuWidth, MenuHeight
-//   ItemCount item rows, each  Label, HotKey, HotKeyOffset, ItemWidth, ItemRow, ItemColumn
-//   binding rows, one text each ("key:token:token..."), ended by an empty text
+// Built-in menu tables: each menu is its place on the screen, its kind and its items. The
+// menus layer computes from them the item positions, the frame's size, the hot-key letters
+// and the key bindings, so a new item is one more row here.
 #pragma once
 
 #include <span>
@@ -10,15 +8,40 @@
 
 namespace zt::data {
 
-struct MenuValue {
-  enum class Kind { Integer, Text };
-  constexpr MenuValue(int value) : kind(Kind::Integer), integer(value) {}
-  constexpr MenuValue(const char* value) : kind(Kind::Text), text(value) {}
-  Kind kind;
-  int integer = 0;
-  std::string_view text;
+// How a menu's keys move through it.
+enum class MenuKind {
+  Bar,       // items side by side; Left and Right wrap around; Down and Enter open the item
+  PullDown,  // items one under another; Up stops at none, Down at the last item; Left and Right
+             // close it and open the neighbouring pull-down of the bar
+  Choice,    // items one under another; Up moves on and Down back, both wrapping around; every
+             // item closes it
 };
 
-std::span<const MenuValue> MenuTableValues();
+// What picking an item does with the menu path.
+enum class MenuPick {
+  Call,   // appends `code`: opens a submenu or starts an action
+  Jump,   // the path becomes `code` alone: goes to a screen, every menu closes
+  Close,  // closes the menu, the item staying current
+};
+
+struct MenuItemRow {
+  std::string_view label;  // the item's text (at most 32 characters)
+  char hot_key;            // upper case or digit; its first letter in the label, either case, is lit
+  MenuPick pick;
+  int code = 0;   // the command code Call and Jump put on the path
+  int shown = 0;  // label characters shown, for a bar item that shows fewer than all; 0: all
+};
+
+struct MenuTable {
+  int code;                // the command code the menu answers to
+  std::string_view title;  // over the frame's top edge; empty for none
+  MenuKind kind;
+  int row, column;  // the frame's top-left corner
+  int help_topic;   // the help texts' topic of the menu and its items
+  std::span<const MenuItemRow> items;
+};
+
+// The six menus in load order: TOP MENU, File, Screen, Clone, Print, Port.
+std::span<const MenuTable> MenuTables();
 
 }  // namespace zt::data

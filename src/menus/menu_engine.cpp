@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
+#include <vector>
 
 #include "core/program.h"
 #include "core/text.h"
@@ -33,14 +35,24 @@ int CodeArgument(const std::string& token) {
 
 std::string MenuKeyToken(const std::string& key) {
   using namespace keys;
-  if (key == kUp || key == Ctrl('E') || key == Ctrl('P')) return "^U";
-  if (key == kDown || key == Ctrl('X') || key == Ctrl('N')) return "^D";
-  if (key == kRight || key == Ctrl('D') || key == Ctrl('F')) return "^R";
-  if (key == kLeft || key == Ctrl('S') || key == Ctrl('B')) return "^L";
-  if (key == kEsc) return "^Q";
-  if (key == kEnter) return "^E";
-  // F1 asks for help on the menu or its highlighted item.
-  if (key == F(1)) return "^H";
+  // Each key token and the keys that give it; F1 asks for help on the menu or its highlighted item.
+  static const struct {
+    std::string_view token;
+    std::vector<std::string> keys;
+  } kKeyTokens[] = {
+      {"^U", {kUp, Ctrl('E'), Ctrl('P')}},
+      {"^D", {kDown, Ctrl('X'), Ctrl('N')}},
+      {"^R", {kRight, Ctrl('D'), Ctrl('F')}},
+      {"^L", {kLeft, Ctrl('S'), Ctrl('B')}},
+      {"^Q", {kEsc}},
+      {"^E", {kEnter}},
+      {"^H", {F(1)}},
+  };
+  for (const auto& entry : kKeyTokens) {
+    if (std::ranges::find(entry.keys, key) != entry.keys.end()) {
+      return std::string(entry.token);
+    }
+  }
   if (key.empty() || key[0] == '\0') return "";
   return Upper(key);
 }

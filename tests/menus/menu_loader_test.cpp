@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/command_codes.h"
+#include "data/menu_tables.h"
+#include "menus/menu_engine.h"
 #include "menus/menus.h"
+#include "platform/console.h"
 #include "support/program_fixture.h"
 
 namespace zt {
@@ -75,55 +81,175 @@ TEST(MenuTables, ItemRows) {
   }
 }
 
-TEST(MenuTables, BindingRowsInTableOrder) {
-  LoadedMenus f;
-  using Rows = std::vector<std::string_view>;
-  EXPECT_EQ(f.M(33).header.bindings,
-            (Rows{"^U:n0201", "^D:b0102", "^E:Gp", "^Q:r", "^H:h33", "G01:r", "G02:r", "1:m01:^E", "2:m02:^E"}));
-  EXPECT_EQ(f.M(40).header.bindings, (Rows{"^U:b0000", "^D:n0101", "^R:r:^R:^E", "^L:r:^L:^E", "^Q:r", "^E:Gp",
-                                           "^H:h40", "G00:r", "G01:c41", "C:m01:^E"}));
-}
-
 TEST(MenuTables, MenuCodes) {
   for (int code : {0, 10, 20, 30, 33, 40}) EXPECT_TRUE(IsMenuCode(code)) << code;
   for (int code : {-1, 11, 14, 31, 41, 61, 68, 99}) EXPECT_FALSE(IsMenuCode(code)) << code;
 }
 
-TEST(LoadMenu, ReadsOneMenuAfterAnotherAndStartsWithNoItem) {
-  const data::MenuValue values[] = {
-      2,        5,    "A LONG TITLE THAT IS CUT AT THIRTY CHARACTERS",
-      1,        6,    2,
-      " One  ", "OX", 1,
-      6,        1,    1,
-      "^Q:r",   "",   7,
-      8,        "",   0,
-      3,        1,    "",
+// Every menu as it stands on the screen and answers keys: the frame's corner and size, each
+// item's label, hot key, letter offset, width and place, and the binding rows in search order.
+struct ShownItem {
+  std::string_view label;
+  char hot_key;
+  int offset, width, row, column;
+};
+struct ShownMenu {
+  int code, row, column;
+  std::string_view title;
+  int width, height, current;
+  std::vector<ShownItem> items;
+  std::vector<std::string> bindings;
+};
+
+TEST(MenuTables, EveryMenuIsPlacedSizedAndBoundAsBefore) {
+  LoadedMenus f;
+  // clang-format off
+  const ShownMenu cases[] = {
+      {0, 1, 2, "TOP MENU", 40, 2, 1, {{" File   ", 'F', 1, 7, 1, 2}, {" Screen ", 'S', 1, 8, 1, 12}, {" Clone  ", 'C', 1, 7, 1, 22}, {" Print  ", 'P', 1, 7, 1, 32}}, {"^D:Gp", "^R:n0401", "^L:b0104", "^Q:r", "^E:Gp", "^H:Hp", "G00:r", "G01:c10", "G02:c20", "G03:c30", "G04:c40", "H00:h00", "H01:h01", "H02:h02", "H03:h03", "H04:h04", "F:m01:^E", "S:m02:^E", "C:m03:^E", "P:m04:^E"}},
+      {10, 3, 2, "", 8, 5, 0, {{" Load  ", 'L', 1, 7, 1, 1}, {" Save  ", 'S', 1, 7, 2, 1}, {" Dos   ", 'D', 1, 7, 3, 1}, {" Quit  ", 'Q', 1, 7, 4, 1}}, {"^U:b0000", "^D:n0404", "^R:r:^R:^E", "^L:r:^L:^E", "^Q:r", "^E:Gp", "^H:h10", "G00:r", "G01:c11", "G02:c12", "G03:c13", "G04:c14", "L:m01:^E", "S:m02:^E", "D:m03:^E", "Q:m04:^E"}},
+      {20, 3, 12, "", 13, 7, 1, {{" Common     ", 'C', 1, 12, 1, 1}, {" User    ch ", 'U', 1, 12, 2, 1}, {" ITUsimp ch ", 'I', 1, 12, 3, 1}, {" Freq. range", 'F', 1, 12, 4, 1}, {" Mode       ", 'M', 1, 12, 5, 1}, {" Info.      ", 'N', 2, 12, 6, 1}}, {"^U:b0000", "^D:n0606", "^R:r:^R:^E", "^L:r:^L:^E", "^Q:r", "^E:Gp", "^H:h20", "G00:r", "G01:j61", "G02:j62", "G03:j63", "G04:j64", "G05:j65", "G06:j66", "C:m01:^E", "U:m02:^E", "I:m03:^E", "F:m04:^E", "M:m05:^E", "N:m06:^E"}},
+      {30, 3, 21, "", 12, 4, 0, {{" PC -> TR  ", 'P', 1, 11, 1, 1}, {" PC <- TR  ", 'T', 7, 11, 2, 1}, {" RS-232C   ", 'R', 1, 11, 3, 1}}, {"^U:b0000", "^D:n0303", "^R:r:^R:^E", "^L:r:^L:^E", "^Q:r", "^E:Gp", "^H:h30", "G00:r", "G01:c31", "G02:c32", "G03:c33", "P:m01:^E", "T:m02:^E", "R:m03:^E"}},
+      {40, 3, 31, "", 10, 2, 0, {{" Current ", 'C', 1, 9, 1, 1}}, {"^U:b0000", "^D:n0101", "^R:r:^R:^E", "^L:r:^L:^E", "^Q:r", "^E:Gp", "^H:h40", "G00:r", "G01:c41", "C:m01:^E"}},
+      {33, 5, 33, "", 10, 3, 1, {{" Port #1 ", '1', 7, 9, 1, 1}, {" Port #2 ", '2', 7, 9, 2, 1}}, {"^U:n0201", "^D:b0102", "^E:Gp", "^Q:r", "^H:h33", "G01:r", "G02:r", "1:m01:^E", "2:m02:^E"}},
   };
-  MenuTableReader reader(values);
-  Menu first, second;
-  first.header.current_item = 5;
-  LoadMenu(reader, first);
-  LoadMenu(reader, second);
-  EXPECT_TRUE(reader.AtEnd());
-  EXPECT_EQ(first.header.menu_title, "A LONG TITLE THAT IS CUT AT TH");
-  EXPECT_EQ(first.header.current_item, 0);
-  ASSERT_EQ(first.items.size(), 1u);
-  EXPECT_EQ(first.items[0].hot_key, 'O');
-  EXPECT_EQ(first.header.bindings, std::vector<std::string_view>{"^Q:r"});
-  EXPECT_EQ(second.header.menu_row, 7);
-  EXPECT_TRUE(second.items.empty());
-  EXPECT_TRUE(second.header.bindings.empty());
+  // clang-format on
+  for (const ShownMenu& c : cases) {
+    SCOPED_TRACE(c.code);
+    const Menu& m = f.M(c.code);
+    EXPECT_EQ(m.header.menu_row, c.row);
+    EXPECT_EQ(m.header.menu_column, c.column);
+    EXPECT_EQ(m.header.menu_title, c.title);
+    EXPECT_EQ(m.header.menu_width, c.width);
+    EXPECT_EQ(m.header.menu_height, c.height);
+    EXPECT_EQ(m.header.current_item, c.current);
+    EXPECT_EQ(m.header.item_count, static_cast<int>(c.items.size()));
+    ASSERT_EQ(m.items.size(), c.items.size());
+    for (std::size_t i = 0; i < c.items.size(); ++i) {
+      SCOPED_TRACE(c.items[i].label);
+      const MenuItem& item = m.items[i];
+      EXPECT_EQ(item.label, c.items[i].label);
+      EXPECT_EQ(item.hot_key, c.items[i].hot_key);
+      EXPECT_EQ(item.hot_key_offset, c.items[i].offset);
+      EXPECT_EQ(item.item_width, c.items[i].width);
+      EXPECT_EQ(item.item_row, c.items[i].row);
+      EXPECT_EQ(item.item_column, c.items[i].column);
+    }
+    EXPECT_EQ(m.header.bindings, c.bindings);
+  }
 }
 
-TEST(LoadMenu, DefectiveTableIsRefused) {
-  const data::MenuValue wrong_kind[] = {1, "two", "", 0, 1, 1, ""};
-  MenuTableReader reader(wrong_kind);
-  Menu menu;
-  EXPECT_THROW(LoadMenu(reader, menu), std::logic_error);
+// A File menu with a fifth item, as one more table row would give it.
+constexpr data::MenuItemRow kFileWithExport[] = {
+    {" Load  ", 'L', data::MenuPick::Call, 11}, {" Save  ", 'S', data::MenuPick::Call, 12},
+    {" Dos   ", 'D', data::MenuPick::Call, 13}, {" Quit  ", 'Q', data::MenuPick::Call, 14},
+    {" eXport", 'X', data::MenuPick::Call, 15},
+};
+constexpr data::MenuTable kLongerFile{10, "", data::MenuKind::PullDown, 3, 2, 10, kFileWithExport};
 
-  const data::MenuValue unended[] = {1, 2, "", 0, 1, 1, "^Q:r"};
-  MenuTableReader short_reader(unended);
-  EXPECT_THROW(LoadMenu(short_reader, menu), std::logic_error);
+struct LongerFile : ProgramFixture {
+  LongerFile() {
+    LoadMenus(program);
+    *FindMenu(program, code::kFileMenu) = LoadMenu(kLongerFile);
+    program.menus.path = "610010";
+  }
+  // Runs the engine on the menu on top until the keys' work is done.
+  void Press(std::initializer_list<std::string> keys) {
+    for (const std::string& key : keys) {
+      test.console.Type(key);
+      while (!RunMenu(program, program.menus.path.Last())) {
+      }
+    }
+  }
+};
+
+TEST(MenuTables, AnAddedItemIsReachedByItsHotKeyAndByTheArrows) {
+  const struct {
+    std::vector<std::string> keys;
+    const char* path;
+    int current;
+  } cases[] = {
+      {{"x"}, "61001015", 5},
+      {{keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kEnter}, "61001015", 5},
+      // Down stops at the new last item; Up walks back over it.
+      {{keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kDown}, "610010", 5},
+      {{keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kUp}, "610010", 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    LongerFile f;
+    for (const std::string& key : c.keys) {
+      if (f.program.menus.path.Last() != code::kFileMenu) break;
+      f.Press({key});
+    }
+    EXPECT_EQ(f.program.menus.path, c.path);
+    EXPECT_EQ(CurrentItem(f.program, code::kFileMenu), c.current);
+  }
+}
+
+TEST(MenuTables, AnAddedItemMakesTheBoxOneRowTaller) {
+  LongerFile f;
+  f.program.screen.SetColours(7, 0);
+  for (int row = 1; row <= 24; ++row) f.program.screen.PrintAt(row, 1, std::string(80, '.'));
+  EXPECT_EQ(FindMenu(f.program, code::kFileMenu)->header.menu_height, 6);
+  DrawMenu(f.program, code::kFileMenu);
+  EXPECT_TRUE(f.Shows(testing::Rows(2, 10).Columns(1, 11), R"(
+...........
+.┌───────┐.
+.│ {0F:L}oad  │.
+.│ {0F:S}ave  │.
+.│ {0F:D}os   │.
+.│ {0F:Q}uit  │.
+.│ e{0F:X}port│.
+.└───────┘.
+...........
+)"));
+}
+
+// The ends a bar and a choice wrap at move with their items: a fifth bar item and a third port.
+TEST(MenuTables, AnAddedItemMovesTheEndsABarOrAChoiceWrapsAt) {
+  using data::MenuKind;
+  using data::MenuPick;
+  const data::MenuItemRow bar[] = {{" File   ", 'F', MenuPick::Call, 10},
+                                   {" Screen ", 'S', MenuPick::Call, 20},
+                                   {" Clone  ", 'C', MenuPick::Call, 30},
+                                   {" Print  ", 'P', MenuPick::Call, 40},
+                                   {" Tools  ", 'T', MenuPick::Call, 50}};
+  const data::MenuItemRow ports[] = {
+      {" Port #1 ", '1', MenuPick::Close}, {" Port #2 ", '2', MenuPick::Close}, {" Port #3 ", '3', MenuPick::Close}};
+  const data::MenuTable wider_bar{0, "TOP MENU", MenuKind::Bar, 1, 2, 0, bar};
+  const data::MenuTable more_ports{33, "", MenuKind::Choice, 5, 33, 33, ports};
+  const struct {
+    const data::MenuTable& table;
+    std::string key;
+    int before, after;
+  } cases[] = {
+      {wider_bar, keys::kLeft, 1, 5},  {wider_bar, keys::kRight, 4, 5}, {wider_bar, keys::kRight, 5, 1},
+      {more_ports, keys::kUp, 2, 3},   {more_ports, keys::kUp, 3, 1},   {more_ports, keys::kDown, 1, 3},
+      {more_ports, keys::kDown, 3, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.table.code) + ": " + std::to_string(c.before));
+    ProgramFixture f;
+    LoadMenus(f.program);
+    f.program.menus.path = "6100";
+    Menu menu = LoadMenu(c.table);
+    menu.header.current_item = c.before;
+    f.test.console.Type(c.key);
+    while (!RunMenu(f.program, menu)) {
+    }
+    EXPECT_EQ(menu.header.current_item, c.after);
+  }
+  const Menu shown = LoadMenu(wider_bar);
+  EXPECT_EQ(shown.header.menu_width, 50);
+  EXPECT_EQ(shown.items[4].item_column, 42);
+  EXPECT_EQ(LoadMenu(more_ports).header.menu_height, 4);
+}
+
+TEST(LoadMenu, AHotKeyTheLabelDoesNotShowIsADefect) {
+  const data::MenuItemRow bar_items[] = {{" File   ", 'E', data::MenuPick::Call, 10, 4}};
+  const data::MenuItemRow column_items[] = {{" Load ", 'Q', data::MenuPick::Call, 11}};
+  EXPECT_THROW(LoadMenu({0, "", data::MenuKind::Bar, 1, 2, 0, bar_items}), std::logic_error);
+  EXPECT_THROW(LoadMenu({10, "", data::MenuKind::PullDown, 3, 2, 10, column_items}), std::logic_error);
 }
 
 }  // namespace
