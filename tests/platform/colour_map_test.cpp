@@ -16,17 +16,18 @@ TEST(ColourDepth, ComesFromTheTerminalsColoursUnlessColoursAreRefused) {
   };
   const Case cases[] = {
       {-1, false, ColourDepth::None},      // no colours capability at all
-      {0, false, ColourDepth::None},       //
+      {0, false, ColourDepth::None},       // none named
       {2, false, ColourDepth::None},       // monochrome
       {7, false, ColourDepth::None},       // fewer than the 8 basic colours
-      {8, false, ColourDepth::Eight},      //
-      {15, false, ColourDepth::Eight},     //
-      {16, false, ColourDepth::Sixteen},   //
-      {88, false, ColourDepth::Sixteen},   //
+      {8, false, ColourDepth::Eight},      // the basic colours
+      {15, false, ColourDepth::Eight},     // still no bright ones of their own
+      {16, false, ColourDepth::Sixteen},   // all 16
+      {88, false, ColourDepth::Sixteen},   // more than 16
       {256, false, ColourDepth::Sixteen},  // a 256-colour terminal shows the 16 as they are
       {256, true, ColourDepth::None},      // NO_COLOR on a colour terminal
-      {8, true, ColourDepth::None},        //
+      {8, true, ColourDepth::None},        // NO_COLOR on an 8-colour terminal
   };
+
   for (const Case& c : cases) {
     EXPECT_EQ(DepthForColours(c.terminal_colours, c.refused), c.depth)
         << c.terminal_colours << " colours, refused " << c.refused;
