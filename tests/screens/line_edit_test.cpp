@@ -192,8 +192,8 @@ TEST(LineEdit, CursorCanStandOneAfterAFullWindow) {
   int first = 1;
   f.program.screen.Locate(kRow, kColumn);
   EXPECT_THROW(LineEdit(f.program, text, 4, 4, cursor, first, "1", kDigits), KeysExhausted);
-  EXPECT_EQ(f.Text(kRow, kColumn, 4), "1234");
-  EXPECT_EQ(f.program.screen.CursorColumn(), kColumn + 4);
+  // The cursor stands on the cell after the window, which shows nothing.
+  EXPECT_TRUE(f.Shows(Rows(kRow, kRow).Columns(kColumn, kColumn + 4), "1234^ "));
 }
 
 TEST(LineEdit, StartsWithTheWindowAroundAGivenCursor) {
