@@ -25,8 +25,9 @@
 //
 // "^" marks the cursor: it stands in front of the cell the cursor is on, takes no cell itself,
 // and asks for a visible cursor there (a caret on the screen is written "^^"). The legend may
-// name the cursor's shape, "{^:underline}" or "{^:block}", or ask for none, "{^:hidden}".
-// Without a mark and without a cursor in the legend, the cursor is not looked at.
+// name the cursor's shape, "{^:underline}" or "{^:block}" (with no mark in the rows: a cursor
+// of that shape outside the block), or ask for none, "{^:hidden}". Without a mark and without
+// a cursor in the legend, the cursor is not looked at.
 //
 // On a mismatch the failure names the rows that differ and shows the block as the screen has
 // it, in the same notation and with the same legend (looks it lacks in hexadecimal), the
