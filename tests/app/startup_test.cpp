@@ -17,6 +17,7 @@
 #include "files/temp_tree.h"
 #include "platform/console.h"
 #include "platform/platform.h"
+#include "support/default_common_screen.h"
 #include "support/program_fixture.h"
 
 namespace zt {
@@ -137,6 +138,7 @@ TEST_F(StartUpTest, StartsOnTheDefaultImageWithTheBannerAndTheCommonScreen) {
   EXPECT_EQ(GetErrorStatus(f.program.errors), 0);
   EXPECT_EQ(f.program.radio.mode_indications[2], " AM");  // the check built the tables
   EXPECT_THROW(Dispatch(f.program), KeysExhausted);       // waiting for the first key
+  EXPECT_TRUE(f.Shows(testing::Rows(1, 24), testing::DefaultCommonScreen(), testing::kDefaultCommonLegend));
   EXPECT_TRUE(f.Shows(testing::Rows(25, 25), R"(
 NONAME.RMX                                               ZT-5307(FOR TV-H385VS)
 )"));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace zt {
 namespace {
 
@@ -66,6 +69,8 @@ TEST_F(EditHistoryTest, TheOldestStepsGoBeyondThirtyTwoMebibytes) {
       static_cast<int>(EditHistory::kMaxBytes / (static_cast<std::size_t>(size) * sizeof(ByteChange))) + 50;
   for (int n = 0; n < loads; ++n) Change(0, size, static_cast<std::uint8_t>(n % 2 == 0 ? 0xA0 + n % 16 : n % 16));
   EXPECT_LE(history.bytes, EditHistory::kMaxBytes);
+  EXPECT_GT(history.bytes + StepBytes(history.steps.front()), EditHistory::kMaxBytes)
+      << "more steps went than the bound asks";
   std::size_t counted = 0;
   for (const HistoryStep& step : history.steps) counted += StepBytes(step);
   EXPECT_EQ(history.bytes, counted);
@@ -77,6 +82,29 @@ TEST_F(EditHistoryTest, TheOldestStepsGoBeyondThirtyTwoMebibytes) {
   while (Redo(history, image) != nullptr) {
   }
   EXPECT_EQ(image.ReadByte(image.Base()), newest);
+}
+
+// At the bound exactly every step stays; one byte beyond it the oldest goes, and only it.
+TEST_F(EditHistoryTest, TheBoundKeepsWhatFitsExactly) {
+  const std::string long_name(1000, 'A');
+  Change(0, 1, 0x01, FileNames{"", long_name});
+  const std::size_t small = StepBytes(HistoryStep{{ByteChange{}}, {}, std::nullopt});
+  // A second step whose name fills the history up to the bound.
+  const std::size_t fill = EditHistory::kMaxBytes - history.bytes - small;
+  Change(0, 1, 0x02, FileNames{"", std::string(fill, 'B')});
+  ASSERT_EQ(history.bytes, EditHistory::kMaxBytes);
+  EXPECT_EQ(history.steps.size(), 2u) << "a history at its bound keeps every step";
+
+  Change(0, 1, 0x03);  // beyond the bound by this step
+  ASSERT_EQ(history.steps.size(), 2u);
+  EXPECT_EQ(history.bytes, StepBytes(history.steps[0]) + StepBytes(history.steps[1]));
+  ASSERT_NE(Undo(history, image), nullptr);
+  const HistoryStep* oldest = Undo(history, image);
+  ASSERT_NE(oldest, nullptr);
+  ASSERT_TRUE(oldest->names.has_value());
+  EXPECT_EQ(oldest->names->after.size(), fill) << "the second step is now the oldest";
+  EXPECT_EQ(image.ReadByte(image.Base()), 0x01);
+  EXPECT_EQ(Undo(history, image), nullptr);
 }
 
 // A new step after undo drops what could be redone, and its bytes with it.

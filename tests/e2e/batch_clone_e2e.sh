@@ -11,6 +11,10 @@ source "$(dirname "$0")/radiosim.sh"
 MEMORY=$(cd "$(dirname "$0")" && pwd)/data/radio_memory.rmx
 cd "$ZT_WORK" || zt_fail "no work folder"
 
+# bytes_read PID: what the process has read so far, its files and lines together; taken_beyond
+# PID COUNT: whether that is more than COUNT.
+bytes_read() { awk '/^rchar:/ { print $2 }' "/proc/$1/io"; }
+taken_beyond() { [ "$(bytes_read "$1")" -gt "$2" ]; }
 unchanged() { [ "$(cat OUT.RMX)" = "old contents" ] || zt_fail "OUT.RMX was changed by a failed read"; }
 
 # --- A read into OUT; then the same memory written to a second radio on port 2.
@@ -77,7 +81,8 @@ printf 'old contents' >OUT.RMX
 "$BATCH" read --port "$(device paced)" -o OUT.RMX >out.txt 2>err.txt &
 reader=$!
 wait_log paced "read request"
-sleep 0.5
+# The first frames have reached the reader (it reads nothing but the line now): the read is under way.
+zt_wait_for "the first frames of the read" taken_beyond $reader $(($(bytes_read $reader) + 200))
 kill -INT $reader
 wait $reader
 status=$?

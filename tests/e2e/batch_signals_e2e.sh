@@ -11,6 +11,11 @@ MEMORY=$(cd "$(dirname "$0")" && pwd)/data/radio_memory.rmx
 DEFAULT_IMAGE=$(cd "$ZT_BUILD" && pwd)/tools/radiosim/385VS#01.INI
 cd "$ZT_WORK" || zt_fail "no work folder"
 
+# bytes_read PID: what the process has read so far, its files and lines together; taken_beyond
+# PID COUNT: whether that is more than COUNT.
+bytes_read() { awk '/^rchar:/ { print $2 }' "/proc/$1/io"; }
+taken_beyond() { [ "$(bytes_read "$1")" -gt "$2" ]; }
+
 # --- A write at the line's speed, signalled half-way: the write goes on to its end.
 # signal | exit status
 while IFS='|' read -r signal status; do
@@ -44,7 +49,8 @@ while IFS='|' read -r signal status; do
   "$BATCH" read --port "$(device "slow$signal")" -o OUT.RMX >out.txt 2>err.txt &
   reader=$!
   wait_log "slow$signal" "read request"
-  sleep 0.5
+  # The first frames have reached the reader (it reads nothing but the line now): the read is under way.
+  zt_wait_for "the first frames of the read" taken_beyond $reader $(($(bytes_read $reader) + 200))
   kill -s "$signal" $reader
   # A whole read takes some 20 s; a stopped one ends within moments.
   for _ in $(seq 100); do kill -0 $reader 2>/dev/null || break; sleep 0.03; done

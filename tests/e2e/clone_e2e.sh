@@ -9,6 +9,13 @@ MEMORY=$(dirname "$0")/data/radio_memory.rmx
 # Esc, C and an item of the Clone menu.
 clone_menu() { zt_press Escape c "$@"; }
 
+# The backups of reads the editor has kept, and whether there are more than a count of them.
+backups_kept() {
+  local files=("$ZT_TMP"/home/.local/state/zt5307/backups/radio-*.RMX)
+  [ -e "${files[0]}" ] && echo ${#files[@]} || echo 0
+}
+backups_beyond() { [ "$(backups_kept)" -gt "$1" ]; }
+
 bar() { printf '%s%s%s' "$1" "$(printf "%${2}s" '' | tr ' ' o)" "$(printf "%$((31 - $2))s" '' | tr ' ' .)"; }
 
 # --- A read from the radio on COM1, then a write of that memory to the radio on COM2.
@@ -53,8 +60,10 @@ clone_menu t
 zt_wait_text_at 25 1 "$(bar "Receiving " 2)"
 zt_resize 60 15
 zt_wait_text "this terminal is 60 x 15"
+kept=$(backups_kept)
 zt_send Escape
-sleep 0.5
+# The read comes to its end while the terminal is still small: its backup is kept then.
+ZT_TIMEOUT=60 zt_wait_for "the backup of the read made while the terminal was small" backups_beyond "$kept"
 zt_resize 80 25
 zt_wait_text_at 25 1 "NONAME.RMX    " 60
 zt_press Escape s u

@@ -61,15 +61,13 @@ TEST_F(SelectorTest, TheProposalWaitsWithTheCursorRightAfterIt) {
   EXPECT_THROW(FileSelector(f.program, pattern), KeysExhausted);
   EXPECT_TRUE(f.Shows(testing::Rows(2, 4), R"(
          +---------------------------------------------+
-         | FILE: NONAME.RMX                            |
+         | FILE: NONAME.RMX^                            |
          +---------------------------------------------+
-)"));
-  EXPECT_EQ(f.program.screen.CursorRow(), 3);
-  EXPECT_EQ(f.program.screen.CursorColumn(), 28);
-  EXPECT_EQ(f.program.screen.Shape(), CursorShape::Underline);
+)",
+                      "{^:underline}"));
   f.program.screens.overwrite_mode = true;
   EXPECT_THROW(FileSelector(f.program, pattern), KeysExhausted);
-  EXPECT_EQ(f.program.screen.Shape(), CursorShape::Block);
+  EXPECT_TRUE(f.Shows(testing::Rows(3, 3), "         | FILE: NONAME.RMX^                            |", "{^:block}"));
 }
 
 TEST_F(SelectorTest, ATypedCharacterReplacesTheProposalOtherKeysGoToTheEditor) {

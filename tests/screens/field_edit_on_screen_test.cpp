@@ -79,11 +79,9 @@ TEST(EditOnScreen, TypedEntryIsShownInTheHighlightWithTheCursorOnIt) {
   const int row = UserRow(5);
   f.Walk(Then(Repeat(k::kDown, 5), "21"));
   EXPECT_TRUE(f.Shows(Rows(row, row).Columns(1, 44), R"(
- ║   5 ║ {70:21      }│ 16420.0 │ USB │ DS 16M  ║
-)"));
-  EXPECT_EQ(f.program.screen.CursorRow(), row);
-  EXPECT_EQ(f.program.screen.CursorColumn(), kRxColumn + 2);
-  EXPECT_EQ(f.program.screen.Shape(), CursorShape::Underline);
+ ║   5 ║ {h:21^      }│ 16420.0 │ USB │ DS 16M  ║
+)",
+                      "{h:0 on 7} {^:underline}"));
 }
 
 TEST(EditOnScreen, RestrictedFieldShowsTheErrorAndKeepsItsValue) {

@@ -7,6 +7,7 @@
 #include "screens/program_radio.h"
 #include "screens/screen_fixture.h"
 #include "screens/screen_painting.h"
+#include "support/default_common_screen.h"
 
 namespace zt::testing {
 namespace {
@@ -14,32 +15,7 @@ namespace {
 TEST(FormEditor, CommonScreenWaitsWithTheFirstFieldHighlighted) {
   ScreenFixture f(61);
   f.Walk({});
-  EXPECT_TRUE(f.Shows(Rows(1, 24), R"(
- [ ESC ]..Top Menu
-
-
- ╔[Common]═════════╤════════════╗╔═════════════════╤════════════╗
- ║ ITEM            │            ║║ ITEM            │            ║
- ╠═════════════════╪════════════╣╠═════════════════╪════════════╣
- ║ Tx meter        │ {70: RF       } ║║ Indication type │  FREQUENCY ║
- ║ Tx power select │ low,mid,hi ║║ Narrow filter   │  OFF       ║
- ║ Mode sel on 2182│  DISABLE   ║║ FSK shift   [Hz]│  170       ║
- ║ Max user ch No. │        160 ║║ FSK polarity    │  NORMAL    ║
- ║ ITU FSK ch      │  USABLE    ║║ CW break-in     │  FULL      ║
- ║ ITU direction   │  NORMAL    ║║ ACC mod. input  │  ACC SEND  ║
- ║ Antenna tuner   │  KR-460/E  ║║ Mic audio input │  PTT       ║
- ║ Auto tuning use │  ON        ║║ Mic key         │  ENABLE    ║
- ║ Auto tuning type│  PTT       ║║ Mic key function│  MODE      ║
- ║ ALM timer[sec]  │         10 ║║ NMEA ID         │         01 ║
- ║ 2182 sel at ALM │  AUTOMATIC ║║ NMEA input jack │  RS-232C   ║
- ║ Scan type       │  CHANNEL   ║╠═════════════════╪════════════╣
- ║ Scan ref. [msec]│        130 ║║ Cross ch oper.  │  DISABLE   ║
- ║ Scan speed[step]│          4 ║║ ITU ch use      │  ENABLE    ║
- ║ Busy timer[sec] │          5 ║║ Freq.program    │  RX ONLY   ║
- ╚═════════════════╧════════════╝╚═════════════════╧════════════╝
-
-
-)"));
+  EXPECT_TRUE(f.Shows(Rows(1, 24), DefaultCommonScreen(), kDefaultCommonLegend));
 }
 
 TEST(FormEditor, UserChannelsPageByFifteenAndScrollOnTheSecondPage) {

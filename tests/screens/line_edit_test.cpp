@@ -55,10 +55,7 @@ TEST(LineEdit, EmptyKeyShowsTheTextAndWaitsWithTheCursorOnIt) {
   int first = 1;
   f.program.screen.Locate(kRow, kColumn);
   EXPECT_THROW(LineEdit(f.program, text, 8, 8, cursor, first, "", kDigits), KeysExhausted);
-  EXPECT_EQ(f.Text(kRow, kColumn, 8), "2182.0  ");
-  EXPECT_EQ(f.program.screen.CursorRow(), kRow);
-  EXPECT_EQ(f.program.screen.CursorColumn(), kColumn);
-  EXPECT_EQ(f.program.screen.Shape(), CursorShape::Underline);
+  EXPECT_TRUE(f.Shows(Rows(kRow, kRow).Columns(kColumn, kColumn + 7), "^2182.0  ", "{^:underline}"));
 }
 
 TEST(LineEdit, CursorShapeFollowsOverwriteModeAndIsHiddenOnReturn) {
@@ -70,8 +67,7 @@ TEST(LineEdit, CursorShapeFollowsOverwriteModeAndIsHiddenOnReturn) {
   f.test.console.Type(k::kIns);
   f.program.screen.Locate(kRow, kColumn);
   EXPECT_THROW(LineEdit(f.program, text, 8, 8, cursor, first, "", kDigits), KeysExhausted);
-  EXPECT_EQ(f.program.screen.Shape(), CursorShape::Block);
-  EXPECT_EQ(f.program.screen.CursorColumn(), kColumn + 1);
+  EXPECT_TRUE(f.Shows(Rows(kRow, kRow).Columns(kColumn, kColumn + 7), "1^       ", "{^:block}"));
 
   ProgramFixture g;
   const auto run = RunLineEdit(g, "1", 8, 8, "", {k::kRight, k::kEnter});
@@ -196,8 +192,8 @@ TEST(LineEdit, CursorCanStandOneAfterAFullWindow) {
   int first = 1;
   f.program.screen.Locate(kRow, kColumn);
   EXPECT_THROW(LineEdit(f.program, text, 4, 4, cursor, first, "1", kDigits), KeysExhausted);
-  EXPECT_EQ(f.Text(kRow, kColumn, 4), "1234");
-  EXPECT_EQ(f.program.screen.CursorColumn(), kColumn + 4);
+  // The cursor stands on the cell after the window, which shows nothing.
+  EXPECT_TRUE(f.Shows(Rows(kRow, kRow).Columns(kColumn, kColumn + 4), "1234^ "));
 }
 
 TEST(LineEdit, StartsWithTheWindowAroundAGivenCursor) {

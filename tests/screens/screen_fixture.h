@@ -83,8 +83,8 @@ struct ScreenFixture {
 
   std::string Row(int row) const { return program.screen.RowText(row); }
   std::string Text(int row, int column, int length) const { return program.screen.TextAt(row, column, length); }
-  ::testing::AssertionResult Shows(Block block, std::string_view expected) const {
-    return ScreenShows(program.screen, block, expected);
+  ::testing::AssertionResult Shows(Block block, std::string_view expected, std::string_view legend = "") const {
+    return ScreenShows(program.screen, block, expected, legend);
   }
   std::string SheetLine(int line) const { return program.screens.sheet.at(static_cast<std::size_t>(line)); }
 };

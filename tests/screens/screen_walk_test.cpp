@@ -13,6 +13,7 @@
 #include "core/text.h"
 #include "platform/console.h"
 #include "platform/platform.h"
+#include "support/default_common_screen.h"
 #include "support/program_fixture.h"
 
 namespace zt::testing {
@@ -38,32 +39,7 @@ struct ScreenWalk : ::testing::Test {
 TEST_F(ScreenWalk, StartUpShowsTheCommonScreenWithTheFirstFieldHighlighted) {
   Run();
   EXPECT_EQ(Path(), "61");
-  EXPECT_TRUE(Shows(Rows(1, 24), R"(
- [ ESC ]..Top Menu
-
-
- ╔[Common]═════════╤════════════╗╔═════════════════╤════════════╗
- ║ ITEM            │            ║║ ITEM            │            ║
- ╠═════════════════╪════════════╣╠═════════════════╪════════════╣
- ║ Tx meter        │ {70: RF       } ║║ Indication type │  FREQUENCY ║
- ║ Tx power select │ low,mid,hi ║║ Narrow filter   │  OFF       ║
- ║ Mode sel on 2182│  DISABLE   ║║ FSK shift   [Hz]│  170       ║
- ║ Max user ch No. │        160 ║║ FSK polarity    │  NORMAL    ║
- ║ ITU FSK ch      │  USABLE    ║║ CW break-in     │  FULL      ║
- ║ ITU direction   │  NORMAL    ║║ ACC mod. input  │  ACC SEND  ║
- ║ Antenna tuner   │  KR-460/E  ║║ Mic audio input │  PTT       ║
- ║ Auto tuning use │  ON        ║║ Mic key         │  ENABLE    ║
- ║ Auto tuning type│  PTT       ║║ Mic key function│  MODE      ║
- ║ ALM timer[sec]  │         10 ║║ NMEA ID         │         01 ║
- ║ 2182 sel at ALM │  AUTOMATIC ║║ NMEA input jack │  RS-232C   ║
- ║ Scan type       │  CHANNEL   ║╠═════════════════╪════════════╣
- ║ Scan ref. [msec]│        130 ║║ Cross ch oper.  │  DISABLE   ║
- ║ Scan speed[step]│          4 ║║ ITU ch use      │  ENABLE    ║
- ║ Busy timer[sec] │          5 ║║ Freq.program    │  RX ONLY   ║
- ╚═════════════════╧════════════╝╚═════════════════╧════════════╝
-
-
-)"));
+  EXPECT_TRUE(f.Shows(Rows(1, 24), DefaultCommonScreen(), kDefaultCommonLegend));
 }
 
 // Each screen from the Screen menu: its title, its first rows, the first field highlighted.
@@ -71,7 +47,7 @@ TEST_F(ScreenWalk, EveryScreenOpensFromTheScreenMenu) {
   struct Case {
     const char* hot_key;
     std::string path;
-    std::string_view rows;  // rows 2 to 9: the menus gone, the frame, the first data rows
+    std::string rows;  // rows 2 to 9: the menus gone, the frame, the first data rows
   };
   const Case cases[] = {
       {"U", "62", R"(
@@ -124,23 +100,15 @@ TEST_F(ScreenWalk, EveryScreenOpensFromTheScreenMenu) {
 
 
 )"},
-      {"C", "61", R"(
-
-
- ╔[Common]═════════╤════════════╗╔═════════════════╤════════════╗
- ║ ITEM            │            ║║ ITEM            │            ║
- ╠═════════════════╪════════════╣╠═════════════════╪════════════╣
- ║ Tx meter        │ {70: RF       } ║║ Indication type │  FREQUENCY ║
- ║ Tx power select │ low,mid,hi ║║ Narrow filter   │  OFF       ║
- ║ Mode sel on 2182│  DISABLE   ║║ FSK shift   [Hz]│  170       ║
-)"},
+      {"C", "61", DefaultCommonRows(2, 9)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     Keys({keys::kEsc, "S", c.hot_key});
     Run();
     EXPECT_EQ(Path(), c.path);
-    EXPECT_TRUE(Shows(Rows(2, 9), c.rows));
+    // Every screen waits as the Common screen does: the first field in 0 on 7, no cursor.
+    EXPECT_TRUE(f.Shows(Rows(2, 9), c.rows, kDefaultCommonLegend));
   }
 }
 

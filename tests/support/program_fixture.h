@@ -41,8 +41,8 @@ struct ProgramFixture {
   std::string Text(int row, int column, int length) const { return program.screen.TextAt(row, column, length); }
   int Attr(int row, int column) const { return program.screen.AttrAt(row, column); }
   // A block of the screen, text and attributes, as support/screen_expect.h writes it.
-  ::testing::AssertionResult Shows(Block block, std::string_view expected) const {
-    return ScreenShows(program.screen, block, expected);
+  ::testing::AssertionResult Shows(Block block, std::string_view expected, std::string_view legend = "") const {
+    return ScreenShows(program.screen, block, expected, legend);
   }
 
   // Keys the user presses while the program waits, in order.
