@@ -7,9 +7,9 @@
 
 #include "core/program.h"
 #include "menus/message_line.h"
-#include "platform/test_platform.h"
 #include "screens/screen_access.h"
 #include "support/screen_expect.h"
+#include "support/test_platform.h"
 
 namespace zt::testing {
 
