@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "batch/commands.h"
-#include "platform/test_platform.h"
+#include "support/test_platform.h"
 
 extern char** environ;
 

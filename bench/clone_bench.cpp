@@ -20,7 +20,7 @@
 #include "platform/cpu_time.h"
 #include "platform/paced_line.h"
 #include "platform/posix_serial.h"
-#include "platform/test_platform.h"
+#include "support/test_platform.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "platform/test_platform.h"
+#include "support/test_platform.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "app/startup.h"
 #include "core/program_exit.h"
 #include "platform/program_signals.h"
-#include "platform/real_platform.h"
+#include "terminal/real_platform.h"
 
 int main(int argc, char** argv) {
   zt::RealPlatform real(argc > 0 ? argv[0] : nullptr);

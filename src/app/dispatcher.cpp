@@ -19,7 +19,6 @@
 #include "menus/notice.h"
 #include "platform/platform.h"
 #include "platform/screen_size.h"
-#include "platform/terminal_console.h"
 #include "radio/image_check.h"
 #include "screens/print_sheet.h"
 #include "screens/program_radio.h"

@@ -18,6 +18,7 @@
 #include "radio/image_check.h"
 #include "screens/program_radio.h"
 #include "screens/screen_access.h"
+#include "zt5307/version.h"
 
 namespace zt {
 

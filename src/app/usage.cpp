@@ -1,5 +1,7 @@
 #include "app/usage.h"
 
+#include "zt5307/version.h"
+
 namespace zt {
 
 std::vector<std::string> UsageText() {

@@ -34,14 +34,14 @@ constexpr std::array<char32_t, 128> kHighGlyphs = {
 // Nearest ASCII characters of codes 0-31 and 128-255.
 constexpr char kControlAscii[] = " oo****o*o******><|!PS_|^v><L-^v";
 constexpr char kHighAscii[] =
-    "CueaaaaceeeiiiAA"    // 128
-    "EaAooouuyOUcLYPf"    // 144
+    "CueaaaaceeeiiiAA"   // 128
+    "EaAooouuyOUcLYPf"   // 144
     "aiounNao?--?\?!<>"  // 160
-    "###|+++++++|++++"    // 176
-    "++++-+++++++=+++"    // 192
-    "+++++++++++#####"    // 208
-    "aBGpSsutFOOd8fen"    // 224
-    "=+><()/~o..vn2# ";   // 240
+    "###|+++++++|++++"   // 176
+    "++++-+++++++=+++"   // 192
+    "+++++++++++#####"   // 208
+    "aBGpSsutFOOd8fen"   // 224
+    "=+><()/~o..vn2# ";  // 240
 static_assert(sizeof(kControlAscii) == 33 && sizeof(kHighAscii) == 129);
 
 // Codes drawn by each letter of the VT100 line-drawing set.

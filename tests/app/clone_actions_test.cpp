@@ -9,7 +9,6 @@
 
 #include "app/dispatcher.h"
 #include "app/program_clone.h"
-#include "clone/fake_line.h"
 #include "clone/simulated_radio.h"
 #include "core/text.h"
 #include "menus/menus.h"
@@ -17,6 +16,7 @@
 #include "radio/image_check.h"
 #include "radio/radio_fixture.h"
 #include "screens/program_radio.h"
+#include "support/fake_line.h"
 #include "support/program_fixture.h"
 
 namespace zt::testing {

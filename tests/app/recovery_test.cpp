@@ -12,9 +12,9 @@
 #include "app/dispatcher.h"
 #include "app/program_clone.h"
 #include "app/startup.h"
-#include "files/temp_tree.h"
 #include "platform/console.h"
 #include "support/program_fixture.h"
+#include "support/temp_tree.h"
 
 namespace zt {
 namespace {

@@ -14,11 +14,12 @@
 #include "clone/clone_file.h"
 #include "core/program_exit.h"
 #include "core/text.h"
-#include "files/temp_tree.h"
 #include "platform/console.h"
 #include "platform/platform.h"
 #include "support/default_common_screen.h"
 #include "support/program_fixture.h"
+#include "support/temp_tree.h"
+#include "zt5307/version.h"
 
 namespace zt {
 namespace {

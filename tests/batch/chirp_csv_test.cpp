@@ -9,8 +9,8 @@
 #include <optional>
 #include <sstream>
 
+#include "batch/batch_fixture.h"
 #include "batch/commands.h"
-#include "support/batch_fixture.h"
 
 namespace zt::testing {
 namespace {

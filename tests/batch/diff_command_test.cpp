@@ -3,8 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "batch/batch_fixture.h"
 #include "batch/commands.h"
-#include "support/batch_fixture.h"
 
 namespace zt::testing {
 namespace {

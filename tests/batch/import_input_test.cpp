@@ -3,8 +3,8 @@
 // from the file that reaches the messages only with its control characters made visible.
 #include <gtest/gtest.h>
 
+#include "batch/batch_fixture.h"
 #include "batch/commands.h"
-#include "support/batch_fixture.h"
 
 namespace zt::testing {
 namespace {

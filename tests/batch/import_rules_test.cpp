@@ -4,8 +4,8 @@
 
 #include <functional>
 
+#include "batch/batch_fixture.h"
 #include "batch/commands.h"
-#include "support/batch_fixture.h"
 
 namespace zt::testing {
 namespace {

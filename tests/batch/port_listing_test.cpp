@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "batch/batch_fixture.h"
 #include "batch/commands.h"
 #include "batch/port_lines.h"
 #include "platform/serial_devices.h"
-#include "support/batch_fixture.h"
 
 namespace zt::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "platform/test_platform.h"
+#include "support/test_platform.h"
 
 namespace zt::batch {
 namespace {

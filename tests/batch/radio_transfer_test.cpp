@@ -2,12 +2,12 @@
 // complete read, an illegal image is never sent, and every failure names the device.
 #include <gtest/gtest.h>
 
+#include "batch/batch_fixture.h"
 #include "batch/commands.h"
 #include "clone/clone_frames.h"
-#include "clone/fake_line.h"
 #include "clone/simulated_radio.h"
 #include "platform/console.h"
-#include "support/batch_fixture.h"
+#include "support/fake_line.h"
 
 namespace zt::testing {
 namespace {

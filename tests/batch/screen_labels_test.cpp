@@ -6,8 +6,8 @@
 #include <set>
 #include <tuple>
 
+#include "batch/batch_fixture.h"
 #include "batch/commands.h"
-#include "support/batch_fixture.h"
 
 namespace zt::batch {
 namespace {

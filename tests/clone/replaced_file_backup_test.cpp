@@ -6,8 +6,8 @@
 #include "clone/clone_context.h"
 #include "clone/clone_file.h"
 #include "core/memory_image.h"
-#include "files/temp_tree.h"
-#include "platform/test_platform.h"
+#include "support/temp_tree.h"
+#include "support/test_platform.h"
 
 namespace zt {
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "files/drives.h"
-#include "files/temp_tree.h"
 #include "platform/platform.h"
 #include "support/program_fixture.h"
+#include "support/temp_tree.h"
 
 namespace zt {
 namespace {

@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "files/temp_tree.h"
 #include "support/program_fixture.h"
+#include "support/temp_tree.h"
 
 namespace zt {
 namespace {

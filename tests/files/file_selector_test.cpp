@@ -6,9 +6,9 @@
 
 #include "core/text.h"
 #include "files/drives.h"
-#include "files/temp_tree.h"
 #include "platform/console.h"
 #include "support/program_fixture.h"
+#include "support/temp_tree.h"
 
 namespace zt {
 namespace {

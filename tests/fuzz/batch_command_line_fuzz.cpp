@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "batch_command_line.h"
-#include "platform/test_platform.h"
+#include "support/test_platform.h"
 
 namespace {
 

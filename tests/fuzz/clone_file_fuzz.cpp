@@ -12,7 +12,7 @@
 #include "clone/clone_file.h"
 #include "core/program.h"
 #include "menus/message_line.h"
-#include "platform/test_platform.h"
+#include "support/test_platform.h"
 
 namespace {
 

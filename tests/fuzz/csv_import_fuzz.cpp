@@ -15,8 +15,8 @@
 #include "batch/radio_image.h"
 #include "batch/user_channels.h"
 #include "core/command_codes.h"
-#include "platform/test_platform.h"
 #include "radio/field_directory.h"
+#include "support/test_platform.h"
 
 namespace {
 

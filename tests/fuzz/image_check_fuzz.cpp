@@ -9,11 +9,11 @@
 
 #include "core/program.h"
 #include "data/radio_layout.h"
-#include "platform/test_platform.h"
 #include "radio/field_directory.h"
 #include "radio/field_text.h"
 #include "radio/image_check.h"
 #include "screens/program_radio.h"
+#include "support/test_platform.h"
 
 namespace {
 

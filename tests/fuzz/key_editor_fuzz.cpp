@@ -31,11 +31,11 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "clone/fake_line.h"
 #include "clone/simulated_radio.h"
 #include "core/program_exit.h"
 #include "platform/console.h"
-#include "platform/test_platform.h"
+#include "support/fake_line.h"
+#include "support/test_platform.h"
 
 #ifndef ZT5307_SOURCE_DIR
 #error "the fuzz target needs the source folder for the default image"

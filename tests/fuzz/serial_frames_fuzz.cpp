@@ -15,10 +15,10 @@
 #include "app/program_clone.h"
 #include "clone/clone_frames.h"
 #include "clone/clone_transfer.h"
-#include "clone/fake_line.h"
 #include "core/program.h"
 #include "menus/message_line.h"
-#include "platform/test_platform.h"
+#include "support/fake_line.h"
+#include "support/test_platform.h"
 
 namespace {
 

@@ -12,7 +12,7 @@ namespace {
 
 using testing::AllCells;
 using testing::HelpWindowText;
-using testing::ProgramFixture;
+using ProgramFixture = testing::BareProgramFixture;  // the menus need no screens
 
 struct MenuHelpCase {
   const char* path;

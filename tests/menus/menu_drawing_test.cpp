@@ -9,7 +9,7 @@
 namespace zt {
 namespace {
 
-using testing::ProgramFixture;
+using ProgramFixture = testing::BareProgramFixture;  // the menus need no screens
 using testing::Rows;
 
 struct Drawing : ProgramFixture {

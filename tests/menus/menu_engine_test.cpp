@@ -13,7 +13,7 @@
 namespace zt {
 namespace {
 
-using testing::ProgramFixture;
+using ProgramFixture = testing::BareProgramFixture;  // the menus need no screens
 
 struct Engine : ProgramFixture {
   Engine() {

@@ -18,7 +18,7 @@
 namespace zt {
 namespace {
 
-using testing::ProgramFixture;
+using ProgramFixture = testing::BareProgramFixture;  // the menus need no screens
 
 struct LoadedMenus : ProgramFixture {
   LoadedMenus() { LoadMenus(program); }

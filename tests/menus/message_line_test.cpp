@@ -8,7 +8,7 @@
 namespace zt {
 namespace {
 
-using testing::ProgramFixture;
+using ProgramFixture = testing::BareProgramFixture;  // the menus need no screens
 using testing::Rows;
 
 TEST(ErrorTable, HoldsTheSystemsOwnTexts) {

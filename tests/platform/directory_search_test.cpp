@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include "core/text.h"
-#include "files/temp_tree.h"
 #include "platform/dos_paths.h"
+#include "support/temp_tree.h"
 
 namespace zt {
 namespace {

@@ -11,9 +11,9 @@
 #include <cstring>
 #include <filesystem>
 
-#include "files/temp_tree.h"
 #include "platform/file_system.h"
-#include "platform/test_platform.h"
+#include "support/temp_tree.h"
+#include "support/test_platform.h"
 
 namespace zt {
 namespace {

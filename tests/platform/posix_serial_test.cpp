@@ -7,14 +7,11 @@
 
 #include <numeric>
 
-#include "app/program_clone.h"
-#include "core/program.h"
-#include "files/temp_tree.h"
-#include "menus/message_line.h"
 #include "platform/open_file.h"
 #include "platform/platform.h"
-#include "platform/pseudo_terminal.h"
-#include "platform/test_platform.h"
+#include "support/pseudo_terminal.h"
+#include "support/temp_tree.h"
+#include "support/test_platform.h"
 
 namespace zt {
 namespace {
@@ -210,15 +207,6 @@ TEST(PosixSerialPort, ADeviceWithoutPermissionIsReportedAsSuch) {
     std::unique_ptr<SerialPort> port;
     EXPECT_EQ(ports.Open("COM1: 4800,N,8,1", port), 70);
     EXPECT_FALSE(port);
-
-    // The editor's PC <- TR on that port says so in the message line.
-    Platform platform{test.console, test.clock, ports, test.printer, test.shell, test.platform.environment, "", ""};
-    Program program(platform);
-    LoadErrorMessageTable(program.errors);
-    program.image.LoadMemoryMap(program.map);
-    EXPECT_EQ(TransferWithRadio(program, CloneMode::kRead), 70);
-    ShowFileName(program);
-    EXPECT_EQ(program.screen.TextAt(25, 1, 23), "ERROR: Permisson denied");
   }));
 }
 

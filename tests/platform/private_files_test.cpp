@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "files/temp_tree.h"
-#include "platform/test_platform.h"
+#include "support/temp_tree.h"
+#include "support/test_platform.h"
 
 namespace zt {
 namespace {

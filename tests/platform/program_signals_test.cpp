@@ -11,11 +11,11 @@
 #include <string>
 
 #include "core/error_numbers.h"
-#include "files/temp_tree.h"
 #include "platform/atomic_file.h"
 #include "platform/os_errors.h"
 #include "platform/signal_kinds.h"
 #include "platform/write_all.h"
+#include "support/temp_tree.h"
 
 namespace zt {
 namespace {

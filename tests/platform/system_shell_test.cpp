@@ -4,7 +4,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
-#include "files/temp_tree.h"
+#include "support/temp_tree.h"
 
 namespace zt {
 namespace {

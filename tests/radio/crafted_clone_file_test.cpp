@@ -8,9 +8,9 @@
 
 #include "clone/clone_context.h"
 #include "clone/clone_file.h"
-#include "files/temp_tree.h"
 #include "radio/image_check.h"
 #include "radio_fixture.h"
+#include "support/temp_tree.h"
 
 namespace zt::testing {
 namespace {

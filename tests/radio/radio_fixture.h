@@ -10,9 +10,9 @@
 #include "core/memory_image.h"
 #include "core/radio_state.h"
 #include "core/settings.h"
-#include "platform/test_platform.h"
 #include "radio/field_directory.h"
 #include "radio/radio_memory.h"
+#include "support/test_platform.h"
 
 namespace zt::testing {
 

@@ -10,11 +10,11 @@
 #include "core/program.h"
 #include "core/screen_state.h"
 #include "menus/message_line.h"
-#include "platform/test_platform.h"
+#include "screens/sample_image.h"
 #include "screens/screen_access.h"
 #include "support/program_fixture.h"
-#include "support/sample_image.h"
 #include "support/screen_expect.h"
+#include "support/test_platform.h"
 
 namespace zt::testing {
 

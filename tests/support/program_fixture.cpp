@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "app/dispatcher.h"
 #include "core/text.h"
 
 namespace zt::testing {
@@ -17,13 +16,6 @@ StateFolder::StateFolder() {
 StateFolder::~StateFolder() {
   std::error_code ignored;
   if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-}
-
-void ProgramFixture::RunUntilKeysUsed() {
-  try {
-    for (;;) Dispatch(program);
-  } catch (const KeysExhausted&) {
-  }
 }
 
 std::string ScreenDump(const TextScreen& screen) {

@@ -7,9 +7,9 @@
 
 #include "core/program.h"
 #include "menus/message_line.h"
-#include "platform/test_platform.h"
 #include "screens/screen_access.h"
 #include "support/screen_expect.h"
+#include "support/test_platform.h"
 
 namespace zt::testing {
 
@@ -27,11 +27,12 @@ class StateFolder {
   std::string path_;
 };
 
-struct ProgramFixture {
-  ProgramFixture() : program(test.platform) {
+// A fresh program without the screens' templates: what the menus need, and all a test of
+// a layer below the screens may link.
+struct BareProgramFixture {
+  BareProgramFixture() : program(test.platform) {
     test.platform.environment["XDG_STATE_HOME"] = state.Path();
     LoadErrorMessageTable(program.errors);
-    LoadScreenTemplates(program);
   }
   StateFolder state;
   TestPlatform test;
@@ -49,8 +50,15 @@ struct ProgramFixture {
   void Keys(std::initializer_list<std::string> keys) {
     for (const std::string& key : keys) test.console.Type(key);
   }
+};
+
+// The program with its screens loaded from their templates, as start-up leaves it.
+struct ProgramFixture : BareProgramFixture {
+  ProgramFixture() { LoadScreenTemplates(program); }
+
   // The main loop until the key script is used up: the screen is then as the user sees it
-  // while the program waits for the next key.
+  // while the program waits for the next key. Defined with the application's tests, which
+  // alone link the main loop.
   void RunUntilKeysUsed();
 };
 

@@ -6,6 +6,7 @@
 
 #include "batch/commands.h"
 #include "core/text.h"
+#include "zt5307/version.h"
 
 namespace zt::batch {
 

@@ -1,7 +1,7 @@
 #include "batch_platform.h"
 
 #include "core/error_numbers.h"
-#include "platform/real_platform.h"
+#include "platform/running_program.h"
 
 namespace zt::batch {
 

@@ -22,9 +22,9 @@
 #include "core/radio_state.h"
 #include "core/settings.h"
 #include "memory_table.h"
-#include "platform/test_platform.h"
 #include "radio/image_check.h"
 #include "radio/radio_memory.h"
+#include "support/test_platform.h"
 
 namespace {
 

@@ -9,10 +9,11 @@
 #include "clone/simulated_radio.h"
 #include "platform/paced_line.h"
 #include "platform/program_signals.h"
-#include "platform/real_platform.h"
+#include "platform/running_program.h"
 #include "platform/stop_signals.h"
 #include "radiosim_memory_file.h"
 #include "radiosim_options.h"
+#include "zt5307/version.h"
 
 namespace {
 

@@ -1,8 +1,10 @@
 #include "radiosim_options.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
-#include <iterator>
+#include <functional>
+#include <map>
 
 #include "platform/raw_line.h"
 
@@ -21,87 +23,95 @@ bool ParseNumber(const std::string& text, int low, int high, int& value) {
   return value >= low && value <= high;
 }
 
+// An option whose value is a number from `low` to `high`.
+struct NumberOption {
+  int low;
+  int high;
+  int* value;
+};
+
 }  // namespace
 
 std::string ParseOptions(const std::vector<std::string>& args, Options& options) {
   Options parsed;
+  CLI::App app{"", "zt5307-radiosim"};
+  // The help and the version are the simulator's own (HelpText, main).
+  app.set_help_flag();
+  app.allow_extras();
+  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+
+  // Flags take no value: --silent=yes is a mistake, not a yes.
+  const auto flag = [&](const std::string& names, bool& value) {
+    return app.add_flag(names, value)->disable_flag_override();
+  };
+  flag("-h,--help", parsed.help);
+  flag("--version", parsed.version);
+  flag("-p,--paced", parsed.paced);
+  flag("-q,--quiet", parsed.quiet);
+  flag("-v,--verbose", parsed.verbose);
+  flag("--no-end-frame", parsed.faults.no_end_frame);
+  flag("--silent", parsed.faults.silent);
+
+  // Values are read as text and checked below in the order they were given, so the first
+  // mistake on the line is the one reported.
+  std::map<const CLI::Option*, NumberOption> numbers;
+  std::map<const CLI::Option*, std::pair<std::string*, std::string>> texts;
+  const auto text = [&](const std::string& names, std::string& value, const std::string& what) {
+    texts[app.add_option(names, value)] = {&value, what};
+  };
+  text("-d,--device", parsed.device, "a device path");
+  text("-l,--log", parsed.log_file, "a file name");
+  std::string ignored;
+  const auto number = [&](const std::string& names, int low, int high, int& value) {
+    numbers[app.add_option(names, ignored)] = {low, high, &value};
+  };
+  number("-s,--speed", 50, 230400, parsed.speed);
+  number("--bad-checksum", 1, kBlocks, parsed.faults.bad_checksum_block);
+  number("--end-after", 1, kBlocks - 1, parsed.faults.end_after_block);
+  number("--bad-address", 1, kBlocks, parsed.faults.bad_address_block);
+  number("--bad-echo", 0, kBlocks + 1, parsed.faults.bad_echo_frame);
+  number("--noise", 0, kBlocks + 1, parsed.faults.noise_before_frame);
+  number("--silent-after", 1, kBlocks, parsed.faults.silent_after_block);
+
   std::vector<std::string> files;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string arg = args[i];
-    std::string value;
-    bool has_value = false;
-    // --name=value as well as --name value
-    if (arg.rfind("--", 0) == 0 && arg.find('=') != std::string::npos) {
-      value = arg.substr(arg.find('=') + 1);
-      arg = arg.substr(0, arg.find('='));
-      has_value = true;
-    }
-    auto take_value = [&](std::string& out) {
-      if (has_value) {
-        out = value;
-        return true;
+  app.add_option("clonefile", files);
+
+  try {
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    app.parse(reversed);
+  } catch (const CLI::ParseError& error) {
+    // A value missing or given to a flag: said as for every other mistake, by the option's name.
+    const std::string what = error.what();
+    std::string name = what.substr(0, what.find_first_of(": "));
+    if (name.rfind('-', 0) != 0) name = "--" + name;
+    const CLI::Option* option = app.get_option_no_throw(name);
+    if (option == nullptr) return what;
+    name = option->get_name();
+    if (auto it = texts.find(option); it != texts.end()) return "option " + name + " needs " + it->second.second;
+    if (numbers.count(option) != 0) return "option " + name + " needs a number";
+    if (option->get_expected_min() == 0) return "option " + name + " takes no value";
+    return what;
+  }
+  for (const std::string& extra : app.remaining()) {
+    if (extra != "--") return "unknown option " + extra;
+  }
+
+  for (const CLI::Option* given : app.parse_order()) {
+    const std::string name = given->get_name();
+    if (auto it = texts.find(given); it != texts.end()) {
+      if (it->second.first->empty()) return "option " + name + " needs " + it->second.second;
+    } else if (auto found = numbers.find(given); found != numbers.end()) {
+      const NumberOption& option = found->second;
+      for (const std::string& value : given->results()) {
+        if (!ParseNumber(value, option.low, option.high, *option.value)) {
+          return "option " + name + ": '" + value + "' is not a number from " + std::to_string(option.low) + " to " +
+                 std::to_string(option.high);
+        }
       }
-      if (i + 1 >= args.size()) return false;
-      out = args[++i];
-      return true;
-    };
-    auto take_number = [&](int low, int high, int& out) -> std::string {
-      std::string text;
-      if (!take_value(text)) return "option " + arg + " needs a number";
-      if (!ParseNumber(text, low, high, out)) {
-        return "option " + arg + ": '" + text + "' is not a number from " + std::to_string(low) + " to " +
-               std::to_string(high);
+      if (option.value == &parsed.speed && !SupportedSpeed(parsed.speed)) {
+        return "speed " + std::to_string(parsed.speed) + " is not supported";
       }
-      return "";
-    };
-    std::string error;
-    static const char* const kFlags[] = {"--help",    "--version",      "--paced", "--quiet",
-                                         "--verbose", "--no-end-frame", "--silent"};
-    if (has_value && std::find(std::begin(kFlags), std::end(kFlags), arg) != std::end(kFlags)) {
-      error = "option " + arg + " takes no value";
-    } else if (arg == "-h" || arg == "--help") {
-      parsed.help = true;
-    } else if (arg == "--version") {
-      parsed.version = true;
-    } else if (arg == "-d" || arg == "--device") {
-      if (!take_value(parsed.device) || parsed.device.empty()) error = "option " + arg + " needs a device path";
-    } else if (arg == "-s" || arg == "--speed") {
-      error = take_number(50, 230400, parsed.speed);
-      if (error.empty() && !SupportedSpeed(parsed.speed))
-        error = "speed " + std::to_string(parsed.speed) + " is not supported";
-    } else if (arg == "-p" || arg == "--paced") {
-      parsed.paced = true;
-    } else if (arg == "-q" || arg == "--quiet") {
-      parsed.quiet = true;
-    } else if (arg == "-v" || arg == "--verbose") {
-      parsed.verbose = true;
-    } else if (arg == "-l" || arg == "--log") {
-      if (!take_value(parsed.log_file) || parsed.log_file.empty()) error = "option " + arg + " needs a file name";
-    } else if (arg == "--no-end-frame") {
-      parsed.faults.no_end_frame = true;
-    } else if (arg == "--bad-checksum") {
-      error = take_number(1, kBlocks, parsed.faults.bad_checksum_block);
-    } else if (arg == "--end-after") {
-      error = take_number(1, kBlocks - 1, parsed.faults.end_after_block);
-    } else if (arg == "--bad-address") {
-      error = take_number(1, kBlocks, parsed.faults.bad_address_block);
-    } else if (arg == "--bad-echo") {
-      error = take_number(0, kBlocks + 1, parsed.faults.bad_echo_frame);
-    } else if (arg == "--noise") {
-      error = take_number(0, kBlocks + 1, parsed.faults.noise_before_frame);
-    } else if (arg == "--silent") {
-      parsed.faults.silent = true;
-    } else if (arg == "--silent-after") {
-      error = take_number(1, kBlocks, parsed.faults.silent_after_block);
-    } else if (arg == "--") {
-      files.insert(files.end(), args.begin() + static_cast<long>(i) + 1, args.end());
-      break;
-    } else if (!arg.empty() && arg[0] == '-') {
-      error = "unknown option " + arg;
-    } else {
-      files.push_back(arg);
     }
-    if (!error.empty()) return error;
   }
   if (files.size() > 1) return "only one clone file may be given";
   if (!files.empty()) parsed.memory_file = files.front();

@@ -35,17 +35,20 @@ void Mutate(std::vector<std::uint8_t>& data, std::mt19937& rng) {
         if (n) data[rng() % n] = static_cast<std::uint8_t>(rng());
         break;
       case 2:  // insert bytes
-        data.insert(data.begin() + static_cast<long>(n ? rng() % (n + 1) : 0), 1 + rng() % 4, static_cast<std::uint8_t>(rng()));
+        data.insert(data.begin() + static_cast<long>(n ? rng() % (n + 1) : 0), 1 + rng() % 4,
+                    static_cast<std::uint8_t>(rng()));
         break;
       case 3:  // erase a stretch
         if (n) {
           const std::size_t at = rng() % n;
-          data.erase(data.begin() + static_cast<long>(at), data.begin() + static_cast<long>(std::min(n, at + 1 + rng() % 16)));
+          data.erase(data.begin() + static_cast<long>(at),
+                     data.begin() + static_cast<long>(std::min(n, at + 1 + rng() % 16)));
         }
         break;
       case 4:  // interesting byte
         if (n) {
-          static const std::uint8_t kInteresting[] = {0x00, 0xFF, 0x7F, 0x80, 0x0D, 0x0A, 0xFE, 0xFD, 0x99, 0x9A, '0', 'F', ' '};
+          static const std::uint8_t kInteresting[] = {0x00, 0xFF, 0x7F, 0x80, 0x0D, 0x0A, 0xFE,
+                                                      0xFD, 0x99, 0x9A, '0',  'F',  ' '};
           data[rng() % n] = kInteresting[rng() % sizeof kInteresting];
         }
         break;
@@ -53,7 +56,8 @@ void Mutate(std::vector<std::uint8_t>& data, std::mt19937& rng) {
         if (n) {
           const std::size_t at = rng() % n;
           const std::size_t len = std::min(n - at, static_cast<std::size_t>(1 + rng() % 32));
-          std::vector<std::uint8_t> piece(data.begin() + static_cast<long>(at), data.begin() + static_cast<long>(at + len));
+          std::vector<std::uint8_t> piece(data.begin() + static_cast<long>(at),
+                                          data.begin() + static_cast<long>(at + len));
           data.insert(data.begin() + static_cast<long>(rng() % (n + 1)), piece.begin(), piece.end());
         }
         break;

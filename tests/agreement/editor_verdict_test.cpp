@@ -6,10 +6,10 @@
 #include <filesystem>
 
 #include "app/program_clone.h"
+#include "batch/batch_fixture.h"
 #include "batch/commands.h"
 #include "radio/image_check.h"
 #include "screens/program_radio.h"
-#include "support/batch_fixture.h"
 #include "support/program_fixture.h"
 
 namespace zt::testing {

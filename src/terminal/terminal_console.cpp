@@ -1,4 +1,4 @@
-#include "platform/terminal_console.h"
+#include "terminal/terminal_console.h"
 
 #define NCURSES_NOMACROS 1
 #define NCURSES_WIDECHAR 1
@@ -24,9 +24,9 @@
 #include "platform/key_decoder.h"
 #include "platform/paste_reader.h"
 #include "platform/size_notice.h"
-#include "platform/terminal_caps.h"
 #include "platform/terminal_signals.h"
 #include "platform/write_all.h"
+#include "terminal/terminal_caps.h"
 
 namespace zt {
 namespace {

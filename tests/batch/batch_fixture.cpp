@@ -1,4 +1,4 @@
-#include "support/batch_fixture.h"
+#include "batch/batch_fixture.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "platform/terminal_caps.h"
+#include "terminal/terminal_caps.h"
 
 #define NCURSES_NOMACROS 1
 #include <curses.h>

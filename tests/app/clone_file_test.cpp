@@ -12,8 +12,8 @@
 
 #include "app/program_clone.h"
 #include "clone/clone_context.h"
-#include "files/temp_tree.h"
 #include "support/program_fixture.h"
+#include "support/temp_tree.h"
 
 namespace zt {
 namespace {

@@ -1,4 +1,4 @@
-// The platform of the running process: its terminal, clock, serial ports, printer and shell,
+// The platform of the running editor: its terminal, clock, serial ports, printer and shell,
 // its environment, its own path and the folder of its installed data.
 #pragma once
 
@@ -7,7 +7,7 @@
 #include "platform/posix_serial.h"
 #include "platform/system_printer.h"
 #include "platform/system_shell.h"
-#include "platform/terminal_console.h"
+#include "terminal/terminal_console.h"
 
 namespace zt {
 
@@ -31,13 +31,6 @@ class RealPlatform {
   Platform platform_;
 };
 
-// The process environment as a map (a later duplicate of a name replaces an earlier one).
-std::map<std::string, std::string> ProcessEnvironment();
-// The full path of the running program.
-std::string RunningProgramPath(const char* argv0);
-// The folder of the installed data: <prefix>/share/zt5307 beside the <prefix>/bin the program
-// runs from, so an installation moved elsewhere still finds it; else the configured one.
-std::string InstalledDataDirectory(const std::string& program_path);
 // The terminal settings that the environment asks for: NO_COLOR, the locale's character set.
 TerminalOptions TerminalOptionsFromEnvironment(const std::map<std::string, std::string>& environment);
 

@@ -9,8 +9,8 @@
 
 #include "batch/invocation.h"
 #include "core/memory_image.h"
-#include "files/temp_tree.h"
-#include "platform/test_platform.h"
+#include "support/temp_tree.h"
+#include "support/test_platform.h"
 
 namespace zt::testing {
 

@@ -9,13 +9,13 @@
 #include "clone/clone_file.h"
 #include "core/text.h"
 #include "files/drives.h"
-#include "files/temp_tree.h"
 #include "menus/menus.h"
 #include "platform/console.h"
 #include "radio/image_check.h"
 #include "screens/program_radio.h"
 #include "screens/screen_access.h"
 #include "support/program_fixture.h"
+#include "support/temp_tree.h"
 
 namespace zt {
 namespace {

@@ -8,11 +8,11 @@
 #include "app/program_clone.h"
 #include "clone/clone_file.h"
 #include "core/text.h"
-#include "files/temp_tree.h"
 #include "radio/field_text.h"
 #include "radio/image_check.h"
 #include "screens/program_radio.h"
 #include "support/program_fixture.h"
+#include "support/temp_tree.h"
 
 namespace zt {
 namespace {

@@ -1,4 +1,4 @@
-#include "support/sample_image.h"
+#include "screens/sample_image.h"
 
 #include <cstdint>
 #include <string>

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "files/temp_tree.h"
 #include "platform/console.h"
 #include "radio/field_directory.h"
 #include "screens/screen_access.h"
 #include "support/program_fixture.h"
+#include "support/temp_tree.h"
 
 namespace zt::testing {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "core/memory_image.h"
 #include "platform/paced_line.h"
-#include "platform/test_platform.h"
+#include "support/test_platform.h"
 
 namespace zt::testing {
 

@@ -9,10 +9,10 @@
 
 #include "app/program_clone.h"
 #include "clone/clone_context.h"
-#include "clone/fake_line.h"
 #include "clone/simulated_radio.h"
 #include "core/text.h"
 #include "platform/console.h"
+#include "support/fake_line.h"
 #include "support/program_fixture.h"
 
 namespace zt::testing {
