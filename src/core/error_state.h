@@ -12,9 +12,9 @@
 namespace zt {
 
 struct ErrorState {
-  int error_status = 0;                         // 0: none; only values above 0 are ever shown
-  int message_pending = 0;                      // the error number on show in the message line
-  std::array<std::string, 85> message_table{};  // texts 0 to 84, read at start-up
+  int error_status = 0;                                                 // 0: none; only values above 0 are ever shown
+  int message_pending = 0;                                              // the error number on show in the message line
+  std::array<std::string, err::kAllErrors.back() + 1> message_table{};  // texts 0 to 84, read at start-up
   // Words shown after "ERROR: " instead of the number's text, until the error on show is gone:
   // why a typed value was not stored and what would be.
   std::string reason;
