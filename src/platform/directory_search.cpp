@@ -42,7 +42,9 @@ bool Glob(const std::string& name, const std::string& pattern) {
   return p == pattern.size();
 }
 
-int DirectoryError(int e) { return (e == ENOENT || e == ENOTDIR) ? 76 : ErrorNumberFromErrno(e); }
+err::ErrorCode DirectoryError(int e) {
+  return (e == ENOENT || e == ENOTDIR) ? err::kPathNotFound : ErrorNumberFromErrno(e);
+}
 
 bool Exists(const std::string& path) {
   struct stat st {};
@@ -61,13 +63,13 @@ bool MatchesPattern(const std::string& name, const std::string& pattern) {
   return false;
 }
 
-int SearchDirectory(const std::string& directory, std::vector<DirectoryEntry>& entries) {
+err::ErrorCode SearchDirectory(const std::string& directory, std::vector<DirectoryEntry>& entries) {
   entries.clear();
   const std::string base = directory.empty() ? "." : directory;
   DIR* dir = opendir(base.c_str());
   if (dir == nullptr) return DirectoryError(errno);
   const std::string prefix = base.back() == '/' ? base : base + "/";
-  int status = 0;
+  err::ErrorCode status = err::kNone;
   for (;;) {
     errno = 0;
     const dirent* item = readdir(dir);

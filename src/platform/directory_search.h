@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/error_numbers.h"
+
 namespace zt {
 
 struct DirectoryEntry {
@@ -19,7 +21,7 @@ struct DirectoryEntry {
 // "..", in the order the system's directory reading gives them (not sorted); other kinds of
 // entries (devices, pipes, sockets) are left out, and a symbolic link counts as what it points
 // to. 0 or an error number (76 when the directory does not exist, 70 when it may not be read).
-int SearchDirectory(const std::string& directory, std::vector<DirectoryEntry>& entries);
+err::ErrorCode SearchDirectory(const std::string& directory, std::vector<DirectoryEntry>& entries);
 
 // True when `name` matches `pattern`, letter case ignored: "*" stands for any run of characters,
 // "?" for any one. As on DOS, a pattern ending in ".*" also matches a name without a ".", and one

@@ -11,19 +11,19 @@
 
 namespace zt {
 
-int CurrentDirectory(std::string& directory) {
+err::ErrorCode CurrentDirectory(std::string& directory) {
   std::vector<char> buffer(4096);
   while (getcwd(buffer.data(), buffer.size()) == nullptr) {
-    if (errno != ERANGE) return errno == ENOENT ? 76 : ErrorNumberFromErrno(errno);
+    if (errno != ERANGE) return errno == ENOENT ? err::kPathNotFound : ErrorNumberFromErrno(errno);
     buffer.resize(buffer.size() * 2);
   }
   directory = buffer.data();
-  return 0;
+  return err::kNone;
 }
 
-int ChangeDirectory(const std::string& directory) {
-  if (chdir(directory.c_str()) == 0) return 0;
-  return errno == ENOENT ? 76 : ErrorNumberFromErrno(errno);
+err::ErrorCode ChangeDirectory(const std::string& directory) {
+  if (chdir(directory.c_str()) == 0) return err::kNone;
+  return errno == ENOENT ? err::kPathNotFound : ErrorNumberFromErrno(errno);
 }
 
 bool FileExists(const std::string& path) {

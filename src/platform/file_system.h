@@ -3,12 +3,14 @@
 
 #include <string>
 
+#include "core/error_numbers.h"
+
 namespace zt {
 
 // The absolute current directory ("/" for the root, no trailing "/"); 0 or an error number.
-int CurrentDirectory(std::string& directory);
+err::ErrorCode CurrentDirectory(std::string& directory);
 // Changes the current directory; 0 or an error number (76 when it does not exist).
-int ChangeDirectory(const std::string& directory);
+err::ErrorCode ChangeDirectory(const std::string& directory);
 // True when the path names an existing file that is not a directory, its elements found
 // whatever their letter case.
 bool FileExists(const std::string& path);

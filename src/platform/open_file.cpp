@@ -42,7 +42,7 @@ bool IsDirectory(const std::string& path) {
 
 // A missing file is 53 when its directory exists, else 76.
 int OpenError(int e, const std::string& path) {
-  if (e == ENOENT) return IsDirectory(FolderOfPath(path)) ? 53 : 76;
+  if (e == ENOENT) return IsDirectory(FolderOfPath(path)) ? err::kFileNotFound : err::kPathNotFound;
   return ErrorNumberFromErrno(e);
 }
 
@@ -121,7 +121,7 @@ bool OpenFile::Fill() {
 OpenFile::Line OpenFile::ReadLine(std::string& line, std::size_t max_length) {
   line.clear();
   if (mode_ != OpenMode::kInput || fd_ < 0) {
-    Fail(52);
+    Fail(err::kBadFileNameOrNumber);
     return Line::kError;
   }
   bool any = false;
@@ -165,7 +165,7 @@ OpenFile::Line OpenFile::ReadLine(std::string& line, std::size_t max_length) {
 }
 
 int OpenFile::Write(std::string_view bytes) {
-  if (mode_ != OpenMode::kOutput && mode_ != OpenMode::kReadWrite) return Fail(52);
+  if (mode_ != OpenMode::kOutput && mode_ != OpenMode::kReadWrite) return Fail(err::kBadFileNameOrNumber);
   if (first_write_error_ != 0) return Fail(first_write_error_);
   if (port_) {
     const int status = port_->Write(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
@@ -179,14 +179,14 @@ int OpenFile::Write(std::string_view bytes) {
 }
 
 int OpenFile::WriteLine(std::string_view text) {
-  if (mode_ != OpenMode::kOutput) return Fail(52);
+  if (mode_ != OpenMode::kOutput) return Fail(err::kBadFileNameOrNumber);
   std::string line(text);
   line += "\r\n";
   return Write(line);
 }
 
 int OpenFile::ReadAvailable(std::vector<std::uint8_t>& out) {
-  if (mode_ != OpenMode::kReadWrite) return Fail(52);
+  if (mode_ != OpenMode::kReadWrite) return Fail(err::kBadFileNameOrNumber);
   if (port_) {
     const int status = port_->ReadAvailable(out);
     return status != 0 ? Fail(status) : 0;
@@ -236,19 +236,19 @@ int OpenFileByMode(Platform& platform, const std::string& name, OpenMode mode, O
   file.last_error_ = 0;
 
   if (IsSerialDevice(name)) {
-    if (mode != OpenMode::kReadWrite) return file.Fail(75);
+    if (mode != OpenMode::kReadWrite) return file.Fail(err::kPathFileAccess);
     std::unique_ptr<SerialPort> port;
     const int status = platform.serial.Open(name, port);
     if (status != 0) return file.Fail(status);
-    if (!port) return file.Fail(68);
+    if (!port) return file.Fail(err::kDeviceUnavailable);
     file.port_ = std::move(port);
     file.mode_ = OpenMode::kReadWrite;
     return 0;
   }
 
   std::string path;
-  if (!ToSystemPath(name, path)) return file.Fail(68);  // a drive other than C:
-  if (path.empty() || path.back() == '/') return file.Fail(path.empty() ? 64 : 75);
+  if (!ToSystemPath(name, path)) return file.Fail(err::kDeviceUnavailable);  // a drive other than C:
+  if (path.empty() || path.back() == '/') return file.Fail(path.empty() ? err::kBadFileName : err::kPathFileAccess);
   if (Upper(LastNameOfPath(path)) == "NUL") path = kNullDevice;
   path = ResolvePathCase(path);
 
@@ -260,7 +260,7 @@ int OpenFileByMode(Platform& platform, const std::string& name, OpenMode mode, O
     struct stat st {};
     if (fstat(fd, &st) != 0 || (!S_ISREG(st.st_mode) && path != kNullDevice)) {
       close(fd);
-      return file.Fail(75);
+      return file.Fail(err::kPathFileAccess);
     }
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     file.fd_ = fd;

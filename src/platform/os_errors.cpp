@@ -4,60 +4,60 @@
 
 namespace zt {
 
-int ErrorNumberFromErrno(int e) {
+err::ErrorCode ErrorNumberFromErrno(int e) {
   switch (e) {
     case 0:
-      return 0;
+      return err::kNone;
     case ENOENT:
-      return 53;  // File not found (callers that know a directory is missing use 76)
+      return err::kFileNotFound;  // callers that know a directory is missing use kPathNotFound
     case ENOTDIR:
     case ELOOP:
-      return 76;  // Path not found
+      return err::kPathNotFound;
     case EACCES:
     case EPERM:
     case EROFS:
-      return 70;  // Permisson denied
+      return err::kPermissionDenied;
     case EEXIST:
-      return 58;  // File already exists
+      return err::kFileAlreadyLength;
     case EISDIR:
     case ENOTEMPTY:
     case ETXTBSY:
     case EXDEV:
     case EOVERFLOW:
-      return 75;  // Path/File access error
+      return err::kPathFileAccess;
     case ENAMETOOLONG:
     case EINVAL:
     case EILSEQ:
-      return 64;  // Bad file name
+      return err::kBadFileName;
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-      return 61;  // Disk full
+      return err::kDiskFull;
     case EMFILE:
     case ENFILE:
-      return 67;  // Too many files
+      return err::kTooManyFiles;
     case ENOMEDIUM:
-      return 71;  // Disk not ready
+      return err::kDiskNotReady;
     case EMEDIUMTYPE:
-      return 72;  // Disk-media error
+      return err::kDiskMedia;
     case ENXIO:
     case ENODEV:
     case EBUSY:
     case EHOSTDOWN:
-      return 68;  // Device unavailable
+      return err::kDeviceUnavailable;
     case ETIMEDOUT:
     case EAGAIN:
-      return 24;  // Device timeout
+      return err::kDeviceTimeout;
     case EPIPE:
     case ECONNRESET:
-      return 25;  // Device fault
+      return err::kDeviceFault;
     case EBADF:
-      return 52;  // Bad file name or number
+      return err::kBadFileNameOrNumber;
     case ENOMEM:
-      return 51;  // Internal error
+      return err::kInternal;
     case EIO:
     default:
-      return 57;  // Device I/O error
+      return err::kDeviceIo;
   }
 }
 

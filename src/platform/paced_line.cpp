@@ -63,7 +63,7 @@ int PacedLine::OpenPseudoTerminal(std::string& device) {
 int PacedLine::OpenDevice(const std::string& path, int bits_per_second) {
   const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return ErrorNumberFromErrno(errno);
-  const int status = isatty(fd) ? MakeRawLine(fd, LineFormat{.speed = bits_per_second}) : 68;
+  const int status = isatty(fd) ? MakeRawLine(fd, LineFormat{.speed = bits_per_second}) : err::kDeviceUnavailable;
   if (status != 0) {
     close(fd);
     return status;
@@ -154,13 +154,13 @@ bool PacedLine::Pump(int timeout_ms) {
       }
       if (n < 0 && (errno == EAGAIN || errno == EINTR)) break;
       if (pty_ && (n == 0 || errno == EIO)) break;  // the far end closed: handled below
-      error_ = n == 0 ? 57 : ErrorNumberFromErrno(errno);
+      error_ = n == 0 ? err::kDeviceIo : ErrorNumberFromErrno(errno);
       return false;
     }
     Queue(peer_.LineTakeOutput(), now);
   } else if (fds[0].revents & (POLLHUP | POLLERR)) {
     if (!pty_) {
-      error_ = 57;
+      error_ = err::kDeviceIo;
       return false;
     }
     // Nobody has the pseudo-terminal open: forget the transfer and look again shortly.
@@ -173,7 +173,7 @@ bool PacedLine::Pump(int timeout_ms) {
     SleepNs(std::min<std::int64_t>(static_cast<std::int64_t>(timeout_ms) * 1'000'000, 20'000'000));
     return true;
   } else if (fds[0].revents & POLLNVAL) {
-    error_ = 52;
+    error_ = err::kBadFileNameOrNumber;
     return false;
   }
   return WriteDue(MonotonicNs());

@@ -43,11 +43,11 @@ int DeviceNumber(const std::string& name, std::size_t prefix) {
 }
 
 // Errors of opening a device: a device that is not there is unavailable, not a missing file.
-int OpenError(int e) {
+err::ErrorCode OpenError(int e) {
   switch (e) {
     case ENOENT:
     case EWOULDBLOCK:
-      return 68;
+      return err::kDeviceUnavailable;
     default:
       return ErrorNumberFromErrno(e);
   }
@@ -96,7 +96,7 @@ class PosixSerialPort final : public SerialPort {
       if (n < 0 && errno == EINTR) continue;
       if (n < 0 && errno == EAGAIN) return 0;
       // A read of nothing on a line that waits for one byte: the line hung up.
-      return n == 0 ? 57 : ErrorNumberFromErrno(errno);
+      return n == 0 ? err::kDeviceIo : ErrorNumberFromErrno(errno);
     }
   }
 
@@ -109,14 +109,14 @@ class PosixSerialPort final : public SerialPort {
 
 }  // namespace
 
-int ParseDeviceText(const std::string& device_text, SerialSettings& settings) {
+err::ErrorCode ParseDeviceText(const std::string& device_text, SerialSettings& settings) {
   const std::string text = Upper(device_text);
-  if (text.compare(0, 3, "COM") != 0) return 64;
+  if (text.compare(0, 3, "COM") != 0) return err::kBadFileName;
   const std::size_t colon = text.find(':');
   int port = 0;
   if (!ParseNumber(text.substr(3, colon == std::string::npos ? std::string::npos : colon - 3), port) || port < 1 ||
       port > 9) {
-    return 64;
+    return err::kBadFileName;
   }
   SerialSettings parsed;
   parsed.port = port;
@@ -125,18 +125,19 @@ int ParseDeviceText(const std::string& device_text, SerialSettings& settings) {
     std::stringstream options(text.substr(colon + 1));
     for (std::string field; std::getline(options, field, ',');) fields.push_back(Trim(field));
     auto field = [&](std::size_t i) { return i < fields.size() ? fields[i] : std::string(); };
-    if (!field(0).empty() && (!ParseNumber(field(0), parsed.speed) || !SupportedSpeed(parsed.speed))) return 64;
+    if (!field(0).empty() && (!ParseNumber(field(0), parsed.speed) || !SupportedSpeed(parsed.speed)))
+      return err::kBadFileName;
     if (!field(1).empty()) {
-      if (field(1).size() != 1 || std::string("NEO").find(field(1)[0]) == std::string::npos) return 64;
+      if (field(1).size() != 1 || std::string("NEO").find(field(1)[0]) == std::string::npos) return err::kBadFileName;
       parsed.parity = field(1)[0];
     }
     if (!field(2).empty() && (!ParseNumber(field(2), parsed.data_bits) || parsed.data_bits < 5 || parsed.data_bits > 8))
-      return 64;
+      return err::kBadFileName;
     if (!field(3).empty() && (!ParseNumber(field(3), parsed.stop_bits) || parsed.stop_bits < 1 || parsed.stop_bits > 2))
-      return 64;
+      return err::kBadFileName;
   }
   settings = parsed;
-  return 0;
+  return err::kNone;
 }
 
 std::vector<std::string> UsbSerialAdapters(const std::string& device_root) {
@@ -187,13 +188,13 @@ int PosixSerialPorts::Open(const std::string& device_text, std::unique_ptr<Seria
     close(fd);
     return status;
   };
-  if (!isatty(fd)) return fail(68);
+  if (!isatty(fd)) return fail(err::kDeviceUnavailable);
   // Two locks: the advisory lock holds against every program that asks for it (and against a
   // privileged one, which the tty's own exclusive mode lets through); the exclusive mode holds
   // against programs that simply open the device.
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) return fail(OpenError(errno));
   termios saved{};
-  if (tcgetattr(fd, &saved) != 0) return fail(68);
+  if (tcgetattr(fd, &saved) != 0) return fail(err::kDeviceUnavailable);
   if (ioctl(fd, TIOCEXCL) != 0) return fail(OpenError(errno));
   const int status =
       MakeRawLine(fd, LineFormat{settings.speed, settings.parity, settings.data_bits, settings.stop_bits});

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/error_numbers.h"
 #include "platform/platform.h"
 
 namespace zt {
@@ -22,7 +23,7 @@ struct SerialSettings {
   int stop_bits = 1;
 };
 // 0, or 64 ("Bad file name") for a text that is not a serial device text this port can serve.
-int ParseDeviceText(const std::string& device_text, SerialSettings& settings);
+err::ErrorCode ParseDeviceText(const std::string& device_text, SerialSettings& settings);
 
 // USB serial adapters present in a device folder ("/dev"), first one first: the ttyUSB devices
 // in number order, then the ttyACM devices in number order.

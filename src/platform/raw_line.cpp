@@ -51,11 +51,11 @@ bool SupportedSpeed(int bits_per_second) {
   return SpeedConstant(bits_per_second, constant);
 }
 
-int MakeRawLine(int fd, const LineFormat& format) {
+err::ErrorCode MakeRawLine(int fd, const LineFormat& format) {
   speed_t speed;
-  if (!SpeedConstant(format.speed, speed)) return 64;
+  if (!SpeedConstant(format.speed, speed)) return err::kBadFileName;
   termios tio{};
-  if (tcgetattr(fd, &tio) != 0) return errno == ENOTTY ? 68 : ErrorNumberFromErrno(errno);
+  if (tcgetattr(fd, &tio) != 0) return errno == ENOTTY ? err::kDeviceUnavailable : ErrorNumberFromErrno(errno);
   cfmakeraw(&tio);
   tio.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY | INPCK);
   tio.c_iflag |= IGNBRK;
@@ -69,7 +69,7 @@ int MakeRawLine(int fd, const LineFormat& format) {
   cfsetispeed(&tio, speed);
   cfsetospeed(&tio, speed);
   if (tcsetattr(fd, TCSANOW, &tio) != 0) return ErrorNumberFromErrno(errno);
-  return 0;
+  return err::kNone;
 }
 
 }  // namespace zt

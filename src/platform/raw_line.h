@@ -2,6 +2,8 @@
 // no line discipline, no character translation), no flow control, modem lines ignored.
 #pragma once
 
+#include "core/error_numbers.h"
+
 namespace zt {
 
 struct LineFormat {
@@ -17,6 +19,6 @@ bool SupportedSpeed(int bits_per_second);
 // Makes the open tty a raw line of that format. Reads return at once (the descriptor is meant to
 // be non-blocking): at least one byte or "nothing yet", so a read of 0 bytes means the line hung
 // up. 0 or an error number.
-int MakeRawLine(int fd, const LineFormat& format);
+err::ErrorCode MakeRawLine(int fd, const LineFormat& format);
 
 }  // namespace zt
