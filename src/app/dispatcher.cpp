@@ -34,16 +34,14 @@ void CutToFirstCode(MenuPath& path) {
   path = MenuPath{code::IsScreen(first) ? first : code::kCommon};
 }
 
-// Runs the image check for its repairs while keeping the error of the action that came
-// before it; true when the check changed the memory. What it changed is one step of the
+// Runs the image check for its repairs and gives its verdict in `result`; the error of the
+// action that came before it stays as it is. True when the check changed the memory. What it changed is one step of the
 // history, together with what changed since `step_start` (a Load, a read).
 // The file name as the step found it comes with `step_start`, so undo can give it back.
 bool RepairImage(Program& program, int& result, const Bytes* step_start = nullptr,
                  const std::string* name_at_start = nullptr) {
   const Bytes before = program.image.Raw();
-  const ErrorState kept = program.errors;
   result = CheckImage(RadioOf(program));
-  SetErrorReason(program.errors, kept.error_status, kept.reason);
   std::optional<FileNames> names;
   if (name_at_start != nullptr) names = FileNames{*name_at_start, program.settings.current_file_name};
   RecordStep(program.history, step_start != nullptr ? *step_start : before, program.image, {}, names);

@@ -146,7 +146,7 @@ bool CheckItuChannels(RadioMemory memory) {
   return valid;
 }
 
-int CheckImage(RadioMemory memory) {
+err::ErrorCode CheckImage(RadioMemory memory) {
   MemoryImage& image = memory.image;
   image.WriteBytes(data::kModelIdAddress, TextToBytes(data::kModelIdText));
   image.WriteByte(data::kSettingsByte73, 0x00);
@@ -157,9 +157,9 @@ int CheckImage(RadioMemory memory) {
   RepairCommonSettings(memory);
   CleanText(image, data::kInfoTextAddress, data::kInfoTextLength, memory.printable_chars);
 
-  int error = 0;
-  auto record = [&error](bool ok, int number) {
-    if (!ok && error == 0) error = number;
+  err::ErrorCode error = err::kNone;
+  auto record = [&error](bool ok, err::ErrorCode code) {
+    if (!ok && error == err::kNone) error = code;
   };
   record(RebuildRangeTables(memory), err::kIllegalFreqRange);
   record(RebuildModeTables(memory), err::kIllegalMode);

@@ -2,6 +2,8 @@
 // rebuilds the derived range and mode tables.
 #pragma once
 
+#include "core/error_numbers.h"
+
 namespace zt {
 
 struct RadioMemory;
@@ -11,7 +13,7 @@ class MemoryImage;
 // mode tables and checks every channel. 0 when everything was valid, else the error number of
 // the first area found wrong: 80 ranges, 83 mode indications, 81 user channels, 82 ITU simplex
 // channels. Every step runs whatever an earlier one found.
-int CheckImage(RadioMemory memory);
+err::ErrorCode CheckImage(RadioMemory memory);
 
 // Clears "Freq.program" when it holds transmit without receive and sets the scan selector to
 // CHANNEL when it is out of its limits (PROGRAM needs a frequency program). Part of
