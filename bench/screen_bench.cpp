@@ -16,14 +16,14 @@
 #include "core/program.h"
 #include "core/screen_state.h"
 #include "menus/menus.h"
-#include "menus/message_line.h"
 #include "platform/console.h"
-#include "terminal/terminal_console.h"
-#include "support/test_platform.h"
 #include "radio/field_directory.h"
 #include "radio/image_check.h"
 #include "screens/program_radio.h"
 #include "screens/screen_access.h"
+#include "support/test_platform.h"
+#include "terminal/terminal_console.h"
+#include "widgets/message_line.h"
 
 namespace {
 

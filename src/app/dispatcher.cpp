@@ -13,16 +13,16 @@
 #include "files/dos_shell.h"
 #include "files/drives.h"
 #include "files/file_selector.h"
-#include "menus/boxes.h"
 #include "menus/menus.h"
-#include "menus/message_line.h"
-#include "menus/notice.h"
 #include "platform/platform.h"
 #include "platform/screen_size.h"
 #include "radio/image_check.h"
 #include "screens/print_sheet.h"
 #include "screens/program_radio.h"
 #include "screens/screen_access.h"
+#include "widgets/boxes.h"
+#include "widgets/message_line.h"
+#include "widgets/notice.h"
 
 namespace zt {
 

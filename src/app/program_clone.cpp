@@ -7,9 +7,9 @@
 #include "core/error_numbers.h"
 #include "core/program.h"
 #include "core/text.h"
-#include "menus/message_line.h"
-#include "menus/notice.h"
 #include "platform/platform.h"
+#include "widgets/message_line.h"
+#include "widgets/notice.h"
 
 namespace zt {
 

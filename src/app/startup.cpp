@@ -9,15 +9,15 @@
 #include "core/program_exit.h"
 #include "core/text.h"
 #include "files/drives.h"
-#include "menus/boxes.h"
 #include "menus/menus.h"
-#include "menus/message_line.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/screen_size.h"
 #include "radio/image_check.h"
 #include "screens/program_radio.h"
 #include "screens/screen_access.h"
+#include "widgets/boxes.h"
+#include "widgets/message_line.h"
 #include "zt5307/version.h"
 
 namespace zt {

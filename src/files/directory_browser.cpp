@@ -7,14 +7,14 @@
 #include "core/text.h"
 #include "files/drives.h"
 #include "files/path_parts.h"
-#include "menus/boxes.h"
-#include "menus/get_key.h"
-#include "menus/message_line.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/directory_search.h"
 #include "platform/utf8.h"
-#include "screens/screen_painting.h"
+#include "widgets/boxes.h"
+#include "widgets/get_key.h"
+#include "widgets/highlight.h"
+#include "widgets/message_line.h"
 
 namespace zt {
 

@@ -6,10 +6,10 @@
 #include "core/text.h"
 #include "files/directory_browser.h"
 #include "files/path_parts.h"
-#include "menus/boxes.h"
-#include "menus/get_key.h"
 #include "platform/console.h"
-#include "screens/line_edit.h"
+#include "widgets/boxes.h"
+#include "widgets/get_key.h"
+#include "widgets/line_edit.h"
 
 namespace zt {
 

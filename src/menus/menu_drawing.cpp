@@ -4,7 +4,7 @@
 
 #include "core/program.h"
 #include "core/text.h"
-#include "menus/boxes.h"
+#include "widgets/boxes.h"
 
 namespace zt {
 

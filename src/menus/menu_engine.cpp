@@ -7,9 +7,9 @@
 
 #include "core/program.h"
 #include "core/text.h"
-#include "menus/get_key.h"
-#include "menus/help_window.h"
 #include "platform/console.h"
+#include "widgets/get_key.h"
+#include "widgets/help_window.h"
 
 namespace zt {
 

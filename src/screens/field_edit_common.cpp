@@ -6,7 +6,7 @@
 #include "core/text.h"
 #include "data/refusal_texts.h"
 #include "screens/field_edit_parts.h"
-#include "screens/line_edit.h"
+#include "widgets/line_edit.h"
 
 namespace zt {
 namespace {

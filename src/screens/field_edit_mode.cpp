@@ -6,8 +6,8 @@
 #include "radio/range_tables.h"
 #include "screens/field_edit_parts.h"
 #include "screens/field_editing.h"
-#include "screens/line_edit.h"
 #include "screens/program_radio.h"
+#include "widgets/line_edit.h"
 
 namespace zt {
 namespace {

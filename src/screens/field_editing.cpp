@@ -4,12 +4,12 @@
 #include "core/program.h"
 #include "core/text.h"
 #include "data/refusal_texts.h"
-#include "menus/message_line.h"
 #include "platform/console.h"
 #include "radio/field_table.h"
 #include "radio/image_check.h"
 #include "screens/field_edit_parts.h"
-#include "screens/line_edit.h"
+#include "widgets/line_edit.h"
+#include "widgets/message_line.h"
 
 namespace zt {
 

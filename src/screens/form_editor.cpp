@@ -6,9 +6,6 @@
 #include "core/edit_history.h"
 #include "core/program.h"
 #include "core/text.h"
-#include "menus/get_key.h"
-#include "menus/help_window.h"
-#include "menus/message_line.h"
 #include "platform/console.h"
 #include "radio/field_directory.h"
 #include "radio/field_table.h"
@@ -18,6 +15,11 @@
 #include "screens/program_radio.h"
 #include "screens/screen_painting.h"
 #include "screens/sheet.h"
+#include "widgets/cell_colours.h"
+#include "widgets/get_key.h"
+#include "widgets/help_window.h"
+#include "widgets/highlight.h"
+#include "widgets/message_line.h"
 
 namespace zt {
 namespace {

@@ -4,12 +4,12 @@
 
 #include "core/program.h"
 #include "core/text.h"
-#include "menus/message_line.h"
 #include "platform/platform.h"
 #include "radio/field_text.h"
 #include "screens/form_editor.h"
 #include "screens/program_radio.h"
 #include "screens/screen_painting.h"
+#include "widgets/message_line.h"
 
 namespace zt {
 void WriteFieldText(std::string& line, const FieldSlot& slot, const std::string& text) {

@@ -8,12 +8,12 @@
 
 #include "app/program_clone.h"
 #include "core/program.h"
-#include "menus/message_line.h"
 #include "platform/platform.h"
 #include "platform/posix_serial.h"
 #include "support/pseudo_terminal.h"
 #include "support/temp_tree.h"
 #include "support/test_platform.h"
+#include "widgets/message_line.h"
 
 namespace zt {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "menus/boxes.h"
 #include "menus/menus.h"
 #include "support/program_fixture.h"
+#include "widgets/boxes.h"
 
 namespace zt {
 namespace {

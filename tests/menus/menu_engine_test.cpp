@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "core/program_exit.h"
-#include "menus/get_key.h"
 #include "menus/menus.h"
 #include "platform/console.h"
 #include "support/program_fixture.h"
+#include "widgets/get_key.h"
 
 namespace zt {
 namespace {

@@ -9,12 +9,12 @@
 
 #include "core/program.h"
 #include "core/screen_state.h"
-#include "menus/message_line.h"
 #include "screens/sample_image.h"
 #include "screens/screen_access.h"
 #include "support/program_fixture.h"
 #include "support/screen_expect.h"
 #include "support/test_platform.h"
+#include "widgets/message_line.h"
 
 namespace zt::testing {
 

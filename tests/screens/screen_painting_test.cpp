@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "screens/screen_fixture.h"
+#include "widgets/highlight.h"
 
 namespace zt::testing {
 namespace {
@@ -113,16 +114,6 @@ TEST(ToggleHighlight, SwapsColoursAndRestoresThemOnTheSecondToggle) {
     ToggleHighlight(f.program, 0, 0, 0);
     EXPECT_TRUE(f.Shows(Rows(10, 10), row));
   }
-}
-
-TEST(UseCellColours, TakesTheColoursOfACell) {
-  ScreenFixture f(61);
-  f.program.screen.SetColours(14, 1);
-  f.program.screen.PrintAt(10, 10, "x");
-  f.program.screen.SetColours(7, 0);
-  UseCellColours(f.program, 10, 10);
-  EXPECT_EQ(f.program.screen.Foreground(), 14);
-  EXPECT_EQ(f.program.screen.Background(), 1);
 }
 
 }  // namespace

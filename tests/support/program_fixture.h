@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "core/program.h"
-#include "menus/message_line.h"
 #include "screens/screen_access.h"
 #include "support/screen_expect.h"
 #include "support/test_platform.h"
+#include "widgets/message_line.h"
 
 namespace zt::testing {
 

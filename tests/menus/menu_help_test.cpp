@@ -1,5 +1,4 @@
-#include "menus/help_window.h"
-
+// F1 in a menu: the help of its highlighted item, closed by any key.
 #include <gtest/gtest.h>
 
 #include "menus/menu_loader.h"
@@ -81,18 +80,6 @@ TEST(MenuHelp, AnyKeyClosesTheWindowAndDoesNothingElse) {
   EXPECT_EQ(f.program.screen.Background(), 1);
   EXPECT_EQ(f.program.menus.path, "610010");
   EXPECT_EQ(f.test.console.KeysLeft(), 0u);
-}
-
-TEST(HelpWindow, LongTextsAreWrappedInsideTheFrameAndCutAboveTheMessageLineUnderTheClosingLine) {
-  ProgramFixture f;
-  f.program.screen.Resize(80, 20);
-  EXPECT_THROW(ShowHelpWindow(f.program, std::vector<std::string>(30, std::string(100, 'w'))), KeysExhausted);
-  EXPECT_EQ(f.program.screen.RowText(20), std::string(80, ' '));
-  EXPECT_EQ(f.program.screen.TextAt(1, 7, 6), " Help ");
-  const std::string text = HelpWindowText(f.program.screen);
-  EXPECT_EQ(text.substr(0, 70), std::string(68, 'w') + " w");
-  EXPECT_TRUE(text.ends_with(std::string(68, 'w') + " Any key closes this help."))
-      << "a cut text still ends with how to close the window: " << text;
 }
 
 }  // namespace

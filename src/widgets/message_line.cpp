@@ -1,9 +1,10 @@
-#include "menus/message_line.h"
+#include "widgets/message_line.h"
 
 #include "core/program.h"
 #include "core/text.h"
-#include "menus/notice.h"
 #include "platform/dos_paths.h"
+#include "widgets/cell_colours.h"
+#include "widgets/notice.h"
 
 namespace zt {
 
@@ -26,31 +27,6 @@ void StatusLine(Program& program, int foreground, int background, const std::str
     screen.Print(std::string(static_cast<std::size_t>(width - text_length - title_length - 1), ' '));
   screen.PrintAt(row, width - title_length, title);
   screen.Locate(saved_row, saved_column);
-}
-
-CellColours GetCellColours(const Program& program, int row, int column) {
-  const int attr = program.screen.AttrAt(row, column);
-  CellColours colours;
-  if (program.settings.colour_display == 1) {
-    colours.foreground = attr % 16;
-    colours.background = attr / 16;
-    if (colours.background >= 8) {
-      colours.background -= 8;
-      colours.foreground += 16;
-    }
-  } else if (attr <= 7) {
-    colours.foreground = attr;
-    colours.background = 0;
-  } else if (attr <= 15) {
-    colours.foreground = 0;
-    colours.background = attr - 8;
-  } else {
-    // No valid monochrome pair: give the inverse of normal text, so a highlight toggled
-    // off comes back as 7 on 0.
-    colours.foreground = 0;
-    colours.background = 7;
-  }
-  return colours;
 }
 
 void ShowMessage(Program& program, const std::string& text) {

@@ -1,14 +1,14 @@
-#include "menus/message_line.h"
+#include "widgets/message_line.h"
 
 #include <gtest/gtest.h>
 
-#include "menus/get_key.h"
 #include "support/program_fixture.h"
+#include "widgets/get_key.h"
 
 namespace zt {
 namespace {
 
-using ProgramFixture = testing::BareProgramFixture;  // the menus need no screens
+using ProgramFixture = testing::BareProgramFixture;
 using testing::Rows;
 
 TEST(ErrorTable, HoldsTheSystemsOwnTexts) {
@@ -129,28 +129,6 @@ xxxxxxxxZT-5307(FOR TV-H385VS)#
   EXPECT_TRUE(f.Shows(Rows(25, 25).Columns(50, 80), R"(
 yyyyyyyyZT-5307(FOR TV-H385VS)#
 )"));
-}
-
-TEST(CellColours, DecodesAttributesOfBothDisplayKinds) {
-  ProgramFixture f;
-  struct Case {
-    int colour;
-    int attr;
-    int fg;
-    int bg;
-  };
-  const Case cases[] = {
-      {1, 0x07, 7, 0}, {1, 0x70, 0, 7}, {1, 0xF0, 16, 7}, {1, 0x1F, 15, 1},
-      {0, 0x07, 7, 0}, {0, 0x0F, 0, 7}, {0, 0x70, 0, 7},
-  };
-  for (const auto& c : cases) {
-    f.program.settings.colour_display = c.colour;
-    f.program.screen.SetColours(c.attr & 15, c.attr >> 4);
-    f.program.screen.PrintAt(10, 10, "a");
-    const CellColours colours = GetCellColours(f.program, 10, 10);
-    EXPECT_EQ(colours.foreground, c.fg) << c.attr;
-    EXPECT_EQ(colours.background, c.bg) << c.attr;
-  }
 }
 
 }  // namespace

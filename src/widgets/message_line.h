@@ -22,12 +22,6 @@ void ShowFileName(Program& program);
 // Draws the whole bottom row: the text in the given colours, the product title at the right.
 void StatusLine(Program& program, int foreground, int background, const std::string& text);
 
-struct CellColours {
-  int foreground = 7;
-  int background = 0;
-};
-CellColours GetCellColours(const Program& program, int row, int column);
-
 std::string ProductTitle();
 
 }  // namespace zt

@@ -1,10 +1,10 @@
-#include "screens/line_edit.h"
+#include "widgets/line_edit.h"
 
 #include "core/program.h"
 #include "core/text.h"
-#include "menus/get_key.h"
 #include "platform/console.h"
 #include "platform/platform.h"
+#include "widgets/get_key.h"
 
 namespace zt {
 namespace {

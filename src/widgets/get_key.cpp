@@ -1,12 +1,12 @@
-#include "menus/get_key.h"
+#include "widgets/get_key.h"
 
 #include "core/program.h"
 #include "core/program_exit.h"
-#include "menus/message_line.h"
-#include "menus/notice.h"
 #include "platform/console.h"
 #include "platform/platform.h"
 #include "platform/screen_size.h"
+#include "widgets/message_line.h"
+#include "widgets/notice.h"
 
 namespace zt {
 

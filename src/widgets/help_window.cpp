@@ -1,14 +1,14 @@
-#include "menus/help_window.h"
+#include "widgets/help_window.h"
 
 #include <algorithm>
 
 #include "core/program.h"
 #include "core/text.h"
 #include "data/help_texts.h"
-#include "menus/boxes.h"
-#include "menus/get_key.h"
 #include "platform/platform.h"
 #include "platform/serial_devices.h"
+#include "widgets/boxes.h"
+#include "widgets/get_key.h"
 
 namespace zt {
 namespace {

@@ -1,4 +1,4 @@
-#include "menus/notice.h"
+#include "widgets/notice.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "screens/line_edit.h"
+#include "widgets/line_edit.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 namespace zt {
 namespace {
 
-using testing::ProgramFixture;
+using ProgramFixture = testing::BareProgramFixture;
 using testing::Rows;
 namespace k = keys;
 

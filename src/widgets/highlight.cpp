@@ -1,0 +1,31 @@
+#include "widgets/highlight.h"
+
+#include <string>
+
+#include "core/program.h"
+#include "widgets/cell_colours.h"
+
+namespace zt {
+
+void ToggleHighlight(Program& program, int row, int column, int length) {
+  ScreenSpan& last = program.screens.highlight;
+  if (length == 0) {
+    row = last.row;
+    column = last.column;
+    length = last.length;
+  }
+  last = {row, column, length};
+  if (length <= 0) return;
+
+  TextScreen& screen = program.screen;
+  const int saved_row = screen.CursorRow();
+  const int saved_column = screen.CursorColumn();
+  const CellColours colours = GetCellColours(program, row, column);
+  const std::string text = screen.TextAt(row, column, length);
+  screen.SetColours(colours.background, colours.foreground);
+  screen.PrintAt(row, column, text);
+  screen.SetColours(colours.foreground, colours.background);
+  screen.Locate(saved_row, saved_column);
+}
+
+}  // namespace zt
