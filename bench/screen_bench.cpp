@@ -24,6 +24,7 @@
 #include "support/test_platform.h"
 #include "terminal/terminal_console.h"
 #include "widgets/message_line.h"
+#include "widgets/ui.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ struct Editor {
     program.menus.path = std::to_string(code);
     zt::BuildSheet(program, code);
     zt::ShowScreen(program, code);
-    zt::ShowFileName(program);
+    zt::ShowFileName(UiOf(program));
     console.Present(program.screen);
   }
 

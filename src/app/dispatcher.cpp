@@ -23,6 +23,7 @@
 #include "widgets/boxes.h"
 #include "widgets/message_line.h"
 #include "widgets/notice.h"
+#include "widgets/ui.h"
 
 namespace zt {
 
@@ -55,7 +56,7 @@ void Load(Program& program, MenuPath& entered_path) {
   const Bytes before = program.image.Raw();
   const std::string name_before = program.settings.current_file_name;
   if (FileSelector(program, pattern) == 0 && LoadIntoProgram(program, pattern) == 0) {
-    SetCurrentFileName(program, pattern);
+    SetCurrentFileName(program.settings, pattern);
     MarkClean(program.history, program.image);
     int result = 0;
     RepairImage(program, result, &before, &name_before);
@@ -68,7 +69,7 @@ void Save(Program& program, MenuPath& entered_path) {
   Settings& settings = program.settings;
   std::string pattern = settings.current_file_name;
   if (FileSelector(program, pattern) == 0 && SaveFromProgram(program, pattern) == 0) {
-    SetCurrentFileName(program, pattern);
+    SetCurrentFileName(program.settings, pattern);
     MarkClean(program.history, program.image);
     int result = 0;
     // Repairs made by the check must show on the screen, not only in the memory.
@@ -106,7 +107,7 @@ void ReadFromRadio(Program& program, MenuPath& entered_path) {
 }
 
 void PrintCurrent(Program& program) {
-  if (PrintSheet(program) == 0) PostNotice(program, "Printed");
+  if (PrintSheet(program) == 0) PostNotice(UiOf(program), "Printed");
   program.menus.path.Pop();
 }
 
@@ -216,7 +217,7 @@ void RunStep(Program& program) {
   bool step_done = false;
   MenuPath entered_path = program.menus.path;
   while (!step_done) {
-    ShowFileName(program);
+    ShowFileName(UiOf(program));
     step_done = Step(program, entered_path);
   }
   Redraw(program, entered_path);

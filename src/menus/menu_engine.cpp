@@ -7,9 +7,11 @@
 
 #include "core/program.h"
 #include "core/text.h"
+#include "menus/menu_help.h"
 #include "platform/console.h"
 #include "widgets/get_key.h"
 #include "widgets/help_window.h"
+#include "widgets/ui.h"
 
 namespace zt {
 
@@ -58,7 +60,7 @@ std::string MenuKeyToken(const std::string& key) {
 }
 
 // A paste into a menu is dropped whole: pasted text is no choice of items.
-std::string MenuKey(Program& program) { return MenuKeyToken(GetTypedKey(program)); }
+std::string MenuKey(Program& program) { return MenuKeyToken(GetTypedKey(UiOf(program))); }
 
 bool RunMenu(Program& program, Menu& menu) {
   std::string& queue = program.menus.action_queue;
@@ -141,9 +143,9 @@ void ShowHelp(Program& program, int topic, int item) {
   // The TOP MENU's topics 00 to 04 are its own and its items'.
   constexpr int kFirstMenuTopic = 10;
   if (topic < kFirstMenuTopic) {
-    ShowHelpWindow(program, MenuHelpParagraphs(program, 0, topic));
+    ShowHelpWindow(UiOf(program), MenuHelpParagraphs(program, 0, topic));
   } else {
-    ShowHelpWindow(program, MenuHelpParagraphs(program, topic, item));
+    ShowHelpWindow(UiOf(program), MenuHelpParagraphs(program, topic, item));
   }
 }
 

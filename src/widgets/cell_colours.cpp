@@ -1,13 +1,15 @@
 #include "widgets/cell_colours.h"
 
-#include "core/program.h"
+#include "core/settings.h"
+#include "core/text_screen.h"
+#include "widgets/ui.h"
 
 namespace zt {
 
-CellColours GetCellColours(const Program& program, int row, int column) {
-  const int attr = program.screen.AttrAt(row, column);
+CellColours GetCellColours(const Ui& ui, int row, int column) {
+  const int attr = ui.screen.AttrAt(row, column);
   CellColours colours;
-  if (program.settings.colour_display == 1) {
+  if (ui.settings.colour_display == 1) {
     colours.foreground = attr % 16;
     colours.background = attr / 16;
     if (colours.background >= 8) {
@@ -29,9 +31,9 @@ CellColours GetCellColours(const Program& program, int row, int column) {
   return colours;
 }
 
-void UseCellColours(Program& program, int row, int column) {
-  const CellColours colours = GetCellColours(program, row, column);
-  program.screen.SetColours(colours.foreground, colours.background);
+void UseCellColours(const Ui& ui, int row, int column) {
+  const CellColours colours = GetCellColours(ui, row, column);
+  ui.screen.SetColours(colours.foreground, colours.background);
 }
 
 }  // namespace zt

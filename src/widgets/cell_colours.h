@@ -3,14 +3,14 @@
 
 namespace zt {
 
-struct Program;
+struct Ui;
 
 struct CellColours {
   int foreground = 7;
   int background = 0;
 };
-CellColours GetCellColours(const Program& program, int row, int column);
+CellColours GetCellColours(const Ui& ui, int row, int column);
 // Makes the colours of that cell the current drawing colours.
-void UseCellColours(Program& program, int row, int column);
+void UseCellColours(const Ui& ui, int row, int column);
 
 }  // namespace zt

@@ -2,13 +2,14 @@
 
 #include <string>
 
-#include "core/program.h"
+#include "core/screen_state.h"
+#include "core/text_screen.h"
 #include "widgets/cell_colours.h"
+#include "widgets/ui.h"
 
 namespace zt {
 
-void ToggleHighlight(Program& program, int row, int column, int length) {
-  ScreenSpan& last = program.screens.highlight;
+void ToggleHighlight(const Ui& ui, ScreenSpan& last, int row, int column, int length) {
   if (length == 0) {
     row = last.row;
     column = last.column;
@@ -17,10 +18,10 @@ void ToggleHighlight(Program& program, int row, int column, int length) {
   last = {row, column, length};
   if (length <= 0) return;
 
-  TextScreen& screen = program.screen;
+  TextScreen& screen = ui.screen;
   const int saved_row = screen.CursorRow();
   const int saved_column = screen.CursorColumn();
-  const CellColours colours = GetCellColours(program, row, column);
+  const CellColours colours = GetCellColours(ui, row, column);
   const std::string text = screen.TextAt(row, column, length);
   screen.SetColours(colours.background, colours.foreground);
   screen.PrintAt(row, column, text);

@@ -3,9 +3,10 @@
 
 namespace zt {
 
-struct Program;
+struct ScreenSpan;
+struct Ui;
 
-// Swaps the colours of a span; a length of 0 toggles the span toggled last.
-void ToggleHighlight(Program& program, int row, int column, int length);
+// Swaps the colours of a span and keeps it in `last`; a length of 0 toggles `last` again.
+void ToggleHighlight(const Ui& ui, ScreenSpan& last, int row, int column, int length);
 
 }  // namespace zt

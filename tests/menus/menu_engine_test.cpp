@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "support/program_fixture.h"
 #include "widgets/get_key.h"
+#include "widgets/ui.h"
 
 namespace zt {
 namespace {
@@ -169,17 +170,17 @@ TEST(GetKey, KeysAlreadyWaitingArriveInOrderAndTheFirstClearsAShownError) {
   f.test.console.TypeAhead("B");
   f.test.console.Type("C");
   SetErrorStatus(f.program.errors, 53);
-  ShowFileName(f.program);
+  ShowFileName(UiOf(f.program));
   EXPECT_TRUE(f.Shows(testing::Rows(25, 25), R"(
 {F0:ERROR: File not found}                                    ZT-5307(FOR TV-H385VS)
 )"));
-  EXPECT_EQ(GetKey(f.program), "A");
+  EXPECT_EQ(GetKey(UiOf(f.program)), "A");
   EXPECT_TRUE(f.Shows(testing::Rows(25, 25), R"(
 NONAME.RMX                                               ZT-5307(FOR TV-H385VS)
 )"));
   EXPECT_EQ(f.program.errors.message_pending, 0);
-  EXPECT_EQ(GetKey(f.program), "B");
-  EXPECT_EQ(GetKey(f.program), "C");
+  EXPECT_EQ(GetKey(UiOf(f.program)), "B");
+  EXPECT_EQ(GetKey(UiOf(f.program)), "C");
 }
 
 // Pasted text is no choice of menu items: Esc, then a paste of "fq", must not quit through
@@ -200,7 +201,7 @@ TEST(GetKey, PastedKeysReachItAndSayTheyWerePasted) {
   f.test.console.TypePaste("a\nb");
   f.test.console.Type("c");
   for (const auto& [key, pasted] : {std::pair{"a", true}, {"\r", true}, {"b", true}, {"c", false}}) {
-    EXPECT_EQ(GetKey(f.program), key);
+    EXPECT_EQ(GetKey(UiOf(f.program)), key);
     EXPECT_EQ(f.test.console.LastKeyPasted(), pasted) << key;
   }
 }
@@ -209,7 +210,7 @@ TEST(GetKey, PastedKeysReachItAndSayTheyWerePasted) {
 TEST(GetKey, CtrlCAsksTheMainLoopToQuit) {
   Engine f;
   f.test.console.Type(keys::Ctrl('C'));
-  EXPECT_THROW(GetKey(f.program), QuitRequest);
+  EXPECT_THROW(GetKey(UiOf(f.program)), QuitRequest);
 }
 
 }  // namespace

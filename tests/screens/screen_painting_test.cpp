@@ -9,6 +9,7 @@
 
 #include "screens/screen_fixture.h"
 #include "widgets/highlight.h"
+#include "widgets/ui.h"
 
 namespace zt::testing {
 namespace {
@@ -106,12 +107,12 @@ TEST(ToggleHighlight, SwapsColoursAndRestoresThemOnTheSecondToggle) {
     TextScreen& screen = f.program.screen;
     const std::string row = ScreenNotation(screen, Rows(10, 10));
     screen.Locate(3, 3);
-    ToggleHighlight(f.program, 10, 5, 4);
+    ToggleHighlight(UiOf(f.program), f.program.screens.highlight, 10, 5, 4);
     EXPECT_TRUE(f.Shows(Rows(10, 10).Columns(1, 20), c.highlighted));
     EXPECT_EQ(screen.CursorRow(), 3);
     EXPECT_EQ(screen.CursorColumn(), 3);
     EXPECT_EQ(screen.Foreground(), 7);  // the colours the span had before
-    ToggleHighlight(f.program, 0, 0, 0);
+    ToggleHighlight(UiOf(f.program), f.program.screens.highlight, 0, 0, 0);
     EXPECT_TRUE(f.Shows(Rows(10, 10), row));
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/program_fixture.h"
+#include "widgets/ui.h"
 
 namespace zt {
 namespace {
@@ -25,7 +26,7 @@ TEST(CellColours, DecodesAttributesOfBothDisplayKinds) {
     f.program.settings.colour_display = c.colour;
     f.program.screen.SetColours(c.attr & 15, c.attr >> 4);
     f.program.screen.PrintAt(10, 10, "a");
-    const CellColours colours = GetCellColours(f.program, 10, 10);
+    const CellColours colours = GetCellColours(UiOf(f.program), 10, 10);
     EXPECT_EQ(colours.foreground, c.fg) << c.attr;
     EXPECT_EQ(colours.background, c.bg) << c.attr;
   }
@@ -36,7 +37,7 @@ TEST(UseCellColours, TakesTheColoursOfACell) {
   f.program.screen.SetColours(14, 1);
   f.program.screen.PrintAt(10, 10, "x");
   f.program.screen.SetColours(7, 0);
-  UseCellColours(f.program, 10, 10);
+  UseCellColours(UiOf(f.program), 10, 10);
   EXPECT_EQ(f.program.screen.Foreground(), 14);
   EXPECT_EQ(f.program.screen.Background(), 1);
 }

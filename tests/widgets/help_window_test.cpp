@@ -4,6 +4,7 @@
 
 #include "support/help_window_reader.h"
 #include "support/program_fixture.h"
+#include "widgets/ui.h"
 
 namespace zt {
 namespace {
@@ -14,7 +15,7 @@ using ProgramFixture = testing::BareProgramFixture;
 TEST(HelpWindow, LongTextsAreWrappedInsideTheFrameAndCutAboveTheMessageLineUnderTheClosingLine) {
   ProgramFixture f;
   f.program.screen.Resize(80, 20);
-  EXPECT_THROW(ShowHelpWindow(f.program, std::vector<std::string>(30, std::string(100, 'w'))), KeysExhausted);
+  EXPECT_THROW(ShowHelpWindow(UiOf(f.program), std::vector<std::string>(30, std::string(100, 'w'))), KeysExhausted);
   EXPECT_EQ(f.program.screen.RowText(20), std::string(80, ' '));
   EXPECT_EQ(f.program.screen.TextAt(1, 7, 6), " Help ");
   const std::string text = HelpWindowText(f.program.screen);
