@@ -88,7 +88,7 @@ class CountedTerminal final : public zt::Console {
 struct Editor {
   explicit Editor(int screen_code) : code(screen_code) {
     zt::LoadErrorMessageTable(program.errors);
-    zt::LoadMenus(program);
+    zt::LoadMenus(program.menus);
     zt::LoadScreenTemplates(program);
     program.image.LoadMemoryMap(program.map);
     if (zt::LoadIntoProgram(program, kDefaultImage) != 0) throw std::runtime_error("no default image");

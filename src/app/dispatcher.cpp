@@ -116,9 +116,9 @@ bool Step(Program& program, MenuPath& entered_path) {
   MenuPath& path = program.menus.path;
   const int code = path.Last();
   if (IsMenuCode(code)) {
-    const bool done = RunMenu(program, code);
+    const bool done = RunMenu(UiOf(program), program.menus, program.platform.serial, code);
     if (code == code::kPortMenu) {
-      const int port = CurrentItem(program, code::kPortMenu);
+      const int port = CurrentItem(program.menus, code::kPortMenu);
       if (port == 1 || port == 2) program.settings.com_port = port;
     }
     return done;
@@ -185,7 +185,7 @@ RedrawPlan PlanRedraw(const MenuPath& entered_path, const MenuPath& path) {
 // sheet is rebuilt first.
 void DrawCode(Program& program, int code, const MenuPath& entered_path) {
   if (IsMenuCode(code)) {
-    DrawMenu(program, code);
+    DrawMenu(UiOf(program), program.menus, code);
   } else if (code::IsScreen(code)) {
     if (!entered_path.Contains(code)) BuildSheet(program, code);
     ShowScreen(program, code);

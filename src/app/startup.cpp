@@ -148,7 +148,7 @@ void StartUp(Program& program, const std::vector<std::string>& args) {
   settings.shell_drive = settings.start_drive;
   settings.shell_directory = settings.start_directory;
 
-  LoadMenus(program);
+  LoadMenus(program.menus);
   LoadScreenTemplates(program);
 
   const std::string shown_name = ShownFileName(program.settings);

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "core/program.h"
 #include "core/text.h"
 #include "data/help_texts.h"
-#include "platform/platform.h"
 #include "platform/serial_devices.h"
+#include "platform/serial_port.h"
 
 namespace zt {
 namespace {
@@ -15,7 +14,7 @@ constexpr int kPortMenuTopic = 33;
 
 }  // namespace
 
-std::vector<std::string> MenuHelpParagraphs(const Program& program, int topic, int item) {
+std::vector<std::string> MenuHelpParagraphs(const SerialPorts& ports, int topic, int item) {
   std::vector<std::string> paragraphs;
   const auto helps = data::MenuHelps();
   auto found = std::find_if(helps.begin(), helps.end(),
@@ -27,7 +26,7 @@ std::vector<std::string> MenuHelpParagraphs(const Program& program, int topic, i
   if (found != helps.end()) paragraphs.emplace_back(found->text);
   if (topic == kPortMenuTopic) {
     for (int port = 1; port <= 2; ++port) {
-      const std::string device = program.platform.serial.DeviceName(port);
+      const std::string device = ports.DeviceName(port);
       std::string text = FillIn(data::kPortDevice, {std::to_string(port), ShownSafely(device)});
       if (const std::string advice = AccessAdviceFor(device); !advice.empty()) {
         text += " " + FillIn(data::kPortRefused, {advice});

@@ -6,10 +6,10 @@
 
 namespace zt {
 
-struct Program;
+class SerialPorts;
 
 // The paragraphs of a menu's help: the text of the highlighted item (the menu's own with
-// none), the port devices for the Port menu, the menu keys.
-std::vector<std::string> MenuHelpParagraphs(const Program& program, int topic, int item);
+// none), the devices of the ports for the Port menu, the menu keys.
+std::vector<std::string> MenuHelpParagraphs(const SerialPorts& ports, int topic, int item);
 
 }  // namespace zt

@@ -5,6 +5,7 @@
 #include "menus/menus.h"
 #include "support/help_window_reader.h"
 #include "support/program_fixture.h"
+#include "widgets/ui.h"
 
 namespace zt {
 namespace {
@@ -46,11 +47,12 @@ TEST(MenuHelp, F1OnEveryItemShowsThatItemsTopic) {
   };
   for (const MenuHelpCase& c : cases) {
     ProgramFixture f;
-    LoadMenus(f.program);
+    LoadMenus(f.program.menus);
     f.program.menus.path = c.path;
-    FindMenu(f.program, c.menu)->header.current_item = c.item;
+    FindMenu(f.program.menus, c.menu)->header.current_item = c.item;
     f.test.console.Type(keys::F(1));
-    EXPECT_THROW(while (!RunMenu(f.program, c.menu)){}, KeysExhausted);
+    EXPECT_THROW(while (!RunMenu(UiOf(f.program), f.program.menus, f.program.platform.serial, c.menu)){},
+                 KeysExhausted);
     const std::string text = HelpWindowText(f.program.screen);
     EXPECT_NE(text.find(c.shows), std::string::npos) << c.menu << "/" << c.item << ": " << text;
     EXPECT_NE(text.find("Any key closes this help."), std::string::npos) << text;
@@ -59,7 +61,7 @@ TEST(MenuHelp, F1OnEveryItemShowsThatItemsTopic) {
 
 TEST(MenuHelp, AnyKeyClosesTheWindowAndDoesNothingElse) {
   ProgramFixture f;
-  LoadMenus(f.program);
+  LoadMenus(f.program.menus);
   f.program.menus.path = "610010";
   for (int row = 1; row <= 25; ++row) {
     f.program.screen.SetColours(row % 16, row % 8);
@@ -71,7 +73,7 @@ TEST(MenuHelp, AnyKeyClosesTheWindowAndDoesNothingElse) {
   // Q would pick Quit; here it only closes the help.
   f.test.console.Type(keys::F(1));
   f.test.console.Type("Q");
-  while (!RunMenu(f.program, 10)) {
+  while (!RunMenu(UiOf(f.program), f.program.menus, f.program.platform.serial, 10)) {
   }
   EXPECT_TRUE(AllCells(f.program.screen) == before) << "the screen is as it was";
   EXPECT_EQ(f.program.screen.CursorRow(), 7);
