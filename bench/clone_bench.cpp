@@ -16,11 +16,11 @@
 #include "clone/clone_transfer.h"
 #include "clone/simulated_radio.h"
 #include "core/program.h"
-#include "menus/message_line.h"
 #include "platform/cpu_time.h"
 #include "platform/paced_line.h"
 #include "platform/posix_serial.h"
 #include "support/test_platform.h"
+#include "widgets/message_line.h"
 
 namespace {
 

@@ -16,14 +16,15 @@
 #include "core/program.h"
 #include "core/screen_state.h"
 #include "menus/menus.h"
-#include "menus/message_line.h"
 #include "platform/console.h"
-#include "terminal/terminal_console.h"
-#include "support/test_platform.h"
 #include "radio/field_directory.h"
 #include "radio/image_check.h"
 #include "screens/program_radio.h"
 #include "screens/screen_access.h"
+#include "support/test_platform.h"
+#include "terminal/terminal_console.h"
+#include "widgets/message_line.h"
+#include "widgets/ui.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ class CountedTerminal final : public zt::Console {
 struct Editor {
   explicit Editor(int screen_code) : code(screen_code) {
     zt::LoadErrorMessageTable(program.errors);
-    zt::LoadMenus(program);
+    zt::LoadMenus(program.menus);
     zt::LoadScreenTemplates(program);
     program.image.LoadMemoryMap(program.map);
     if (zt::LoadIntoProgram(program, kDefaultImage) != 0) throw std::runtime_error("no default image");
@@ -95,7 +96,7 @@ struct Editor {
     program.menus.path = std::to_string(code);
     zt::BuildSheet(program, code);
     zt::ShowScreen(program, code);
-    zt::ShowFileName(program);
+    zt::ShowFileName(UiOf(program));
     console.Present(program.screen);
   }
 

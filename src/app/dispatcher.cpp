@@ -13,16 +13,17 @@
 #include "files/dos_shell.h"
 #include "files/drives.h"
 #include "files/file_selector.h"
-#include "menus/boxes.h"
 #include "menus/menus.h"
-#include "menus/message_line.h"
-#include "menus/notice.h"
 #include "platform/platform.h"
 #include "platform/screen_size.h"
 #include "radio/image_check.h"
 #include "screens/print_sheet.h"
 #include "screens/program_radio.h"
 #include "screens/screen_access.h"
+#include "widgets/boxes.h"
+#include "widgets/message_line.h"
+#include "widgets/notice.h"
+#include "widgets/ui.h"
 
 namespace zt {
 
@@ -53,7 +54,7 @@ void Load(Program& program, MenuPath& entered_path) {
   const Bytes before = program.image.Raw();
   const std::string name_before = program.settings.current_file_name;
   if (FileSelector(program, pattern) == 0 && LoadIntoProgram(program, pattern) == 0) {
-    SetCurrentFileName(program, pattern);
+    SetCurrentFileName(program.settings, pattern);
     MarkClean(program.history, program.image);
     int result = 0;
     RepairImage(program, result, &before, &name_before);
@@ -66,7 +67,7 @@ void Save(Program& program, MenuPath& entered_path) {
   Settings& settings = program.settings;
   std::string pattern = settings.current_file_name;
   if (FileSelector(program, pattern) == 0 && SaveFromProgram(program, pattern) == 0) {
-    SetCurrentFileName(program, pattern);
+    SetCurrentFileName(program.settings, pattern);
     MarkClean(program.history, program.image);
     int result = 0;
     // Repairs made by the check must show on the screen, not only in the memory.
@@ -104,7 +105,7 @@ void ReadFromRadio(Program& program, MenuPath& entered_path) {
 }
 
 void PrintCurrent(Program& program) {
-  if (PrintSheet(program) == 0) PostNotice(program, "Printed");
+  if (PrintSheet(program) == 0) PostNotice(UiOf(program), "Printed");
   program.menus.path.Pop();
 }
 
@@ -113,9 +114,9 @@ bool Step(Program& program, MenuPath& entered_path) {
   MenuPath& path = program.menus.path;
   const int code = path.Last();
   if (IsMenuCode(code)) {
-    const bool done = RunMenu(program, code);
+    const bool done = RunMenu(UiOf(program), program.menus, program.platform.serial, code);
     if (code == code::kPortMenu) {
-      const int port = CurrentItem(program, code::kPortMenu);
+      const int port = CurrentItem(program.menus, code::kPortMenu);
       if (port == 1 || port == 2) program.settings.com_port = port;
     }
     return done;
@@ -182,7 +183,7 @@ RedrawPlan PlanRedraw(const MenuPath& entered_path, const MenuPath& path) {
 // sheet is rebuilt first.
 void DrawCode(Program& program, int code, const MenuPath& entered_path) {
   if (IsMenuCode(code)) {
-    DrawMenu(program, code);
+    DrawMenu(UiOf(program), program.menus, code);
   } else if (code::IsScreen(code)) {
     if (!entered_path.Contains(code)) BuildSheet(program, code);
     ShowScreen(program, code);
@@ -214,7 +215,7 @@ void RunStep(Program& program) {
   bool step_done = false;
   MenuPath entered_path = program.menus.path;
   while (!step_done) {
-    ShowFileName(program);
+    ShowFileName(UiOf(program));
     step_done = Step(program, entered_path);
   }
   Redraw(program, entered_path);

@@ -7,16 +7,17 @@
 #include "core/error_numbers.h"
 #include "core/program.h"
 #include "core/text.h"
-#include "menus/message_line.h"
-#include "menus/notice.h"
 #include "platform/platform.h"
+#include "widgets/message_line.h"
+#include "widgets/notice.h"
+#include "widgets/ui.h"
 
 namespace zt {
 
 namespace {
 CloneContext ContextOf(Program& program) {
   return CloneContext{program.platform, program.image, program.map, [&program](const std::string& text) {
-                        ShowMessage(program, text);
+                        ShowMessage(UiOf(program), text);
                         program.platform.console.Present(program.screen);
                       }};
 }
@@ -73,7 +74,7 @@ int SaveFromProgram(Program& program, const std::string& path) {
   if (backup.status != 0) {
     ShowBackupFailure(program, backup);
   } else if (status == 0) {
-    PostNotice(program, "Saved");
+    PostNotice(UiOf(program), "Saved");
   }
   return status;
 }
@@ -89,10 +90,10 @@ int TransferWithRadio(Program& program, CloneMode mode) {
     if (backup.status != 0) {
       ShowBackupFailure(program, backup);
     } else {
-      PostNotice(program, "Read: backup kept");
+      PostNotice(UiOf(program), "Read: backup kept");
     }
   } else if (result == 0) {
-    PostNotice(program, "Written to the radio");
+    PostNotice(UiOf(program), "Written to the radio");
   }
   return result;
 }

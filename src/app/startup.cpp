@@ -9,15 +9,16 @@
 #include "core/program_exit.h"
 #include "core/text.h"
 #include "files/drives.h"
-#include "menus/boxes.h"
 #include "menus/menus.h"
-#include "menus/message_line.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/screen_size.h"
 #include "radio/image_check.h"
 #include "screens/program_radio.h"
 #include "screens/screen_access.h"
+#include "widgets/boxes.h"
+#include "widgets/message_line.h"
+#include "widgets/ui.h"
 #include "zt5307/version.h"
 
 namespace zt {
@@ -77,7 +78,7 @@ void LoadFirstImage(Program& program) {
   Settings& settings = program.settings;
   if (!settings.user_file_path.empty()) {
     if (LoadIntoProgram(program, settings.user_file_path) == 0) {
-      SetCurrentFileName(program, settings.user_file_path);
+      SetCurrentFileName(program.settings, settings.user_file_path);
     } else {
       settings.user_file_path.clear();
     }
@@ -147,14 +148,14 @@ void StartUp(Program& program, const std::vector<std::string>& args) {
   settings.shell_drive = settings.start_drive;
   settings.shell_directory = settings.start_directory;
 
-  LoadMenus(program);
+  LoadMenus(program.menus);
   LoadScreenTemplates(program);
 
-  const std::string shown_name = ShownFileName(program);
-  StatusLine(program, 7, 0, shown_name);
+  const std::string shown_name = ShownFileName(program.settings);
+  StatusLine(UiOf(program), 7, 0, shown_name);
   program.menus.path.Clear();
   ClearErrorStatus(program.errors);
-  ShowMessage(program, shown_name);
+  ShowMessage(UiOf(program), shown_name);
 
   LoadFirstImage(program);
   CheckImage(RadioOf(program));  // for its repairs and the derived tables; the result is not shown here

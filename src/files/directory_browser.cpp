@@ -7,14 +7,15 @@
 #include "core/text.h"
 #include "files/drives.h"
 #include "files/path_parts.h"
-#include "menus/boxes.h"
-#include "menus/get_key.h"
-#include "menus/message_line.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/directory_search.h"
 #include "platform/utf8.h"
-#include "screens/screen_painting.h"
+#include "widgets/boxes.h"
+#include "widgets/get_key.h"
+#include "widgets/highlight.h"
+#include "widgets/message_line.h"
+#include "widgets/ui.h"
 
 namespace zt {
 
@@ -140,9 +141,10 @@ std::string ChooseFromList(Program& program, int& selection, const std::string& 
           index < count ? PadTo(lines[static_cast<std::size_t>(index)], longest) : std::string(longest, ' ');
       screen.PrintAt(top + 1 + r, left + 1, text);
     }
-    if (count > 0) ToggleHighlight(program, top + 1 + selection - first, left + 1, width);
+    if (count > 0)
+      ToggleHighlight(UiOf(program), program.screens.highlight, top + 1 + selection - first, left + 1, width);
 
-    const std::string key = GetKey(program);
+    const std::string key = GetKey(UiOf(program));
     if (key == kEnter || key == kEsc) {
       screen.Locate(top, left);
       return key;
@@ -166,7 +168,7 @@ int FileList(Program& program, std::string& drive, std::string& directory, std::
   bool failed = false;
   for (;;) {
     if (failed) {
-      ShowFileName(program);
+      ShowFileName(UiOf(program));
       SelectDrive(program, good_drive);
       if (const int status = ChangeDir(program, good_directory); status != 0) return status;
     }
@@ -239,7 +241,7 @@ std::string BrowseForFile(Program& program, const std::string& pattern) {
   }
   if (GetErrorStatus(program.errors) > 0) {
     result = pattern;
-    ShowFileName(program);
+    ShowFileName(UiOf(program));
     if (SelectDrive(program, saved_drive) == 0 && saved_known) ChangeDir(program, saved_directory);
   }
   return result;

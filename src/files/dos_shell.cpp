@@ -4,9 +4,9 @@
 
 #include "core/program.h"
 #include "files/drives.h"
-#include "menus/message_line.h"
 #include "platform/platform.h"
 #include "platform/screen_size.h"
+#include "widgets/message_line.h"
 
 namespace zt {
 

@@ -5,9 +5,9 @@
 #include "core/error_state.h"
 #include "core/program.h"
 #include "files/path_parts.h"
-#include "menus/message_line.h"
 #include "platform/directory_search.h"
 #include "platform/file_system.h"
+#include "widgets/message_line.h"
 
 namespace zt {
 

@@ -6,10 +6,11 @@
 #include "core/text.h"
 #include "files/directory_browser.h"
 #include "files/path_parts.h"
-#include "menus/boxes.h"
-#include "menus/get_key.h"
 #include "platform/console.h"
-#include "screens/line_edit.h"
+#include "widgets/boxes.h"
+#include "widgets/get_key.h"
+#include "widgets/line_edit.h"
+#include "widgets/ui.h"
 
 namespace zt {
 
@@ -50,7 +51,7 @@ std::string ProposalKey(Program& program, const std::string& text) {
   screen.PrintAt(kFieldRow, kFieldColumn, text.substr(static_cast<std::size_t>(first - 1), kFieldWidth));
   screen.Locate(kFieldRow, kFieldColumn + length + 1 - first);
   screen.SetCursorShape(program.screens.overwrite_mode ? CursorShape::Block : CursorShape::Underline);
-  const std::string key = GetKey(program);
+  const std::string key = GetKey(UiOf(program));
   screen.SetCursorShape(CursorShape::Hidden);
   return key;
 }
@@ -84,7 +85,7 @@ int FileSelector(Program& program, std::string& pattern) {
     int first = 1;
     const int max_len = static_cast<int>(std::max(kFieldLength, text.size()));
     const std::string key =
-        LineEdit(program, text, max_len, kFieldWidth, cursor, first, first_key, program.settings.printable_chars);
+        LineEdit(UiOf(program), text, max_len, kFieldWidth, cursor, first, first_key, program.settings.printable_chars);
     first_key.clear();
     text = Trim(text);
     cursor = static_cast<int>(text.size()) + 1;

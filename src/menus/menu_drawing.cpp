@@ -2,24 +2,26 @@
 
 #include <string>
 
-#include "core/program.h"
+#include "core/menu_state.h"
+#include "core/settings.h"
 #include "core/text.h"
-#include "menus/boxes.h"
+#include "widgets/boxes.h"
+#include "widgets/ui.h"
 
 namespace zt {
 
-void DrawMenuBox(Program& program, const MenuHeader& header) {
-  DrawBox(program.screen, FrameStyleFor(program.settings), header.menu_row, header.menu_column,
-          header.menu_row + header.menu_height, header.menu_column + header.menu_width);
+void DrawMenuBox(TextScreen& screen, FrameStyle style, const MenuHeader& header) {
+  DrawBox(screen, style, header.menu_row, header.menu_column, header.menu_row + header.menu_height,
+          header.menu_column + header.menu_width);
 }
 
-void DrawMenuItems(Program& program, const Menu& menu) {
-  TextScreen& screen = program.screen;
+void DrawMenuItems(const Ui& ui, const Menu& menu) {
+  TextScreen& screen = ui.screen;
   const MenuHeader& header = menu.header;
   const std::string title = TrimRight(header.menu_title);
   if (!title.empty()) screen.PrintAt(header.menu_row, header.menu_column + 1, title);
 
-  const bool colour = program.settings.colour_display == 1;
+  const bool colour = ui.settings.colour_display == 1;
   for (std::size_t i = 0; i < menu.items.size(); ++i) {
     const MenuItem& item = menu.items[i];
     const bool current = static_cast<int>(i) + 1 == header.current_item;

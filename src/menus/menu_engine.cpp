@@ -5,11 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "core/program.h"
+#include "core/menu_state.h"
 #include "core/text.h"
-#include "menus/get_key.h"
-#include "menus/help_window.h"
+#include "menus/menu_help.h"
 #include "platform/console.h"
+#include "widgets/get_key.h"
+#include "widgets/help_window.h"
+#include "widgets/ui.h"
 
 namespace zt {
 
@@ -58,17 +60,17 @@ std::string MenuKeyToken(const std::string& key) {
 }
 
 // A paste into a menu is dropped whole: pasted text is no choice of items.
-std::string MenuKey(Program& program) { return MenuKeyToken(GetTypedKey(program)); }
+std::string MenuKey(const Ui& ui) { return MenuKeyToken(GetTypedKey(ui)); }
 
-bool RunMenu(Program& program, Menu& menu) {
-  std::string& queue = program.menus.action_queue;
-  if (queue.empty()) queue = MenuKey(program);
+bool RunMenu(const Ui& ui, MenuState& menus, const SerialPorts& ports, Menu& menu) {
+  std::string& queue = menus.action_queue;
+  if (queue.empty()) queue = MenuKey(ui);
   if (queue.empty() || queue.back() != ':') queue += ':';
-  ProcessToken(program, queue, menu);
+  ProcessToken(ui, menus, ports, queue, menu);
   return queue.empty();
 }
 
-void ProcessToken(Program& program, std::string& queue, Menu& menu) {
+void ProcessToken(const Ui& ui, MenuState& menus, const SerialPorts& ports, std::string& queue, Menu& menu) {
   const std::string token = SplitToken(queue, ':');
   std::string replacement;
   if (token.empty()) {
@@ -77,7 +79,7 @@ void ProcessToken(Program& program, std::string& queue, Menu& menu) {
     return;
   }
   if (IsActionToken(token)) {
-    DoAction(program, token, menu);
+    DoAction(ui, menus, ports, token, menu);
   } else {
     replacement = LookupBinding(token, menu);
   }
@@ -95,10 +97,10 @@ std::string LookupBinding(const std::string& token, const Menu& menu) {
   return result;
 }
 
-void DoAction(Program& program, const std::string& token, Menu& menu) {
+void DoAction(const Ui& ui, MenuState& menus, const SerialPorts& ports, const std::string& token, Menu& menu) {
   if (token.empty()) return;
   int& current = menu.header.current_item;
-  MenuPath& path = program.menus.path;
+  MenuPath& path = menus.path;
   switch (token[0]) {
     case 'n':
       ++current;
@@ -119,10 +121,10 @@ void DoAction(Program& program, const std::string& token, Menu& menu) {
       break;
     case 'r':
       path.Pop();
-      if (path.Empty()) path = program.menus.home_path;
+      if (path.Empty()) path = menus.home_path;
       break;
     case 'h':
-      ShowHelp(program, Argument(token, 1), current);
+      ShowHelp(ui, ports, Argument(token, 1), current);
       break;
     default:
       break;
@@ -137,13 +139,13 @@ std::string SplitToken(std::string& text, char separator) {
   return head;
 }
 
-void ShowHelp(Program& program, int topic, int item) {
+void ShowHelp(const Ui& ui, const SerialPorts& ports, int topic, int item) {
   // The TOP MENU's topics 00 to 04 are its own and its items'.
   constexpr int kFirstMenuTopic = 10;
   if (topic < kFirstMenuTopic) {
-    ShowHelpWindow(program, MenuHelpParagraphs(program, 0, topic));
+    ShowHelpWindow(ui, MenuHelpParagraphs(ports, 0, topic));
   } else {
-    ShowHelpWindow(program, MenuHelpParagraphs(program, topic, item));
+    ShowHelpWindow(ui, MenuHelpParagraphs(ports, topic, item));
   }
 }
 

@@ -7,32 +7,34 @@
 
 namespace zt {
 
-struct Program;
+class SerialPorts;
 struct Menu;
+struct MenuState;
+struct Ui;
 
 // Reads a key and returns its key token ("^U", "^D", "^R", "^L", "^Q", "^E", "^H" or the key
 // itself in upper case); "" for an extended key without a token.
-std::string MenuKey(Program& program);
+std::string MenuKey(const Ui& ui);
 // The key token of a key string (the translation MenuKey applies).
 std::string MenuKeyToken(const std::string& key);
 
-// Works off exactly one token of the action queue (waiting for a key when it is empty);
+// Works off exactly one token of the menus' action queue (waiting for a key when it is empty);
 // true when the queue is empty afterwards.
-bool RunMenu(Program& program, Menu& menu);
+bool RunMenu(const Ui& ui, MenuState& menus, const SerialPorts& ports, Menu& menu);
 // Replaces the first token of the queue by its replacement: the binding of a key token, or
 // nothing for an action token (which is performed).
-void ProcessToken(Program& program, std::string& queue, Menu& menu);
+void ProcessToken(const Ui& ui, MenuState& menus, const SerialPorts& ports, std::string& queue, Menu& menu);
 // The binding of a key token (with its ":") in that menu: the rest of the first binding row
 // that starts with the token, each token ending with ":"; a "p" stands for the current item's
 // number as two digits. "" when the menu has no binding.
 std::string LookupBinding(const std::string& token, const Menu& menu);
 // Performs an action token: n LL WW, b LL WW, m NN, c CC, j CC, r, h NN.
-void DoAction(Program& program, const std::string& token, Menu& menu);
+void DoAction(const Ui& ui, MenuState& menus, const SerialPorts& ports, const std::string& token, Menu& menu);
 // Cuts the text up to and including the first separator off `text` and returns it; "" (and
 // `text` unchanged) when there is no separator.
 std::string SplitToken(std::string& text, char separator);
 // Shows the help of a topic in a window until a key; `item` is the highlighted item of the
 // menu, for the topics of whole menus (10 and above).
-void ShowHelp(Program& program, int topic, int item);
+void ShowHelp(const Ui& ui, const SerialPorts& ports, int topic, int item);
 
 }  // namespace zt

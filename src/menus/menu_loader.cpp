@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/program.h"
+#include "core/menu_state.h"
 #include "menus/menu_bindings.h"
 #include "menus/menus.h"
 
@@ -88,16 +88,16 @@ Menu LoadMenu(const data::MenuTable& table) {
   return menu;
 }
 
-void LoadMenus(Program& program) {
+void LoadMenus(MenuState& menus) {
   const auto tables = data::MenuTables();
   if (tables.size() != kMenuCodes.size()) throw std::logic_error("the menu tables are not the six menus");
   for (std::size_t i = 0; i < tables.size(); ++i) {
     if (tables[i].code != kMenuCodes[i]) throw std::logic_error("menu table out of load order");
-    program.menus.menus[i] = LoadMenu(tables[i]);
+    menus.menus[i] = LoadMenu(tables[i]);
   }
-  program.menus.action_queue.clear();
+  menus.action_queue.clear();
   for (int code : {0, 20, 33}) {
-    if (Menu* menu = FindMenu(program, code)) menu->header.current_item = 1;
+    if (Menu* menu = FindMenu(menus, code)) menu->header.current_item = 1;
   }
 }
 

@@ -1,8 +1,12 @@
 #include "menus/menus.h"
 
-#include "core/program.h"
+#include "core/menu_state.h"
+#include "core/settings.h"
+#include "core/text_screen.h"
 #include "menus/menu_drawing.h"
 #include "menus/menu_engine.h"
+#include "widgets/boxes.h"
+#include "widgets/ui.h"
 
 namespace zt {
 
@@ -17,32 +21,32 @@ int MenuIndex(int code) {
 
 bool IsMenuCode(int code) { return MenuIndex(code) >= 0; }
 
-Menu* FindMenu(Program& program, int code) {
+Menu* FindMenu(MenuState& menus, int code) {
   const int index = MenuIndex(code);
-  return index < 0 ? nullptr : &program.menus.menus[static_cast<std::size_t>(index)];
+  return index < 0 ? nullptr : &menus.menus[static_cast<std::size_t>(index)];
 }
 
-const Menu* FindMenu(const Program& program, int code) {
+const Menu* FindMenu(const MenuState& menus, int code) {
   const int index = MenuIndex(code);
-  return index < 0 ? nullptr : &program.menus.menus[static_cast<std::size_t>(index)];
+  return index < 0 ? nullptr : &menus.menus[static_cast<std::size_t>(index)];
 }
 
-bool RunMenu(Program& program, int code) {
-  Menu* menu = FindMenu(program, code);
+bool RunMenu(const Ui& ui, MenuState& menus, const SerialPorts& ports, int code) {
+  Menu* menu = FindMenu(menus, code);
   if (menu == nullptr) return true;
-  return RunMenu(program, *menu);
+  return RunMenu(ui, menus, ports, *menu);
 }
 
-void DrawMenu(Program& program, int code) {
-  const Menu* menu = FindMenu(program, code);
+void DrawMenu(const Ui& ui, const MenuState& menus, int code) {
+  const Menu* menu = FindMenu(menus, code);
   if (menu == nullptr) return;
-  program.screen.SetColours(7, 0);
-  DrawMenuBox(program, menu->header);
-  DrawMenuItems(program, *menu);
+  ui.screen.SetColours(7, 0);
+  DrawMenuBox(ui.screen, FrameStyleFor(ui.settings), menu->header);
+  DrawMenuItems(ui, *menu);
 }
 
-int CurrentItem(const Program& program, int code) {
-  const Menu* menu = FindMenu(program, code);
+int CurrentItem(const MenuState& menus, int code) {
+  const Menu* menu = FindMenu(menus, code);
   return menu == nullptr ? 0 : menu->header.current_item;
 }
 

@@ -4,12 +4,13 @@
 #include "core/program.h"
 #include "core/text.h"
 #include "data/refusal_texts.h"
-#include "menus/message_line.h"
 #include "platform/console.h"
 #include "radio/field_table.h"
 #include "radio/image_check.h"
 #include "screens/field_edit_parts.h"
-#include "screens/line_edit.h"
+#include "widgets/line_edit.h"
+#include "widgets/message_line.h"
+#include "widgets/ui.h"
 
 namespace zt {
 
@@ -17,12 +18,12 @@ bool IsRestrictedField(int field_id, int row) { return IsExpertOnly(field_id, ro
 
 void RefuseEdit(Program& program) {
   SetErrorReason(program.errors, err::kEditRestricted, std::string(data::kRefusedRestricted));
-  ShowFileName(program);
+  ShowFileName(UiOf(program));
 }
 
 void RefuseValue(Program& program, std::string reason) {
   SetErrorReason(program.errors, err::kValueNotStored, std::move(reason));
-  ShowFileName(program);
+  ShowFileName(UiOf(program));
 }
 
 std::string EnterValue(FieldEdit& edit, std::string& text, const std::string& allowed) {
@@ -35,7 +36,7 @@ std::string EnterValue(FieldEdit& edit, std::string& text, const std::string& al
   }
   int cursor = 0;
   int first = 1;
-  return LineEdit(edit.program, text, edit.Width(), edit.Width(), cursor, first, first_key, allowed);
+  return LineEdit(UiOf(edit.program), text, edit.Width(), edit.Width(), cursor, first, first_key, allowed);
 }
 
 bool ConfirmsChoice(const std::string& key) {

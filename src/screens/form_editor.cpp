@@ -6,9 +6,6 @@
 #include "core/edit_history.h"
 #include "core/program.h"
 #include "core/text.h"
-#include "menus/get_key.h"
-#include "menus/help_window.h"
-#include "menus/message_line.h"
 #include "platform/console.h"
 #include "radio/field_directory.h"
 #include "radio/field_table.h"
@@ -18,6 +15,12 @@
 #include "screens/program_radio.h"
 #include "screens/screen_painting.h"
 #include "screens/sheet.h"
+#include "widgets/cell_colours.h"
+#include "widgets/get_key.h"
+#include "widgets/help_window.h"
+#include "widgets/highlight.h"
+#include "widgets/message_line.h"
+#include "widgets/ui.h"
 
 namespace zt {
 namespace {
@@ -62,7 +65,7 @@ bool MoveForKey(const Program& program, const ScreenTemplate& form, const std::s
 
 void Highlight(Program& program, const Screen& screen) {
   const ScreenSpan span = CursorFieldSpan(screen);
-  ToggleHighlight(program, span.row, span.column, span.length);
+  ToggleHighlight(UiOf(program), program.screens.highlight, span.row, span.column, span.length);
 }
 
 // Refreshes the sheet after an edit: the edited field, and what else its value decides.
@@ -98,7 +101,7 @@ Repaint EditCursorField(Program& program, Screen& screen, const std::string& key
     return Repaint::None;
   }
   const ScreenSpan span = CursorFieldSpan(screen);
-  UseCellColours(program, span.row, span.column);
+  UseCellColours(UiOf(program), span.row, span.column);
   program.screen.Locate(span.row, span.column);
   const int row_index = form.cursor_line - form.heading_lines;
   // The edit and everything the normalisation of ranges and modes changed with it are one
@@ -131,8 +134,8 @@ Repaint StepThroughHistory(Program& program, Screen& screen, bool back) {
   if (step == nullptr) return Repaint::None;
   // A Load or a read taken back or done again brings its file name along.
   if (step->names) {
-    SetCurrentFileName(program, back ? step->names->before : step->names->after);
-    ShowFileName(program);
+    SetCurrentFileName(program.settings, back ? step->names->before : step->names->after);
+    ShowFileName(UiOf(program));
   }
   RebuildRangeTables(RadioOf(program));
   RebuildModeTables(RadioOf(program));
@@ -140,7 +143,7 @@ Repaint StepThroughHistory(Program& program, Screen& screen, bool back) {
     for (int r = 0; r < screen.form.row_count; ++r) RefreshField(program, screen, s, r);
   }
   if (step->place.screen_code == screen.code) PlaceCursor(program, screen, step->place);
-  ToggleHighlight(program, 0, 0, 0);
+  ToggleHighlight(UiOf(program), program.screens.highlight, 0, 0, 0);
   return Repaint::WholeForm;
 }
 
@@ -149,7 +152,7 @@ void ShowCursorFieldHelp(Program& program, const Screen& screen) {
   const ScreenTemplate& form = screen.form;
   if (screen.slots.empty()) return;
   const FieldSlot& slot = screen.slots[static_cast<std::size_t>(form.cursor_slot)];
-  ShowHelpWindow(program, FieldHelpParagraphs(program, slot.field_id, form.cursor_line - form.heading_lines));
+  ShowHelpWindow(UiOf(program), FieldHelpParagraphs(program, slot.field_id, form.cursor_line - form.heading_lines));
 }
 
 }  // namespace
@@ -204,8 +207,8 @@ void EditScreen(Program& program, Screen& screen) {
     }
     repaint = Repaint::None;
 
-    const std::string key = GetKey(program);
-    ShowFileName(program);
+    const std::string key = GetKey(UiOf(program));
+    ShowFileName(UiOf(program));
 
     Move move;
     if (!MoveForKey(program, form, key, move)) {
@@ -237,7 +240,7 @@ void EditScreen(Program& program, Screen& screen) {
     const int top_row = form.top_row;
     form.left_column += HorizontalScroll(program, form, screen.slots);
     form.top_row += VerticalScroll(program, form);
-    ToggleHighlight(program, 0, 0, 0);
+    ToggleHighlight(UiOf(program), program.screens.highlight, 0, 0, 0);
     if (form.left_column != left_column || form.top_row != top_row) {
       repaint = Repaint::WholeForm;
     } else {

@@ -3,8 +3,8 @@
 #include "core/program.h"
 #include "core/screen_templates.h"
 #include "core/text.h"
-#include "menus/message_line.h"
 #include "platform/platform.h"
+#include "widgets/message_line.h"
 
 namespace zt {
 

@@ -4,7 +4,6 @@
 
 #include "core/program.h"
 #include "core/text.h"
-#include "menus/message_line.h"
 
 namespace zt {
 namespace {
@@ -61,32 +60,6 @@ ScreenSpan CursorFieldSpan(const Screen& screen) {
   const FieldSlot& slot = screen.slots[static_cast<std::size_t>(s)];
   return {form.cursor_line - form.top_row + form.screen_row, slot.column - form.left_column + form.screen_column,
           slot.width};
-}
-
-void ToggleHighlight(Program& program, int row, int column, int length) {
-  ScreenSpan& last = program.screens.highlight;
-  if (length == 0) {
-    row = last.row;
-    column = last.column;
-    length = last.length;
-  }
-  last = {row, column, length};
-  if (length <= 0) return;
-
-  TextScreen& screen = program.screen;
-  const int saved_row = screen.CursorRow();
-  const int saved_column = screen.CursorColumn();
-  const CellColours colours = GetCellColours(program, row, column);
-  const std::string text = screen.TextAt(row, column, length);
-  screen.SetColours(colours.background, colours.foreground);
-  screen.PrintAt(row, column, text);
-  screen.SetColours(colours.foreground, colours.background);
-  screen.Locate(saved_row, saved_column);
-}
-
-void UseCellColours(Program& program, int row, int column) {
-  const CellColours colours = GetCellColours(program, row, column);
-  program.screen.SetColours(colours.foreground, colours.background);
 }
 
 }  // namespace zt

@@ -19,9 +19,5 @@ void ShowScreen(Program& program, const ScreenTemplate& form);
 
 // Where the cursor field stands on the screen (row, column and width).
 ScreenSpan CursorFieldSpan(const Screen& screen);
-// Swaps the colours of a span; a length of 0 toggles the span toggled last.
-void ToggleHighlight(Program& program, int row, int column, int length);
-// Makes the colours of that cell the current drawing colours.
-void UseCellColours(Program& program, int row, int column);
 
 }  // namespace zt

@@ -4,12 +4,13 @@
 
 #include "core/program.h"
 #include "core/text.h"
-#include "menus/message_line.h"
 #include "platform/platform.h"
 #include "radio/field_text.h"
 #include "screens/form_editor.h"
 #include "screens/program_radio.h"
 #include "screens/screen_painting.h"
+#include "widgets/message_line.h"
+#include "widgets/ui.h"
 
 namespace zt {
 void WriteFieldText(std::string& line, const FieldSlot& slot, const std::string& text) {
@@ -38,7 +39,7 @@ void RefreshField(Program& program, const Screen& screen, int slot, int row_inde
 }
 
 void BuildSheet(Program& program, Screen& screen) {
-  ShowMessage(program, "Making a sheet ...");
+  ShowMessage(UiOf(program), "Making a sheet ...");
   program.platform.console.Present(program.screen);
 
   ScreenTemplate& form = screen.form;

@@ -28,7 +28,7 @@ struct CloneActions : RadioTest {
     MakeLegal();
     program.image.LoadMemoryMap(program.map);
     program.image = image;
-    LoadMenus(program);
+    LoadMenus(program.menus);
     CheckImage(RadioOf(program));
     program.menus.path = "61";
     line.Attach(fixture.test.serial);

@@ -14,6 +14,7 @@
 #include "clone/clone_context.h"
 #include "support/program_fixture.h"
 #include "support/temp_tree.h"
+#include "widgets/ui.h"
 
 namespace zt {
 namespace {
@@ -174,7 +175,7 @@ TEST_F(CloneFile, FailedOpenReportsTheErrorAndShowsNoProgress) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FillImage(0x11);
-    ShowMessage(f.program, "idle");
+    ShowMessage(UiOf(f.program), "idle");
     EXPECT_EQ(Load(c.name), c.status);
     EXPECT_EQ(GetErrorStatus(f.program.errors), c.status);
     EXPECT_EQ(StatusText(), "idle        ");

@@ -25,7 +25,7 @@ using testing::ScreenDump;
 // The program after start-up: menus loaded, the Common screen's editor next.
 struct Walk : ProgramFixture {
   Walk() {
-    LoadMenus(program);
+    LoadMenus(program.menus);
     program.menus.path = "61";
   }
   // The main loop, until the key script is used up.
@@ -84,13 +84,13 @@ TEST(Dispatcher, UpOnLoadRemovesTheHighlightAndEnterThenClosesTheMenu) {
   Walk f;
   f.Keys({keys::kEsc, "F", keys::kDown});
   f.Run();
-  EXPECT_EQ(CurrentItem(f.program, 10), 1);
+  EXPECT_EQ(CurrentItem(f.program.menus, 10), 1);
   EXPECT_TRUE(f.Shows(Rows(4, 4).Columns(1, 11), R"(
  │{70: }{7F:L}{70:oad  }│═
 )"));
   f.Keys({keys::kUp});
   f.Run();
-  EXPECT_EQ(CurrentItem(f.program, 10), 0);
+  EXPECT_EQ(CurrentItem(f.program.menus, 10), 0);
   EXPECT_TRUE(f.Shows(Rows(4, 4).Columns(1, 11), R"(
  │ {0F:L}oad  │═
 )"));
@@ -109,7 +109,7 @@ TEST(Dispatcher, RightInTheFilePullDownOpensTheScreenPullDown) {
   f.Keys({keys::kEsc, "F", keys::kRight});
   f.Run();
   EXPECT_EQ(f.Path(), "610020");
-  EXPECT_EQ(CurrentItem(f.program, 0), 2);
+  EXPECT_EQ(CurrentItem(f.program.menus, 0), 2);
   // Screen highlighted in the bar, its menu open on its first item, the File pull-down gone.
   EXPECT_TRUE(f.Shows(Rows(1, 10).Columns(1, 25), R"(
  ┌TOP MENU───────────────
@@ -130,18 +130,18 @@ TEST(Dispatcher, LeftMovesAlongTheBarWithWrapAround) {
   f.Keys({keys::kEsc, keys::kLeft});
   f.Run();
   EXPECT_EQ(f.Path(), "6100");
-  EXPECT_EQ(CurrentItem(f.program, 0), 4);
+  EXPECT_EQ(CurrentItem(f.program.menus, 0), 4);
   EXPECT_TRUE(f.Shows(Rows(2, 2), R"(
  │  {0F:F}ile      {0F:S}creen    {0F:C}lone    {70: }{7F:P}{70:rint } │
 )"));
   f.Keys({keys::kRight});
   f.Run();
-  EXPECT_EQ(CurrentItem(f.program, 0), 1);
+  EXPECT_EQ(CurrentItem(f.program.menus, 0), 1);
   // Left in the File pull-down: closes it, moves the bar to Print and opens that.
   f.Keys({keys::kDown, keys::kLeft});
   f.Run();
   EXPECT_EQ(f.Path(), "610040");
-  EXPECT_EQ(CurrentItem(f.program, 0), 4);
+  EXPECT_EQ(CurrentItem(f.program.menus, 0), 4);
   EXPECT_TRUE(f.Shows(Rows(1, 5).Columns(1, 43), R"(
  ┌TOP MENU───────────────────────────────┐
  │  {0F:F}ile      {0F:S}creen    {0F:C}lone    {70: }{7F:P}{70:rint } │
@@ -182,8 +182,8 @@ TEST(Dispatcher, ControlLettersMoveLikeTheArrows) {
     f.Keys({keys::kEsc, keys::kDown, c.key});
     f.Run();
     EXPECT_EQ(f.Path(), c.path);
-    EXPECT_EQ(CurrentItem(f.program, 0), c.top_item);
-    EXPECT_EQ(CurrentItem(f.program, 10), c.file_item);
+    EXPECT_EQ(CurrentItem(f.program.menus, 0), c.top_item);
+    EXPECT_EQ(CurrentItem(f.program.menus, 10), c.file_item);
   }
 }
 
@@ -192,7 +192,7 @@ TEST(Dispatcher, ScreenMenuReplacesThePathWithTheChosenScreen) {
   f.Keys({keys::kEsc, "S", "U"});
   f.Run();
   EXPECT_EQ(f.Path(), "62");
-  EXPECT_EQ(CurrentItem(f.program, 20), 2);
+  EXPECT_EQ(CurrentItem(f.program.menus, 20), 2);
   // The menus are gone, the new screen in their place.
   EXPECT_TRUE(f.Shows(Rows(1, 5), R"(
  [ ESC ]..Top Menu
@@ -203,7 +203,7 @@ TEST(Dispatcher, ScreenMenuReplacesThePathWithTheChosenScreen) {
 )"));
   f.Keys({keys::kEsc, "S", keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kDown});
   f.Run();
-  EXPECT_EQ(CurrentItem(f.program, 20), 6);  // Down on Info. stays there
+  EXPECT_EQ(CurrentItem(f.program.menus, 20), 6);  // Down on Info. stays there
   f.Keys({keys::kDown, "n"});
   f.Run();
   EXPECT_EQ(f.Path(), "66");
@@ -272,7 +272,7 @@ TEST(Dispatcher, PrintCurrentLeavesThePrintMenuOpen) {
   f.Keys({keys::kEsc, "P", "C"});
   f.Run();
   EXPECT_EQ(f.Path(), "610040");
-  EXPECT_EQ(CurrentItem(f.program, 40), 1);
+  EXPECT_EQ(CurrentItem(f.program.menus, 40), 1);
   EXPECT_TRUE(f.Shows(Rows(1, 5).Columns(1, 43), R"(
  ┌TOP MENU───────────────────────────────┐
  │  {0F:F}ile      {0F:S}creen    {0F:C}lone    {70: }{7F:P}{70:rint } │

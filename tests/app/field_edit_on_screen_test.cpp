@@ -207,7 +207,7 @@ TEST(EditOnScreen, CommonEditShowsEveryItemAnew) {
 TEST(EditOnScreen, NarrowedRangesMarkChannelsOnTheChannelScreens) {
   ScreenFixture f(64);
   f.program.settings.expert_mode = true;
-  LoadMenus(f.program);
+  LoadMenus(f.program.menus);
   std::vector<std::string> keys = Then({k::kRight, k::kRight, k::kRight}, "2000\r");  // "Tx  1st" higher
   keys.insert(keys.end(), {k::kLeft, k::kLeft, k::kDown, k::kDown, k::kDown});        // "ITU  4M" higher
   keys = Then(keys, "4140\r");

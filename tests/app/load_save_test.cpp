@@ -31,7 +31,7 @@ struct FileCommands : ::testing::Test {
 
   FileCommands() {
     f.program.image.LoadMemoryMap(f.program.map);
-    LoadMenus(f.program);
+    LoadMenus(f.program.menus);
     BuildDriveTable(f.program);
     f.program.settings.colour_display = 0;
     f.program.menus.path = "61";

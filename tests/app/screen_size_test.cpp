@@ -24,7 +24,7 @@ NONAME.RMX                                               ZT-5307(FOR TV-H385VS)
 
 struct Resizing : ProgramFixture {
   Resizing() {
-    LoadMenus(program);
+    LoadMenus(program.menus);
     program.menus.path = "61";
   }
   void Run() { RunUntilKeysUsed(); }

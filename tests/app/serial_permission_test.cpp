@@ -8,12 +8,13 @@
 
 #include "app/program_clone.h"
 #include "core/program.h"
-#include "menus/message_line.h"
 #include "platform/platform.h"
 #include "platform/posix_serial.h"
 #include "support/pseudo_terminal.h"
 #include "support/temp_tree.h"
 #include "support/test_platform.h"
+#include "widgets/message_line.h"
+#include "widgets/ui.h"
 
 namespace zt {
 namespace {
@@ -33,7 +34,7 @@ TEST(SerialPermission, TheEditorsReadSaysSoInTheMessageLine) {
     LoadErrorMessageTable(program.errors);
     program.image.LoadMemoryMap(program.map);
     EXPECT_EQ(TransferWithRadio(program, CloneMode::kRead), 70);
-    ShowFileName(program);
+    ShowFileName(UiOf(program));
     EXPECT_EQ(program.screen.TextAt(25, 1, 23), "ERROR: Permisson denied");
   }));
 }

@@ -19,7 +19,7 @@ namespace zt {
 namespace {
 
 using testing::AsOrdinaryUser;
-using testing::ProgramFixture;
+using ProgramFixture = testing::BareProgramFixture;
 using testing::Rows;
 using testing::TempTree;
 

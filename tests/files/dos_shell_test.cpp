@@ -10,7 +10,7 @@
 namespace zt {
 namespace {
 
-using testing::ProgramFixture;
+using ProgramFixture = testing::BareProgramFixture;
 using testing::TempTree;
 
 struct DosShellTest : ::testing::Test {

@@ -13,7 +13,7 @@
 namespace zt {
 namespace {
 
-using testing::ProgramFixture;
+using ProgramFixture = testing::BareProgramFixture;
 using testing::TempTree;
 
 // What the 36-cell field shows of a text with the cursor after its end.

@@ -11,8 +11,8 @@
 #include "app/program_clone.h"
 #include "clone/clone_file.h"
 #include "core/program.h"
-#include "menus/message_line.h"
 #include "support/test_platform.h"
+#include "widgets/message_line.h"
 
 namespace {
 

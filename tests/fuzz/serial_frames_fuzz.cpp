@@ -16,9 +16,9 @@
 #include "clone/clone_frames.h"
 #include "clone/clone_transfer.h"
 #include "core/program.h"
-#include "menus/message_line.h"
 #include "support/fake_line.h"
 #include "support/test_platform.h"
+#include "widgets/message_line.h"
 
 namespace {
 

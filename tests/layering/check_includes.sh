@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header of a layer its folder may not use. Each line of
 # the graph below names a folder and the layers it may include besides its own headers; a
-# folder missing from it is reported. The editor's layers (menus and above) never include
+# folder missing from it is reported. The editor's layers (widgets and above) never include
 # batch, the commands of zt5307-batch.
 #   check_includes.sh ROOT     (ROOT holds src/ and, when there is one, tools/)
 set -euo pipefail
@@ -15,11 +15,12 @@ src/terminal:        platform core data
 src/clone:           platform core data
 src/radio:           clone platform core data
 src/batch:           radio clone platform core data
-src/menus:           radio clone platform core data
-src/screens:         menus radio clone platform core data
-src/files:           screens menus radio clone platform core data
-src/app:             files screens menus radio clone platform core data
-src:                 app files screens menus radio clone terminal platform core data
+src/widgets:         radio clone platform core data
+src/menus:           widgets radio clone platform core data
+src/screens:         menus widgets radio clone platform core data
+src/files:           widgets platform core data
+src/app:             files screens menus widgets radio clone platform core data
+src:                 app files screens menus widgets radio clone terminal platform core data
 tools/radiosim:      clone platform core data
 tools/default_image: radio clone platform core data
 tools/batch:         batch radio clone platform core data

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "menus/boxes.h"
 #include "menus/menus.h"
 #include "support/program_fixture.h"
+#include "widgets/boxes.h"
+#include "widgets/ui.h"
 
 namespace zt {
 namespace {
@@ -14,7 +15,7 @@ using testing::Rows;
 
 struct Drawing : ProgramFixture {
   Drawing() {
-    LoadMenus(program);
+    LoadMenus(program.menus);
     program.screen.SetColours(7, 0);
     // A pattern under everything, so untouched cells show.
     for (int row = 1; row <= 24; ++row) program.screen.PrintAt(row, 1, std::string(80, '.'));
@@ -155,8 +156,8 @@ TEST(DrawMenu, EveryPullDownStandsInItsPlace) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
     Drawing f;
-    FindMenu(f.program, c.code)->header.current_item = 0;
-    DrawMenu(f.program, c.code);
+    FindMenu(f.program.menus, c.code)->header.current_item = 0;
+    DrawMenu(UiOf(f.program), f.program.menus, c.code);
     EXPECT_TRUE(f.Shows(c.block, c.drawn));
   }
 }
@@ -164,7 +165,7 @@ TEST(DrawMenu, EveryPullDownStandsInItsPlace) {
 // File is current: 0 on 7 with its F in 15 on 7; the others 7 on 0 with hot keys in 15 on 0.
 TEST(DrawMenu, TopMenuBarWithTitleAndColours) {
   Drawing f;
-  DrawMenu(f.program, 0);
+  DrawMenu(UiOf(f.program), f.program.menus, 0);
   EXPECT_TRUE(f.Shows(Rows(1, 4).Columns(1, 43), R"(
 .┌TOP MENU───────────────────────────────┐.
 .│.{70: }{7F:F}{70:ile  }... {0F:S}creen .. {0F:C}lone ... {0F:P}rint .│.
@@ -178,7 +179,7 @@ TEST(DrawMenu, TopMenuBarWithTitleAndColours) {
 TEST(DrawMenu, MonochromeHotKeyOfTheCurrentItemIsNotBright) {
   Drawing f;
   f.program.settings.colour_display = 0;
-  DrawMenu(f.program, 0);
+  DrawMenu(UiOf(f.program), f.program.menus, 0);
   EXPECT_TRUE(f.Shows(Rows(1, 3).Columns(1, 43), R"(
 .+TOP MENU-------------------------------+.
 .|.{70: }F{70:ile  }... {0F:S}creen .. {0F:C}lone ... {0F:P}rint .|.
@@ -188,14 +189,14 @@ TEST(DrawMenu, MonochromeHotKeyOfTheCurrentItemIsNotBright) {
 
 TEST(DrawMenu, HotKeyLettersAtTheirOffsets) {
   Drawing f;
-  FindMenu(f.program, 30)->header.current_item = 2;
-  DrawMenu(f.program, 30);
+  FindMenu(f.program.menus, 30)->header.current_item = 2;
+  DrawMenu(UiOf(f.program), f.program.menus, 30);
   EXPECT_TRUE(f.Shows(Rows(4, 6).Columns(21, 33), R"(
 │ {0F:P}C -> TR  │
 │{70: PC <- }{7F:T}{70:R  }│
 │ {0F:R}S-232C   │
 )"));
-  DrawMenu(f.program, 20);
+  DrawMenu(UiOf(f.program), f.program.menus, 20);
   EXPECT_TRUE(f.Shows(Rows(9, 9).Columns(12, 25), R"(
 │ I{0F:n}fo.      │
 )"));

@@ -5,10 +5,11 @@
 #include <utility>
 
 #include "core/program_exit.h"
-#include "menus/get_key.h"
 #include "menus/menus.h"
 #include "platform/console.h"
 #include "support/program_fixture.h"
+#include "widgets/get_key.h"
+#include "widgets/ui.h"
 
 namespace zt {
 namespace {
@@ -17,10 +18,10 @@ using ProgramFixture = testing::BareProgramFixture;  // the menus need no screen
 
 struct Engine : ProgramFixture {
   Engine() {
-    LoadMenus(program);
+    LoadMenus(program.menus);
     program.menus.path = "6100";
   }
-  Menu& M(int code) { return *FindMenu(program, code); }
+  Menu& M(int code) { return *FindMenu(program.menus, code); }
   MenuPath& Path() { return program.menus.path; }
 };
 
@@ -117,7 +118,7 @@ TEST(DoAction, MovesItemsAndChangesThePath) {
     Menu& menu = f.M(0);
     menu.header.current_item = c.current_before;
     f.Path() = c.path_before;
-    DoAction(f.program, c.token, menu);
+    DoAction(UiOf(f.program), f.program.menus, f.program.platform.serial, c.token, menu);
     EXPECT_EQ(menu.header.current_item, c.current_after);
     EXPECT_EQ(f.Path(), c.path_after);
   }
@@ -128,19 +129,19 @@ TEST(RunMenu, RightInTheFilePullDownOpensTheScreenPullDown) {
   f.Path() = "610010";
   f.test.console.Type(keys::kRight);
   const std::string& queue = f.program.menus.action_queue;
-  EXPECT_FALSE(RunMenu(f.program, 10));
+  EXPECT_FALSE(RunMenu(UiOf(f.program), f.program.menus, f.program.platform.serial, 10));
   EXPECT_EQ(queue, "r:^R:^E:");
-  EXPECT_FALSE(RunMenu(f.program, 10));
+  EXPECT_FALSE(RunMenu(UiOf(f.program), f.program.menus, f.program.platform.serial, 10));
   EXPECT_EQ(f.Path(), "6100");
   EXPECT_EQ(queue, "^R:^E:");
-  EXPECT_FALSE(RunMenu(f.program, 0));
+  EXPECT_FALSE(RunMenu(UiOf(f.program), f.program.menus, f.program.platform.serial, 0));
   EXPECT_EQ(queue, "n0401:^E:");
-  EXPECT_FALSE(RunMenu(f.program, 0));
-  EXPECT_EQ(CurrentItem(f.program, 0), 2);
-  EXPECT_FALSE(RunMenu(f.program, 0));  // ^E -> Gp
+  EXPECT_FALSE(RunMenu(UiOf(f.program), f.program.menus, f.program.platform.serial, 0));
+  EXPECT_EQ(CurrentItem(f.program.menus, 0), 2);
+  EXPECT_FALSE(RunMenu(UiOf(f.program), f.program.menus, f.program.platform.serial, 0));  // ^E -> Gp
   EXPECT_EQ(queue, "G02:");
-  EXPECT_FALSE(RunMenu(f.program, 0));  // G02 -> c20
-  EXPECT_TRUE(RunMenu(f.program, 0));
+  EXPECT_FALSE(RunMenu(UiOf(f.program), f.program.menus, f.program.platform.serial, 0));  // G02 -> c20
+  EXPECT_TRUE(RunMenu(UiOf(f.program), f.program.menus, f.program.platform.serial, 0));
   EXPECT_EQ(f.Path(), "610020");
   EXPECT_EQ(queue, "");
   EXPECT_EQ(f.test.console.KeysLeft(), 0u);
@@ -150,17 +151,18 @@ TEST(RunMenu, KeysWithoutBindingOrTokenEndTheStepAtOnce) {
   for (const std::string& key : {std::string("X"), keys::F(5), std::string(1, '\0'), std::string(":")}) {
     Engine f;
     f.test.console.Type(key);
-    EXPECT_TRUE(RunMenu(f.program, 0));
+    EXPECT_TRUE(RunMenu(UiOf(f.program), f.program.menus, f.program.platform.serial, 0));
     EXPECT_EQ(f.Path(), "6100");
-    EXPECT_EQ(CurrentItem(f.program, 0), 1);
+    EXPECT_EQ(CurrentItem(f.program.menus, 0), 1);
   }
 }
 
 TEST(RunMenu, PendingWorkIsDoneWithoutReadingAKey) {
   Engine f;
   f.program.menus.action_queue = "n0401:";
-  EXPECT_TRUE(RunMenu(f.program, 0));  // the script is empty: a key wait would throw
-  EXPECT_EQ(CurrentItem(f.program, 0), 2);
+  EXPECT_TRUE(RunMenu(UiOf(f.program), f.program.menus, f.program.platform.serial,
+                      0));  // the script is empty: a key wait would throw
+  EXPECT_EQ(CurrentItem(f.program.menus, 0), 2);
 }
 
 TEST(GetKey, KeysAlreadyWaitingArriveInOrderAndTheFirstClearsAShownError) {
@@ -169,17 +171,17 @@ TEST(GetKey, KeysAlreadyWaitingArriveInOrderAndTheFirstClearsAShownError) {
   f.test.console.TypeAhead("B");
   f.test.console.Type("C");
   SetErrorStatus(f.program.errors, 53);
-  ShowFileName(f.program);
+  ShowFileName(UiOf(f.program));
   EXPECT_TRUE(f.Shows(testing::Rows(25, 25), R"(
 {F0:ERROR: File not found}                                    ZT-5307(FOR TV-H385VS)
 )"));
-  EXPECT_EQ(GetKey(f.program), "A");
+  EXPECT_EQ(GetKey(UiOf(f.program)), "A");
   EXPECT_TRUE(f.Shows(testing::Rows(25, 25), R"(
 NONAME.RMX                                               ZT-5307(FOR TV-H385VS)
 )"));
   EXPECT_EQ(f.program.errors.message_pending, 0);
-  EXPECT_EQ(GetKey(f.program), "B");
-  EXPECT_EQ(GetKey(f.program), "C");
+  EXPECT_EQ(GetKey(UiOf(f.program)), "B");
+  EXPECT_EQ(GetKey(UiOf(f.program)), "C");
 }
 
 // Pasted text is no choice of menu items: Esc, then a paste of "fq", must not quit through
@@ -188,10 +190,10 @@ TEST(RunMenu, APasteIntoAMenuIsDroppedWhole) {
   Engine f;
   f.test.console.TypePaste("fq");
   f.test.console.Type(keys::kRight);
-  EXPECT_FALSE(RunMenu(f.program, 0));  // Right -> n0401
-  EXPECT_TRUE(RunMenu(f.program, 0));
+  EXPECT_FALSE(RunMenu(UiOf(f.program), f.program.menus, f.program.platform.serial, 0));  // Right -> n0401
+  EXPECT_TRUE(RunMenu(UiOf(f.program), f.program.menus, f.program.platform.serial, 0));
   EXPECT_EQ(f.Path(), "6100");
-  EXPECT_EQ(CurrentItem(f.program, 0), 2);
+  EXPECT_EQ(CurrentItem(f.program.menus, 0), 2);
   EXPECT_EQ(f.test.console.KeysLeft(), 0u);
 }
 
@@ -200,7 +202,7 @@ TEST(GetKey, PastedKeysReachItAndSayTheyWerePasted) {
   f.test.console.TypePaste("a\nb");
   f.test.console.Type("c");
   for (const auto& [key, pasted] : {std::pair{"a", true}, {"\r", true}, {"b", true}, {"c", false}}) {
-    EXPECT_EQ(GetKey(f.program), key);
+    EXPECT_EQ(GetKey(UiOf(f.program)), key);
     EXPECT_EQ(f.test.console.LastKeyPasted(), pasted) << key;
   }
 }
@@ -209,7 +211,7 @@ TEST(GetKey, PastedKeysReachItAndSayTheyWerePasted) {
 TEST(GetKey, CtrlCAsksTheMainLoopToQuit) {
   Engine f;
   f.test.console.Type(keys::Ctrl('C'));
-  EXPECT_THROW(GetKey(f.program), QuitRequest);
+  EXPECT_THROW(GetKey(UiOf(f.program)), QuitRequest);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "menus/menus.h"
 #include "platform/console.h"
 #include "support/program_fixture.h"
+#include "widgets/ui.h"
 
 namespace zt {
 namespace {
@@ -21,8 +22,8 @@ namespace {
 using ProgramFixture = testing::BareProgramFixture;  // the menus need no screens
 
 struct LoadedMenus : ProgramFixture {
-  LoadedMenus() { LoadMenus(program); }
-  const Menu& M(int code) const { return *FindMenu(program, code); }
+  LoadedMenus() { LoadMenus(program.menus); }
+  const Menu& M(int code) const { return *FindMenu(program.menus, code); }
 };
 
 struct HeaderCase {
@@ -48,7 +49,7 @@ TEST(MenuTables, HeadersAndCurrentItemsAfterStartUp) {
     EXPECT_EQ(m.header.menu_width, c.width);
     EXPECT_EQ(m.header.menu_height, c.height);
     EXPECT_EQ(m.header.current_item, c.current);
-    EXPECT_EQ(CurrentItem(f.program, c.code), c.current);
+    EXPECT_EQ(CurrentItem(f.program.menus, c.code), c.current);
   }
 }
 
@@ -148,15 +149,15 @@ constexpr data::MenuTable kLongerFile{10, "", data::MenuKind::PullDown, 3, 2, 10
 
 struct LongerFile : ProgramFixture {
   LongerFile() {
-    LoadMenus(program);
-    *FindMenu(program, code::kFileMenu) = LoadMenu(kLongerFile);
+    LoadMenus(program.menus);
+    *FindMenu(program.menus, code::kFileMenu) = LoadMenu(kLongerFile);
     program.menus.path = "610010";
   }
   // Runs the engine on the menu on top until the keys' work is done.
   void Press(std::initializer_list<std::string> keys) {
     for (const std::string& key : keys) {
       test.console.Type(key);
-      while (!RunMenu(program, program.menus.path.Last())) {
+      while (!RunMenu(UiOf(program), program.menus, program.platform.serial, program.menus.path.Last())) {
       }
     }
   }
@@ -182,7 +183,7 @@ TEST(MenuTables, AnAddedItemIsReachedByItsHotKeyAndByTheArrows) {
       f.Press({key});
     }
     EXPECT_EQ(f.program.menus.path, c.path);
-    EXPECT_EQ(CurrentItem(f.program, code::kFileMenu), c.current);
+    EXPECT_EQ(CurrentItem(f.program.menus, code::kFileMenu), c.current);
   }
 }
 
@@ -190,8 +191,8 @@ TEST(MenuTables, AnAddedItemMakesTheBoxOneRowTaller) {
   LongerFile f;
   f.program.screen.SetColours(7, 0);
   for (int row = 1; row <= 24; ++row) f.program.screen.PrintAt(row, 1, std::string(80, '.'));
-  EXPECT_EQ(FindMenu(f.program, code::kFileMenu)->header.menu_height, 6);
-  DrawMenu(f.program, code::kFileMenu);
+  EXPECT_EQ(FindMenu(f.program.menus, code::kFileMenu)->header.menu_height, 6);
+  DrawMenu(UiOf(f.program), f.program.menus, code::kFileMenu);
   EXPECT_TRUE(f.Shows(testing::Rows(2, 10).Columns(1, 11), R"(
 ...........
 .┌───────┐.
@@ -230,12 +231,12 @@ TEST(MenuTables, AnAddedItemMovesTheEndsABarOrAChoiceWrapsAt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.table.code) + ": " + std::to_string(c.before));
     ProgramFixture f;
-    LoadMenus(f.program);
+    LoadMenus(f.program.menus);
     f.program.menus.path = "6100";
     Menu menu = LoadMenu(c.table);
     menu.header.current_item = c.before;
     f.test.console.Type(c.key);
-    while (!RunMenu(f.program, menu)) {
+    while (!RunMenu(UiOf(f.program), f.program.menus, f.program.platform.serial, menu)) {
     }
     EXPECT_EQ(menu.header.current_item, c.after);
   }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "field_edit_fixture.h"
-#include "menus/message_line.h"
 #include "platform/console.h"
+#include "widgets/message_line.h"
 
 namespace zt {
 namespace {

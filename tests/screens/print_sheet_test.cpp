@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 #include "screens/screen_fixture.h"
+#include "widgets/ui.h"
 
 namespace zt::testing {
 namespace {
@@ -41,7 +42,7 @@ TEST(PrintSheet, StopsAtTheFirstFailedLine) {
   EXPECT_EQ(PrintSheet(f.program), 27);
   EXPECT_EQ(f.test.printer.lines.size(), 2u);
   EXPECT_EQ(GetErrorStatus(f.program.errors), 27);
-  ShowFileName(f.program);
+  ShowFileName(UiOf(f.program));
   EXPECT_TRUE(f.Shows(Rows(25, 25), R"(
 {F0:ERROR: Out of paper}                                      ZT-5307(FOR TV-H385VS)
 )"));

@@ -3,6 +3,7 @@
 
 #include "field_edit_fixture.h"
 #include "platform/console.h"
+#include "widgets/ui.h"
 
 namespace zt {
 namespace {
@@ -50,7 +51,7 @@ TEST(RefusalReason, EveryKindOfFieldNamesWhatIsAllowed) {
     f.program.settings.general_coverage = c.general_coverage;
     f.program.image.ClearBit(1, 0xEF71);  // R3E may not receive
     f.Rebuild();
-    ShowFileName(f.program);
+    ShowFileName(UiOf(f.program));
     const Bytes before = f.program.image.Raw();
     f.Edit(c.field_id, c.row, c.first, c.more);
     EXPECT_EQ(Line(f).substr(0, c.message.size()), c.message) << c.field_id << "/" << c.row;

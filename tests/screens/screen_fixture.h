@@ -9,12 +9,13 @@
 
 #include "core/program.h"
 #include "core/screen_state.h"
-#include "menus/message_line.h"
 #include "screens/sample_image.h"
 #include "screens/screen_access.h"
 #include "support/program_fixture.h"
 #include "support/screen_expect.h"
 #include "support/test_platform.h"
+#include "widgets/message_line.h"
+#include "widgets/ui.h"
 
 namespace zt::testing {
 
@@ -60,7 +61,7 @@ struct ScreenFixture {
     program.menus.path = std::to_string(code);
     BuildSheet(program, code);
     ShowScreen(program, code);
-    ShowFileName(program);
+    ShowFileName(UiOf(program));
   }
   int Code() const { return program.menus.path.First(); }
   Screen& Get(int code) { return *FindScreen(program, code); }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "screens/screen_fixture.h"
+#include "widgets/highlight.h"
+#include "widgets/ui.h"
 
 namespace zt::testing {
 namespace {
@@ -105,24 +107,14 @@ TEST(ToggleHighlight, SwapsColoursAndRestoresThemOnTheSecondToggle) {
     TextScreen& screen = f.program.screen;
     const std::string row = ScreenNotation(screen, Rows(10, 10));
     screen.Locate(3, 3);
-    ToggleHighlight(f.program, 10, 5, 4);
+    ToggleHighlight(UiOf(f.program), f.program.screens.highlight, 10, 5, 4);
     EXPECT_TRUE(f.Shows(Rows(10, 10).Columns(1, 20), c.highlighted));
     EXPECT_EQ(screen.CursorRow(), 3);
     EXPECT_EQ(screen.CursorColumn(), 3);
     EXPECT_EQ(screen.Foreground(), 7);  // the colours the span had before
-    ToggleHighlight(f.program, 0, 0, 0);
+    ToggleHighlight(UiOf(f.program), f.program.screens.highlight, 0, 0, 0);
     EXPECT_TRUE(f.Shows(Rows(10, 10), row));
   }
-}
-
-TEST(UseCellColours, TakesTheColoursOfACell) {
-  ScreenFixture f(61);
-  f.program.screen.SetColours(14, 1);
-  f.program.screen.PrintAt(10, 10, "x");
-  f.program.screen.SetColours(7, 0);
-  UseCellColours(f.program, 10, 10);
-  EXPECT_EQ(f.program.screen.Foreground(), 14);
-  EXPECT_EQ(f.program.screen.Background(), 1);
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "core/program.h"
-#include "menus/message_line.h"
 #include "screens/screen_access.h"
 #include "support/screen_expect.h"
 #include "support/test_platform.h"
+#include "widgets/message_line.h"
 
 namespace zt::testing {
 
@@ -27,8 +27,8 @@ class StateFolder {
   std::string path_;
 };
 
-// A fresh program without the screens' templates: what the menus need, and all a test of
-// a layer below the screens may link.
+// A fresh program without the screens' templates: what the widgets, the menus and the file
+// selector need, and all a test of a layer that does not link the screens may use.
 struct BareProgramFixture {
   BareProgramFixture() : program(test.platform) {
     test.platform.environment["XDG_STATE_HOME"] = state.Path();

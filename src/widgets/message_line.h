@@ -5,28 +5,23 @@
 
 namespace zt {
 
-struct Program;
+struct Settings;
+struct Ui;
 
 // Shows a text in the message line; the current file name turns into a pending error.
-void ShowMessage(Program& program, const std::string& text);
+void ShowMessage(const Ui& ui, const std::string& text);
 // Makes `name` the current file name; the message line then shows it as spelt on disk.
-void SetCurrentFileName(Program& program, const std::string& name);
+void SetCurrentFileName(Settings& settings, const std::string& name);
 
 // The current file name as the message line shows it: the file and its directories as spelt on
 // disk, names that do not exist (the program's own NONAME.RMX among them) in upper case, its
 // control characters and bytes that are not UTF-8 as "\xNN".
-std::string ShownFileName(const Program& program);
+std::string ShownFileName(const Settings& settings);
 
 // Shows the current file name: the moment a pending error appears.
-void ShowFileName(Program& program);
+void ShowFileName(const Ui& ui);
 // Draws the whole bottom row: the text in the given colours, the product title at the right.
-void StatusLine(Program& program, int foreground, int background, const std::string& text);
-
-struct CellColours {
-  int foreground = 7;
-  int background = 0;
-};
-CellColours GetCellColours(const Program& program, int row, int column);
+void StatusLine(const Ui& ui, int foreground, int background, const std::string& text);
 
 std::string ProductTitle();
 

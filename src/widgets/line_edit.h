@@ -7,7 +7,7 @@
 
 namespace zt {
 
-struct Program;
+struct Ui;
 
 // Edits `text` in a window of `width` cells at the text cursor, in the current colours, and
 // returns the key that ended the edit. `key` is the key already pressed (empty: read one
@@ -16,7 +16,7 @@ struct Program;
 // spaces to max_len, `cursor` (1-based, 0 meaning 1) and `first` (first visible position,
 // callers pass 1) hold their last values. The cursor is shown while a key is awaited: a block
 // in overwrite mode, an underline in insert mode.
-std::string LineEdit(Program& program, std::string& text, int max_len, int width, int& cursor, int& first,
+std::string LineEdit(const Ui& ui, std::string& text, int max_len, int width, int& cursor, int& first,
                      const std::string& key, const std::string& allowed);
 
 // Chooses among the options of `options` (each as wide as `value`) starting with `key`:
@@ -24,7 +24,7 @@ std::string LineEdit(Program& program, std::string& text, int max_len, int width
 // found in the options or in `extra` starts a typed entry. In strict mode a typed entry must
 // name an option. Returns the ending key; `value` holds the choice, a typed value or its old
 // content.
-std::string OptionEdit(Program& program, std::string_view options, std::string_view extra, std::string& value,
+std::string OptionEdit(const Ui& ui, std::string_view options, std::string_view extra, std::string& value,
                        const std::string& key, bool strict);
 
 // Index of the first option equal to `value` (case and surrounding blanks ignored), the options

@@ -7,15 +7,15 @@
 
 namespace zt {
 
-struct Program;
+struct Ui;
 
 // The notice appears at the next update of the message line.
-void PostNotice(Program& program, std::string text);
+void PostNotice(const Ui& ui, std::string text);
 // Draws a posted notice (again, after a redraw took it away) only where nothing but blanks
 // stands on row 1, so it never covers a question or a menu there.
-void DrawNotice(Program& program);
+void DrawNotice(const Ui& ui);
 // Takes the notice away (the next key came): its cells get back what they held, where nothing
 // else has been drawn over it since.
-void ClearNotice(Program& program);
+void ClearNotice(const Ui& ui);
 
 }  // namespace zt

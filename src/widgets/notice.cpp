@@ -1,19 +1,21 @@
-#include "menus/notice.h"
+#include "widgets/notice.h"
 
 #include <utility>
 
-#include "core/program.h"
+#include "core/error_state.h"
+#include "core/text_screen.h"
+#include "widgets/ui.h"
 
 namespace zt {
 
-void PostNotice(Program& program, std::string text) {
-  ClearNotice(program);
-  program.errors.notice.text = std::move(text);
+void PostNotice(const Ui& ui, std::string text) {
+  ClearNotice(ui);
+  ui.errors.notice.text = std::move(text);
 }
 
-void DrawNotice(Program& program) {
-  auto& notice = program.errors.notice;
-  TextScreen& screen = program.screen;
+void DrawNotice(const Ui& ui) {
+  auto& notice = ui.errors.notice;
+  TextScreen& screen = ui.screen;
   const int length = static_cast<int>(notice.text.size());
   if (notice.text.empty() || length > screen.Columns() - 1) return;
   const int column = screen.Columns() - length;
@@ -37,10 +39,10 @@ void DrawNotice(Program& program) {
   notice.on_show = true;
 }
 
-void ClearNotice(Program& program) {
-  auto& notice = program.errors.notice;
+void ClearNotice(const Ui& ui) {
+  auto& notice = ui.errors.notice;
   if (notice.on_show) {
-    TextScreen& screen = program.screen;
+    TextScreen& screen = ui.screen;
     for (std::size_t i = 0; i < notice.under.size() && i < notice.text.size(); ++i) {
       const int column = notice.column + static_cast<int>(i);
       const Cell shown = screen.CellAt(1, column);

@@ -1,10 +1,10 @@
-#include "screens/line_edit.h"
+#include "widgets/line_edit.h"
 
-#include "core/program.h"
 #include "core/text.h"
-#include "menus/get_key.h"
+#include "core/text_screen.h"
 #include "platform/console.h"
-#include "platform/platform.h"
+#include "widgets/get_key.h"
+#include "widgets/ui.h"
 
 namespace zt {
 namespace {
@@ -23,7 +23,7 @@ bool IsAllowed(const std::string& key, const std::string& allowed) {
 
 }  // namespace
 
-std::string LineEdit(Program& program, std::string& text, int max_len, int width, int& cursor, int& first,
+std::string LineEdit(const Ui& ui, std::string& text, int max_len, int width, int& cursor, int& first,
                      const std::string& key, const std::string& allowed) {
   using namespace keys;
   static const std::string kCtrlS = Ctrl('S');
@@ -46,7 +46,7 @@ std::string LineEdit(Program& program, std::string& text, int max_len, int width
   if (first + width < cursor) first = cursor - width;
   if (first > cursor) first = cursor;
 
-  TextScreen& screen = program.screen;
+  TextScreen& screen = ui.screen;
   const int row = screen.CursorRow();
   const int column = screen.CursorColumn();
   const std::size_t length = static_cast<std::size_t>(max_len);
@@ -55,19 +55,19 @@ std::string LineEdit(Program& program, std::string& text, int max_len, int width
     screen.SetCursorShape(CursorShape::Hidden);
     screen.PrintAt(row, column, ColumnSpan(text, first, width));
     screen.Locate(row, column - first + cursor);
-    screen.SetCursorShape(program.screens.overwrite_mode ? CursorShape::Block : CursorShape::Underline);
+    screen.SetCursorShape(ui.overwrite_mode ? CursorShape::Block : CursorShape::Underline);
 
     std::string k;
     if (!pending.empty()) {
       k.swap(pending);
     } else {
-      k = GetKey(program);
+      k = GetKey(ui);
     }
 
     const std::size_t at = static_cast<std::size_t>(cursor - 1);
     if (k == kEsc || k == kEnter) {
       // A line pasted into the field ends it: the rest of the paste is no part of the entry.
-      if (k == kEnter) program.platform.console.DropPaste();
+      if (k == kEnter) ui.console.DropPaste();
       screen.SetCursorShape(CursorShape::Hidden);
       screen.Locate(row, column);
       return k;
@@ -75,7 +75,7 @@ std::string LineEdit(Program& program, std::string& text, int max_len, int width
       cursor = 1;
       first = 1;
     } else if (k == kIns) {
-      program.screens.overwrite_mode = !program.screens.overwrite_mode;
+      ui.overwrite_mode = !ui.overwrite_mode;
     } else if (k == kDel) {
       if (cursor <= max_len) text = text.substr(0, at) + text.substr(at + 1) + ' ';
     } else if (k == kBackspace) {
@@ -89,7 +89,7 @@ std::string LineEdit(Program& program, std::string& text, int max_len, int width
     } else if (k == kRight || k == kCtrlD) {
       if (cursor <= max_len) ++cursor;
     } else if (IsAllowed(k, allowed) && cursor <= max_len) {
-      if (program.screens.overwrite_mode) {
+      if (ui.overwrite_mode) {
         text[at] = k[0];
       } else {
         text.insert(at, 1, k[0]);
@@ -117,7 +117,7 @@ std::optional<int> FindOption(std::string_view options, std::string_view value, 
   return std::nullopt;
 }
 
-std::string OptionEdit(Program& program, std::string_view options, std::string_view extra, std::string& value,
+std::string OptionEdit(const Ui& ui, std::string_view options, std::string_view extra, std::string& value,
                        const std::string& key, bool strict) {
   using namespace keys;
   const std::string old_value = value;
@@ -128,7 +128,7 @@ std::string OptionEdit(Program& program, std::string_view options, std::string_v
   const std::string upper_options = Upper(options);
   const std::string upper_extra = Upper(extra);
 
-  TextScreen& screen = program.screen;
+  TextScreen& screen = ui.screen;
   const int row = screen.CursorRow();
   const int column = screen.CursorColumn();
   screen.SetCursorShape(CursorShape::Hidden);
@@ -143,7 +143,7 @@ std::string OptionEdit(Program& program, std::string_view options, std::string_v
     if (!pending.empty()) {
       k.swap(pending);
     } else {
-      k = GetKey(program);
+      k = GetKey(ui);
     }
 
     if (k == kEsc || k == kEnter) {
@@ -178,7 +178,7 @@ std::string OptionEdit(Program& program, std::string_view options, std::string_v
           screen.Locate(row, column);
           int cursor = 0;
           int first = 1;
-          ending = LineEdit(program, typed, static_cast<int>(w), static_cast<int>(w), cursor, first, first_key,
+          ending = LineEdit(ui, typed, static_cast<int>(w), static_cast<int>(w), cursor, first, first_key,
                             upper_options + upper_extra);
           first_key.clear();
         } while (ending != kEnter && ending != kEsc);

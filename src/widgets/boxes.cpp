@@ -1,4 +1,4 @@
-#include "menus/boxes.h"
+#include "widgets/boxes.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
-#include "menus/help_window.h"
-
+// F1 in a menu: the help of its highlighted item, closed by any key.
 #include <gtest/gtest.h>
 
 #include "menus/menu_loader.h"
 #include "menus/menus.h"
 #include "support/help_window_reader.h"
 #include "support/program_fixture.h"
+#include "widgets/ui.h"
 
 namespace zt {
 namespace {
@@ -47,11 +47,12 @@ TEST(MenuHelp, F1OnEveryItemShowsThatItemsTopic) {
   };
   for (const MenuHelpCase& c : cases) {
     ProgramFixture f;
-    LoadMenus(f.program);
+    LoadMenus(f.program.menus);
     f.program.menus.path = c.path;
-    FindMenu(f.program, c.menu)->header.current_item = c.item;
+    FindMenu(f.program.menus, c.menu)->header.current_item = c.item;
     f.test.console.Type(keys::F(1));
-    EXPECT_THROW(while (!RunMenu(f.program, c.menu)){}, KeysExhausted);
+    EXPECT_THROW(while (!RunMenu(UiOf(f.program), f.program.menus, f.program.platform.serial, c.menu)){},
+                 KeysExhausted);
     const std::string text = HelpWindowText(f.program.screen);
     EXPECT_NE(text.find(c.shows), std::string::npos) << c.menu << "/" << c.item << ": " << text;
     EXPECT_NE(text.find("Any key closes this help."), std::string::npos) << text;
@@ -60,7 +61,7 @@ TEST(MenuHelp, F1OnEveryItemShowsThatItemsTopic) {
 
 TEST(MenuHelp, AnyKeyClosesTheWindowAndDoesNothingElse) {
   ProgramFixture f;
-  LoadMenus(f.program);
+  LoadMenus(f.program.menus);
   f.program.menus.path = "610010";
   for (int row = 1; row <= 25; ++row) {
     f.program.screen.SetColours(row % 16, row % 8);
@@ -72,7 +73,7 @@ TEST(MenuHelp, AnyKeyClosesTheWindowAndDoesNothingElse) {
   // Q would pick Quit; here it only closes the help.
   f.test.console.Type(keys::F(1));
   f.test.console.Type("Q");
-  while (!RunMenu(f.program, 10)) {
+  while (!RunMenu(UiOf(f.program), f.program.menus, f.program.platform.serial, 10)) {
   }
   EXPECT_TRUE(AllCells(f.program.screen) == before) << "the screen is as it was";
   EXPECT_EQ(f.program.screen.CursorRow(), 7);
@@ -81,18 +82,6 @@ TEST(MenuHelp, AnyKeyClosesTheWindowAndDoesNothingElse) {
   EXPECT_EQ(f.program.screen.Background(), 1);
   EXPECT_EQ(f.program.menus.path, "610010");
   EXPECT_EQ(f.test.console.KeysLeft(), 0u);
-}
-
-TEST(HelpWindow, LongTextsAreWrappedInsideTheFrameAndCutAboveTheMessageLineUnderTheClosingLine) {
-  ProgramFixture f;
-  f.program.screen.Resize(80, 20);
-  EXPECT_THROW(ShowHelpWindow(f.program, std::vector<std::string>(30, std::string(100, 'w'))), KeysExhausted);
-  EXPECT_EQ(f.program.screen.RowText(20), std::string(80, ' '));
-  EXPECT_EQ(f.program.screen.TextAt(1, 7, 6), " Help ");
-  const std::string text = HelpWindowText(f.program.screen);
-  EXPECT_EQ(text.substr(0, 70), std::string(68, 'w') + " w");
-  EXPECT_TRUE(text.ends_with(std::string(68, 'w') + " Any key closes this help."))
-      << "a cut text still ends with how to close the window: " << text;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "screens/line_edit.h"
+#include "widgets/line_edit.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,12 @@
 
 #include "platform/console.h"
 #include "support/program_fixture.h"
+#include "widgets/ui.h"
 
 namespace zt {
 namespace {
 
-using testing::ProgramFixture;
+using ProgramFixture = testing::BareProgramFixture;
 using testing::Rows;
 namespace k = keys;
 
@@ -31,7 +32,7 @@ LineEditRun RunLineEdit(ProgramFixture& f, std::string text, int max_len, int wi
   for (const auto& s : script) f.test.console.Type(s);
   f.program.screen.Locate(kRow, kColumn);
   LineEditRun run;
-  run.ending = LineEdit(f.program, text, max_len, width, run.cursor, run.first, key, allowed);
+  run.ending = LineEdit(UiOf(f.program), text, max_len, width, run.cursor, run.first, key, allowed);
   run.text = text;
   return run;
 }
@@ -54,7 +55,7 @@ TEST(LineEdit, EmptyKeyShowsTheTextAndWaitsWithTheCursorOnIt) {
   int cursor = 0;
   int first = 1;
   f.program.screen.Locate(kRow, kColumn);
-  EXPECT_THROW(LineEdit(f.program, text, 8, 8, cursor, first, "", kDigits), KeysExhausted);
+  EXPECT_THROW(LineEdit(UiOf(f.program), text, 8, 8, cursor, first, "", kDigits), KeysExhausted);
   EXPECT_TRUE(f.Shows(Rows(kRow, kRow).Columns(kColumn, kColumn + 7), "^2182.0  ", "{^:underline}"));
 }
 
@@ -66,7 +67,7 @@ TEST(LineEdit, CursorShapeFollowsOverwriteModeAndIsHiddenOnReturn) {
   f.test.console.Type("1");
   f.test.console.Type(k::kIns);
   f.program.screen.Locate(kRow, kColumn);
-  EXPECT_THROW(LineEdit(f.program, text, 8, 8, cursor, first, "", kDigits), KeysExhausted);
+  EXPECT_THROW(LineEdit(UiOf(f.program), text, 8, 8, cursor, first, "", kDigits), KeysExhausted);
   EXPECT_TRUE(f.Shows(Rows(kRow, kRow).Columns(kColumn, kColumn + 7), "1^       ", "{^:block}"));
 
   ProgramFixture g;
@@ -191,7 +192,7 @@ TEST(LineEdit, CursorCanStandOneAfterAFullWindow) {
   int cursor = 0;
   int first = 1;
   f.program.screen.Locate(kRow, kColumn);
-  EXPECT_THROW(LineEdit(f.program, text, 4, 4, cursor, first, "1", kDigits), KeysExhausted);
+  EXPECT_THROW(LineEdit(UiOf(f.program), text, 4, 4, cursor, first, "1", kDigits), KeysExhausted);
   // The cursor stands on the cell after the window, which shows nothing.
   EXPECT_TRUE(f.Shows(Rows(kRow, kRow).Columns(kColumn, kColumn + 4), "1234^ "));
 }
@@ -203,7 +204,7 @@ TEST(LineEdit, StartsWithTheWindowAroundAGivenCursor) {
   int first = 1;
   f.test.console.Type(k::kEnter);
   f.program.screen.Locate(kRow, kColumn);
-  LineEdit(f.program, text, 12, 4, cursor, first, "", kDigits);
+  LineEdit(UiOf(f.program), text, 12, 4, cursor, first, "", kDigits);
   EXPECT_EQ(first, 6);
   EXPECT_EQ(f.Text(kRow, kColumn, 4), "6789");
 }
@@ -242,7 +243,7 @@ OptionRun RunOptionEdit(ProgramFixture& f, const std::string& options, const std
   for (const auto& s : script) f.test.console.Type(s);
   f.program.screen.Locate(kRow, kColumn);
   OptionRun run;
-  run.ending = OptionEdit(f.program, options, extra, value, key, strict);
+  run.ending = OptionEdit(UiOf(f.program), options, extra, value, key, strict);
   run.value = value;
   return run;
 }
@@ -322,13 +323,13 @@ TEST(OptionEdit, TypedEntryShowsTheCursorButTheChoiceDoesNot) {
   ProgramFixture f;
   std::string value = kOn;
   f.program.screen.Locate(kRow, kColumn);
-  EXPECT_THROW(OptionEdit(f.program, kOffOn, "", value, "", true), KeysExhausted);
+  EXPECT_THROW(OptionEdit(UiOf(f.program), kOffOn, "", value, "", true), KeysExhausted);
   EXPECT_EQ(f.program.screen.Shape(), CursorShape::Hidden);
 
   ProgramFixture g;
   value = kOn;
   g.program.screen.Locate(kRow, kColumn);
-  EXPECT_THROW(OptionEdit(g.program, kOffOn, "", value, "o", true), KeysExhausted);
+  EXPECT_THROW(OptionEdit(UiOf(g.program), kOffOn, "", value, "o", true), KeysExhausted);
   EXPECT_EQ(g.Text(kRow, kColumn, 10), "o         ");
   EXPECT_NE(g.program.screen.Shape(), CursorShape::Hidden);
 }

@@ -1,14 +1,15 @@
-#include "menus/message_line.h"
+#include "widgets/message_line.h"
 
 #include <gtest/gtest.h>
 
-#include "menus/get_key.h"
 #include "support/program_fixture.h"
+#include "widgets/get_key.h"
+#include "widgets/ui.h"
 
 namespace zt {
 namespace {
 
-using ProgramFixture = testing::BareProgramFixture;  // the menus need no screens
+using ProgramFixture = testing::BareProgramFixture;
 using testing::Rows;
 
 TEST(ErrorTable, HoldsTheSystemsOwnTexts) {
@@ -26,7 +27,7 @@ TEST(ErrorTable, HoldsTheSystemsOwnTexts) {
 TEST(MessageLine, FileNameWithPendingErrorShowsTheErrorInverse) {
   ProgramFixture f;
   SetErrorStatus(f.program.errors, 53);
-  ShowFileName(f.program);
+  ShowFileName(UiOf(f.program));
   EXPECT_TRUE(f.Shows(Rows(25, 25), R"(
 {F0:ERROR: File not found}                                    ZT-5307(FOR TV-H385VS)
 )"));
@@ -37,19 +38,19 @@ TEST(MessageLine, FileNameWithPendingErrorShowsTheErrorInverse) {
 TEST(MessageLine, AReasonIsShownInsteadOfTheTextUntilTheNextKey) {
   ProgramFixture f;
   SetErrorReason(f.program.errors, 84, "Rx freq must be 30.0 to 29999.9 kHz");
-  ShowFileName(f.program);
+  ShowFileName(UiOf(f.program));
   EXPECT_TRUE(f.Shows(Rows(25, 25), R"(
 {F0:ERROR: Rx freq must be 30.0 to 29999.9 kHz}               ZT-5307(FOR TV-H385VS)
 )"));
   f.test.console.Type("x");
-  GetKey(f.program);
+  GetKey(UiOf(f.program));
   EXPECT_TRUE(f.Shows(Rows(25, 25), R"(
 NONAME.RMX                                               ZT-5307(FOR TV-H385VS)
 )"));
   // A later error with a number of its own shows its own text, not the old reason.
   SetErrorReason(f.program.errors, 84, "old words");
   SetErrorStatus(f.program.errors, 53);
-  ShowFileName(f.program);
+  ShowFileName(UiOf(f.program));
   EXPECT_TRUE(f.Shows(Rows(25, 25), R"(
 {F0:ERROR: File not found}                                    ZT-5307(FOR TV-H385VS)
 )"));
@@ -57,13 +58,13 @@ NONAME.RMX                                               ZT-5307(FOR TV-H385VS)
 
 TEST(MessageLine, AFileNameShowsItsControlCharactersAsHexAndStillShowsAPendingError) {
   ProgramFixture f;
-  SetCurrentFileName(f.program, "A\x1b[2J\x07\xff.RMX");
-  ShowFileName(f.program);
+  SetCurrentFileName(f.program.settings, "A\x1b[2J\x07\xff.RMX");
+  ShowFileName(UiOf(f.program));
   EXPECT_TRUE(f.Shows(Rows(25, 25), R"(
 A\x1b[2J\x07\xff.RMX                                     ZT-5307(FOR TV-H385VS)
 )"));
   SetErrorStatus(f.program.errors, 53);
-  ShowFileName(f.program);
+  ShowFileName(UiOf(f.program));
   EXPECT_TRUE(f.Shows(Rows(25, 25), R"(
 {F0:ERROR: File not found}                                    ZT-5307(FOR TV-H385VS)
 )"));
@@ -72,7 +73,7 @@ A\x1b[2J\x07\xff.RMX                                     ZT-5307(FOR TV-H385VS)
 TEST(MessageLine, OtherTextsLeaveTheErrorWaiting) {
   ProgramFixture f;
   SetErrorStatus(f.program.errors, 53);
-  ShowMessage(f.program, "Making a sheet ...");
+  ShowMessage(UiOf(f.program), "Making a sheet ...");
   EXPECT_TRUE(f.Shows(Rows(25, 25), R"(
 Making a sheet ...                                       ZT-5307(FOR TV-H385VS)
 )"));
@@ -82,12 +83,12 @@ Making a sheet ...                                       ZT-5307(FOR TV-H385VS)
 TEST(MessageLine, ErrorsWithoutTextAndNegativeStatus) {
   ProgramFixture f;
   SetErrorStatus(f.program.errors, 2);
-  ShowFileName(f.program);
+  ShowFileName(UiOf(f.program));
   EXPECT_TRUE(f.Shows(Rows(25, 25), R"(
 {F0:ERROR: }                                                  ZT-5307(FOR TV-H385VS)
 )"));
   SetErrorStatus(f.program.errors, -2);
-  ShowFileName(f.program);
+  ShowFileName(UiOf(f.program));
   EXPECT_TRUE(f.Shows(Rows(25, 25), R"(
 NONAME.RMX                                               ZT-5307(FOR TV-H385VS)
 )"));
@@ -97,7 +98,7 @@ TEST(MessageLine, MonochromeErrorUsesGreyBackground) {
   ProgramFixture f;
   f.program.settings.colour_display = 0;
   SetErrorStatus(f.program.errors, 53);
-  ShowFileName(f.program);
+  ShowFileName(UiOf(f.program));
   EXPECT_TRUE(f.Shows(Rows(25, 25), R"(
 {70:ERROR: File not found}                                    ZT-5307(FOR TV-H385VS)
 )"));
@@ -106,13 +107,13 @@ TEST(MessageLine, MonochromeErrorUsesGreyBackground) {
 TEST(MessageLine, EscHintOnlyWithNoMenuOpen) {
   ProgramFixture f;
   f.program.menus.path = "61";
-  ShowFileName(f.program);
+  ShowFileName(UiOf(f.program));
   EXPECT_TRUE(f.Shows(Rows(1, 1), R"(
  [ ESC ]..Top Menu
 )"));
   f.program.screen.PrintAt(1, 1, std::string(40, ' '));
   f.program.menus.path = "6100";
-  ShowFileName(f.program);
+  ShowFileName(UiOf(f.program));
   EXPECT_TRUE(f.Shows(Rows(1, 1), R"(
 
 )"));
@@ -121,36 +122,14 @@ TEST(MessageLine, EscHintOnlyWithNoMenuOpen) {
 TEST(StatusLine, TitleStandsAtTheRightAndLastColumnIsNeverWritten) {
   ProgramFixture f;
   f.program.screen.PrintAt(25, 80, "#");
-  StatusLine(f.program, 7, 0, std::string(57, 'x'));
+  StatusLine(UiOf(f.program), 7, 0, std::string(57, 'x'));
   EXPECT_TRUE(f.Shows(Rows(25, 25).Columns(50, 80), R"(
 xxxxxxxxZT-5307(FOR TV-H385VS)#
 )"));
-  StatusLine(f.program, 7, 0, std::string(60, 'y'));
+  StatusLine(UiOf(f.program), 7, 0, std::string(60, 'y'));
   EXPECT_TRUE(f.Shows(Rows(25, 25).Columns(50, 80), R"(
 yyyyyyyyZT-5307(FOR TV-H385VS)#
 )"));
-}
-
-TEST(CellColours, DecodesAttributesOfBothDisplayKinds) {
-  ProgramFixture f;
-  struct Case {
-    int colour;
-    int attr;
-    int fg;
-    int bg;
-  };
-  const Case cases[] = {
-      {1, 0x07, 7, 0}, {1, 0x70, 0, 7}, {1, 0xF0, 16, 7}, {1, 0x1F, 15, 1},
-      {0, 0x07, 7, 0}, {0, 0x0F, 0, 7}, {0, 0x70, 0, 7},
-  };
-  for (const auto& c : cases) {
-    f.program.settings.colour_display = c.colour;
-    f.program.screen.SetColours(c.attr & 15, c.attr >> 4);
-    f.program.screen.PrintAt(10, 10, "a");
-    const CellColours colours = GetCellColours(f.program, 10, 10);
-    EXPECT_EQ(colours.foreground, c.fg) << c.attr;
-    EXPECT_EQ(colours.background, c.bg) << c.attr;
-  }
 }
 
 }  // namespace

@@ -7,14 +7,10 @@
 
 namespace zt {
 
-struct Program;
+struct Ui;
 
 // Shows the paragraphs, each wrapped to the window, waits for a key and puts back every cell,
 // the cursor and the colours. The key does nothing else.
-void ShowHelpWindow(Program& program, const std::vector<std::string>& paragraphs);
-
-// The paragraphs of a menu's help: the text of the highlighted item (the menu's own with
-// none), the port devices for the Port menu, the menu keys.
-std::vector<std::string> MenuHelpParagraphs(const Program& program, int topic, int item);
+void ShowHelpWindow(const Ui& ui, const std::vector<std::string>& paragraphs);
 
 }  // namespace zt

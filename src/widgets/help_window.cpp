@@ -1,20 +1,19 @@
-#include "menus/help_window.h"
+#include "widgets/help_window.h"
 
 #include <algorithm>
 
-#include "core/program.h"
+#include "core/settings.h"
 #include "core/text.h"
+#include "core/text_screen.h"
 #include "data/help_texts.h"
-#include "menus/boxes.h"
-#include "menus/get_key.h"
-#include "platform/platform.h"
-#include "platform/serial_devices.h"
+#include "widgets/boxes.h"
+#include "widgets/get_key.h"
+#include "widgets/ui.h"
 
 namespace zt {
 namespace {
 
 constexpr int kWindowWidth = 72;  // columns, frame included
-constexpr int kPortMenuTopic = 33;
 
 // The cells a window covers, kept to be put back.
 struct SavedArea {
@@ -39,8 +38,8 @@ void Restore(TextScreen& screen, const SavedArea& area) {
 
 }  // namespace
 
-void ShowHelpWindow(Program& program, const std::vector<std::string>& paragraphs) {
-  TextScreen& screen = program.screen;
+void ShowHelpWindow(const Ui& ui, const std::vector<std::string>& paragraphs) {
+  TextScreen& screen = ui.screen;
   const int width = std::min(kWindowWidth, screen.Columns());
   const auto text_width = static_cast<std::size_t>(width - 4);
   std::vector<std::string> lines;
@@ -68,42 +67,17 @@ void ShowHelpWindow(Program& program, const std::vector<std::string>& paragraphs
   const int saved_background = screen.Background();
 
   screen.SetColours(7, 0);
-  DrawWindow(screen, FrameStyleFor(program.settings), top, left, shown + 1, width - 1);
+  DrawWindow(screen, FrameStyleFor(ui.settings), top, left, shown + 1, width - 1);
   screen.PrintAt(top, left + 2, data::kHelpTitle);
   for (int i = 0; i < shown; ++i) screen.PrintAt(top + 1 + i, left + 2, lines[static_cast<std::size_t>(i)]);
   screen.SetCursorShape(CursorShape::Hidden);
 
-  GetTypedKey(program);  // a paste does not close it
+  GetTypedKey(ui);  // a paste does not close it
 
   Restore(screen, saved);
   screen.SetColours(saved_foreground, saved_background);
   screen.Locate(saved_row, saved_column);
   screen.SetCursorShape(saved_shape);
-}
-
-std::vector<std::string> MenuHelpParagraphs(const Program& program, int topic, int item) {
-  std::vector<std::string> paragraphs;
-  const auto helps = data::MenuHelps();
-  auto found = std::find_if(helps.begin(), helps.end(),
-                            [&](const data::MenuHelp& h) { return h.topic == topic && h.item == item; });
-  if (found == helps.end()) {
-    found = std::find_if(helps.begin(), helps.end(),
-                         [&](const data::MenuHelp& h) { return h.topic == topic && h.item == 0; });
-  }
-  if (found != helps.end()) paragraphs.emplace_back(found->text);
-  if (topic == kPortMenuTopic) {
-    for (int port = 1; port <= 2; ++port) {
-      const std::string device = program.platform.serial.DeviceName(port);
-      std::string text = FillIn(data::kPortDevice, {std::to_string(port), ShownSafely(device)});
-      if (const std::string advice = AccessAdviceFor(device); !advice.empty()) {
-        text += " " + FillIn(data::kPortRefused, {advice});
-      }
-      paragraphs.push_back(std::move(text));
-    }
-    paragraphs.emplace_back(data::kPortHelp);
-  }
-  paragraphs.emplace_back(data::kMenuKeys);
-  return paragraphs;
 }
 
 }  // namespace zt

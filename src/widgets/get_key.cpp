@@ -1,0 +1,43 @@
+#include "widgets/get_key.h"
+
+#include "core/error_state.h"
+#include "core/program_exit.h"
+#include "core/text_screen.h"
+#include "platform/console.h"
+#include "platform/screen_size.h"
+#include "widgets/message_line.h"
+#include "widgets/notice.h"
+#include "widgets/ui.h"
+
+namespace zt {
+
+std::string GetKey(const Ui& ui) {
+  Console& console = ui.console;
+  std::string key;
+  while (key.empty()) {
+    console.Present(ui.screen);
+    key = console.ReadKey(-1);
+    // No key: the terminal was resized. Within 80 x 25 the renderer shows what fits; a new
+    // size of the screen itself goes back to the reader, as a key without a meaning.
+    if (key.empty() && ScreenSizeChanged(console, ui.screen)) return keys::kScreenResized;
+  }
+  if (key == keys::kCtrlC) throw QuitRequest{};
+  if (key == keys::kStopSignal) throw StopRequest{console.StopSignal()};
+  ClearNotice(ui);  // a success said on row 1 lasts until this key
+  if (ui.errors.message_pending != 0) {
+    ShowFileName(ui);
+    ui.errors.message_pending = 0;
+    ui.errors.reason.clear();
+  }
+  return key;
+}
+
+std::string GetTypedKey(const Ui& ui) {
+  for (;;) {
+    std::string key = GetKey(ui);
+    if (!ui.console.LastKeyPasted()) return key;
+    ui.console.DropPaste();
+  }
+}
+
+}  // namespace zt
