@@ -114,6 +114,8 @@ struct TerminalConsole::Impl {
   bool cursor_known = false;
   bool cursor_style_changed = false;
   bool notice_shown = false;  // the terminal shows the notice that it is too small
+  // A drawing took a resize that no key wait has reported yet.
+  bool resize_unreported = false;
   std::string style_block, style_underline, style_reset;
 
   // The keys that have arrived, with bracketed pastes taken apart.
@@ -405,7 +407,9 @@ void TerminalConsole::Impl::DrawSizeNotice() {
 }
 
 void TerminalConsole::Impl::Draw(const TextScreen& text) {
-  if (TakeResizeSignal()) SyncSize();
+  // A resize taken here is drawn at once, and the next key wait still reports it, so the
+  // program lays its screen out anew.
+  if (TakeResizeSignal() && SyncSize()) resize_unreported = true;
   if (TooSmall()) {
     DrawSizeNotice();
     return;
@@ -492,6 +496,11 @@ std::string TerminalConsole::ReadKey(int timeout_ms) {
   // A terminal too small for the screens takes no keys but Ctrl-C.
   const auto taken = [&](const InputKey& key) { return !d.TooSmall() || key.key == keys::kCtrlC; };
   for (;;) {
+    // A resize that a drawing took ends the next wait, as the resize itself would have.
+    if (timeout_ms < 0 && d.resize_unreported) {
+      d.resize_unreported = false;
+      return "";
+    }
     // Only a wait for the next key is ended by a request to stop; a look for a key that is
     // already there (the clone loop's Esc) goes on as before.
     if (timeout_ms < 0 && StopSignal() != 0) {

@@ -122,6 +122,24 @@ TEST(TerminalConsole, AResizeEndsTheKeyWaitAndIsMeasured) {
   EXPECT_EQ(rows, 5);
 }
 
+// A resize that arrives just before the screen is shown is taken by the drawing; the key wait
+// that follows must still end, or the program would keep its old layout until a key came.
+TEST(TerminalConsole, AResizeTakenByTheDrawingStillEndsTheNextKeyWait) {
+  Pty pty(80, 25);
+  TerminalConsole console(On(pty, "xterm-256color"));
+  TextScreen screen;
+  console.Present(screen);
+  pty.SetSize(100, 30);
+  raise(SIGWINCH);
+  console.Present(screen);
+  EXPECT_EQ(console.ReadKey(0), "") << "a look for a key does not take the report";
+  EXPECT_EQ(console.ReadKey(-1), "");
+  int columns = 0, rows = 0;
+  console.MeasureSize(columns, rows);
+  EXPECT_EQ(columns, 100);
+  EXPECT_EQ(rows, 30);
+}
+
 TEST(TerminalConsole, ATerminalTooSmallShowsItsSizeAndTakesOnlyCtrlC) {
   Pty pty(80, 25);
   TerminalConsole console(On(pty, "xterm-256color"));
