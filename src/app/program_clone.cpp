@@ -1,12 +1,12 @@
 #include "app/program_clone.h"
 
+#include "app/shown_path.h"
 #include "clone/clone_context.h"
 #include "clone/clone_file.h"
 #include "clone/read_backup.h"
 #include "clone/replaced_file_backup.h"
 #include "core/error_numbers.h"
 #include "core/program.h"
-#include "core/text.h"
 #include "platform/platform.h"
 #include "widgets/message_line.h"
 #include "widgets/notice.h"
@@ -25,16 +25,6 @@ CloneContext ContextOf(Program& program) {
 int Finish(Program& program, int status) {
   SetErrorStatus(program.errors, status);
   return status;
-}
-
-// A path as the message line shows it: the home folder as "~", anything unprintable escaped.
-std::string ShownPath(const Program& program, const std::string& path) {
-  const auto home = program.platform.Env("HOME");
-  if (home && home->size() > 1 && path.compare(0, home->size(), *home) == 0 &&
-      (path.size() == home->size() || path[home->size()] == '/')) {
-    return ShownSafely("~" + path.substr(home->size()));
-  }
-  return ShownSafely(path);
 }
 
 // A failed backup as an error the user can act on: the folder refused and how to mend it, or

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "app/recovery.h"
+#include "app/shown_path.h"
 #include "core/error_state.h"
 #include "core/program.h"
 #include "core/program_exit.h"
-#include "core/text.h"
 #include "files/drives.h"
 #include "platform/platform.h"
 
@@ -18,7 +18,7 @@ void Quit(Program& program) {
   if (kept.status != 0 && program.quit_refused_on != program.image.Raw()) {
     program.quit_refused_on = program.image.Raw();
     SetErrorReason(program.errors, kept.status,
-                   "Changes cannot be kept in " + ShownSafely(kept.path) + ": Save, or Quit again to leave");
+                   "Changes cannot be kept in " + ShownPath(program, kept.path) + ": Save, or Quit again to leave");
     return;
   }
   std::string notice = KeptNotice(program, kept);

@@ -132,6 +132,20 @@ struct NowhereToKeep : Ending {
   }
 };
 
+// The refusal names the folder under the home folder as "~/...", so that more of the line is
+// left for what the user may do.
+TEST(Ending, TheRefusedQuitNamesAFolderUnderHomeShortly) {
+  NowhereToKeep e;
+  std::string home = e.tree.Path("");
+  home.pop_back();  // the tree's root, without the separator after it
+  e.f.test.platform.environment["HOME"] = home;
+  e.Edit();
+  for (const std::string& key : {keys::kEsc, std::string("F"), std::string("Q")}) e.f.test.console.Type(key);
+  ASSERT_NO_THROW(e.f.RunUntilKeysUsed());
+  EXPECT_EQ(e.f.program.errors.reason,
+            "Changes cannot be kept in ~/state/zt5307/recovery: Save, or Quit again to leave");
+}
+
 TEST(Ending, QuitThatCannotKeepTheChangesStaysUntilAskedAgain) {
   const struct {
     const char* name;
