@@ -44,7 +44,8 @@ CsvRead ReadCsvFile(Invocation& invocation, const std::string& path, std::string
       status = file.LastError() != 0 ? file.LastError() : err::kDeviceIo;
       return CsvRead::kFailed;
     }
-    if (text.size() + line.size() + 1 > kMaxCsvBytes) return CsvRead::kTooLarge;
+    // The line end counts only where the file has one, so a file of exactly the bound is taken.
+    if (text.size() + line.size() > kMaxCsvBytes) return CsvRead::kTooLarge;
     text += line;
     text += '\n';
   }

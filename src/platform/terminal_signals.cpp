@@ -91,8 +91,15 @@ void OnStopSignal(int sig) {
     errno = saved_errno;
     return;
   }
-  if (s.stop_signal != 0) {
+  // A second request ends the program at once; the same one again (a hang-up comes from the
+  // shell and once more from the kernel when a connection drops) waits like the first, so a
+  // write to the radio still runs to its end.
+  if (s.stop_signal != 0 && sig != s.stop_signal) {
     EndNow(sig);
+    errno = saved_errno;
+    return;
+  }
+  if (s.stop_signal == sig) {
     errno = saved_errno;
     return;
   }
@@ -159,9 +166,16 @@ bool Install(int fd, const struct termios* saved, const std::string& restore) {
   s.stop_signal = 0;
   for (int sig = 1; sig <= kLastSignal; ++sig) {
     switch (KindOfSignal(sig)) {
-      case SignalKind::kEnding:
+      case SignalKind::kEnding: {
+        // A signal the program was started with ignored (nohup, a background job) stays so.
+        struct sigaction previous {};
+        if (sigaction(sig, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) {
+          TheState().previous[sig] = previous;
+          break;
+        }
         Handle(sig, OnStopSignal, 0);
         break;
+      }
       case SignalKind::kFault:
         HandleWithInfo(sig, OnFault);
         break;

@@ -26,7 +26,8 @@ struct Outcome {
 // A child process takes the terminal over (a pipe stands for it), notes a temporary file, is
 // sent the signals in turn and would then exit normally, telling which signal it keeps for its
 // key wait.
-Outcome SendToAChild(std::initializer_list<int> signals, bool handed_over) {
+// `ignored_at_start`: a signal the child was started with ignored (as under nohup).
+Outcome SendToAChild(std::initializer_list<int> signals, bool handed_over, int ignored_at_start = 0) {
   char temporary[] = "/tmp/zt5307-signals.XXXXXX";
   const int temporary_fd = mkstemp(temporary);
   EXPECT_GE(temporary_fd, 0);
@@ -37,6 +38,7 @@ Outcome SendToAChild(std::initializer_list<int> signals, bool handed_over) {
   if (child == 0) {
     close(ends[0]);
     temporary_paths::Remember(temporary);
+    if (ignored_at_start != 0) signal(ignored_at_start, SIG_IGN);
     terminal_signals::Install(ends[1], nullptr, "RESTORED");
     terminal_signals::SetHandedOver(handed_over);
     for (int sig : signals) kill(getpid(), sig);
@@ -82,19 +84,28 @@ TEST(TerminalSignals, SignalsThatWouldEndTheProgramAreKeptForTheKeyWait) {
     EXPECT_EQ(kept.kept_signal, sig);
     EXPECT_EQ(kept.written, "");
     EXPECT_TRUE(kept.temporary_left) << "the file is still being written";
+    // The same request again (a dropped connection hangs up twice) waits like the first.
     const Outcome twice = SendToAChild({sig, sig}, false);
-    EXPECT_EQ(twice.ended_by, sig);
-    EXPECT_EQ(twice.written, "RESTORED");
-    EXPECT_FALSE(twice.temporary_left);
+    EXPECT_TRUE(twice.ended_normally);
+    EXPECT_EQ(twice.kept_signal, sig);
   }
+  // Another request on top of a kept one ends the program at once, tidily.
   const Outcome first_stays = SendToAChild({SIGUSR1, SIGTERM}, false);
   EXPECT_EQ(first_stays.ended_by, SIGTERM);
+  EXPECT_EQ(first_stays.written, "RESTORED");
+  EXPECT_FALSE(first_stays.temporary_left);
   for (int sig : {SIGPIPE, SIGXFSZ}) {
     SCOPED_TRACE(strsignal(sig));
     const Outcome ignored = SendToAChild({sig}, false);
     EXPECT_TRUE(ignored.ended_normally) << "ignored: the write reports the error";
     EXPECT_EQ(ignored.kept_signal, 0);
   }
+}
+
+TEST(TerminalSignals, ASignalIgnoredAtTheStartStaysIgnored) {
+  const Outcome outcome = SendToAChild({SIGHUP}, false, SIGHUP);
+  EXPECT_TRUE(outcome.ended_normally);
+  EXPECT_EQ(outcome.kept_signal, 0) << "under nohup a hang-up is no request to end";
 }
 
 TEST(TerminalSignals, WhileHandedOverInterruptsAreLeftToTheOtherProgram) {

@@ -79,7 +79,10 @@ void InterruptConsole::Catch(std::function<void()> refused) {
   sigemptyset(&hold.sa_mask);
   hold.sa_flags = SA_RESTART;
   for (int sig = 1; sig <= kLastSignal; ++sig) {
-    if (Held(sig)) sigaction(sig, &hold, &previous_held_[sig]);
+    if (!Held(sig)) continue;
+    // A signal the program was started with ignored (nohup) stays ignored.
+    if (sigaction(sig, nullptr, &previous_held_[sig]) == 0 && previous_held_[sig].sa_handler == SIG_IGN) continue;
+    sigaction(sig, &hold, &previous_held_[sig]);
   }
 }
 
