@@ -89,9 +89,7 @@ int OpenFailure(Invocation& invocation, const Line& line, int status) {
     invocation.Error(shown + ": permission denied" + (advice.empty() ? "" : ": " + advice));
     return exit_status::kFileOrDevice;
   }
-  const std::string reason = WhyNotOpenable(line.device);
-  const std::string message = invocation.MessageOf(status);
-  invocation.Error("cannot open " + shown + ": " + (reason.empty() ? message : reason + " (" + message + ")"));
+  invocation.Error(DeviceFailureText(invocation, line.device, status));
   return exit_status::kFileOrDevice;
 }
 
