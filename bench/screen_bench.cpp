@@ -17,6 +17,7 @@
 #include "core/screen_state.h"
 #include "menus/menus.h"
 #include "platform/console.h"
+#include "radio/channel_list.h"
 #include "radio/field_directory.h"
 #include "radio/image_check.h"
 #include "screens/program_radio.h"
@@ -200,6 +201,32 @@ void BM_EditComment(benchmark::State& state) {
   Report(state, "bytes_per_edit", bytes);
 }
 BENCHMARK(BM_EditComment);
+
+// Every channel 1 to 160 sorted by receive frequency and the User ch screen drawn anew on the
+// terminal, as Sort by Rx freq does it; the processor time per sort is the figure. Each round
+// sorts the same reversed list, which is restored outside the timing.
+void BM_SortAndRedraw(benchmark::State& state) {
+  Editor editor(62);
+  FillEveryChannel(editor);
+  std::vector<zt::Bytes> reversed;
+  for (int ch = 160; ch >= 1; --ch) {
+    reversed.push_back(editor.program.image.ReadBytes(zt::UserChannelAddress(ch), zt::ChannelRecord::kSize));
+  }
+  const zt::ListRules rules = zt::RulesOf(editor.program.image, false);
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int ch = 1; ch <= 160; ++ch) {
+      editor.program.image.WriteBytes(zt::UserChannelAddress(ch), reversed[static_cast<std::size_t>(ch - 1)]);
+    }
+    state.ResumeTiming();
+    const zt::ListOutcome outcome = zt::SortChannels(editor.program.image, rules, {}, zt::SortKey::kRxFrequency);
+    benchmark::DoNotOptimize(outcome);
+    zt::BuildSheet(editor.program, editor.code);
+    zt::ShowScreen(editor.program, editor.code);
+    editor.console.Present(editor.program.screen);
+  }
+}
+BENCHMARK(BM_SortAndRedraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

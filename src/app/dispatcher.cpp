@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "platform/screen_size.h"
 #include "radio/image_check.h"
+#include "screens/channel_commands.h"
 #include "screens/print_sheet.h"
 #include "screens/program_radio.h"
 #include "screens/screen_access.h"
@@ -150,6 +151,12 @@ bool Step(Program& program, MenuPath& entered_path) {
     default:
       break;
   }
+  if (code::IsChannelCommand(code)) {
+    RunChannelCommand(program, code);
+    CutToFirstCode(path);
+    entered_path.Clear();  // the sheet shows the channels as they are now
+    return true;
+  }
   if (code::IsScreen(code)) {
     EditScreen(program, code);
     return true;
@@ -172,7 +179,7 @@ RedrawPlan PlanRedraw(const MenuPath& entered_path, const MenuPath& path) {
   const std::size_t last = path.Depth() > 0 ? path.Depth() - 1 : 0;
   if (entered_path.Last() == path.Last()) {
     plan.first_code = last;
-  } else if (path.Last() >= code::kFirstScreen) {
+  } else if (code::IsScreen(path.Last())) {
     plan.clear_work_area = true;
     plan.first_code = last;
   }

@@ -18,6 +18,21 @@ constexpr int kPortMenu = 33;
 constexpr int kPrintMenu = 40;
 constexpr int kPrintCurrent = 41;
 
+// The Channel menu of the User ch screen and its items.
+constexpr int kChannelMenu = 70;
+constexpr int kGoToChannel = 71;
+constexpr int kFindChannel = 72;
+constexpr int kInsertChannel = 73;
+constexpr int kDeleteChannels = 74;
+constexpr int kCopyChannels = 75;
+constexpr int kPasteChannels = 76;
+constexpr int kMoveChannelsUp = 77;
+constexpr int kMoveChannelsDown = 78;
+constexpr int kSortByRxFrequency = 79;
+constexpr int kSortByComment = 80;
+constexpr int kSetChannelMode = 81;
+constexpr int kClearChannels = 82;
+
 constexpr int kCommon = 61;
 constexpr int kUserCh = 62;
 constexpr int kItuSimpCh = 63;
@@ -31,5 +46,6 @@ constexpr int kLastScreen = kInfo;
 constexpr int kHome = 68;
 
 constexpr bool IsScreen(int value) { return value >= kFirstScreen && value <= kLastScreen; }
+constexpr bool IsChannelCommand(int value) { return value >= kGoToChannel && value <= kClearChannels; }
 
 }  // namespace zt::code

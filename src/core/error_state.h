@@ -18,6 +18,9 @@ struct ErrorState {
   // Words shown after "ERROR: " instead of the number's text, until the error on show is gone:
   // why a typed value was not stored and what would be.
   std::string reason;
+  // What an operation did ("3 channels deleted"), said in the message line in place of the file
+  // name until the next key.
+  std::string said;
   // A success said on row 1 until the next key ("Saved", "Printed" ...): posted, then on show.
   struct Notice {
     std::string text;

@@ -1,4 +1,4 @@
-// Program-wide state of the menus: the six menus built from their tables with their current
+// Program-wide state of the menus: the seven menus built from their tables with their current
 // items, the tokens still to be worked off and the path the return action falls back to.
 #pragma once
 
@@ -39,11 +39,11 @@ struct Menu {
   std::vector<MenuItem> items;
 };
 
-// The six menus in load order, with the command code each one answers to.
-inline constexpr std::array<int, 6> kMenuCodes{0, 10, 20, 30, 40, 33};
+// The seven menus in load order, with the command code each one answers to.
+inline constexpr std::array<int, 7> kMenuCodes{0, 10, 20, 30, 40, 33, 70};
 
 struct MenuState {
-  std::array<Menu, 6> menus;  // in the order of kMenuCodes
+  std::array<Menu, 7> menus;  // in the order of kMenuCodes
   std::string action_queue;   // tokens still to be worked off, each ending with ":"
   MenuPath path;              // where the user is: the screen underneath, then the menus opened on it
   MenuPath home_path{code::kHome};

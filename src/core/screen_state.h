@@ -2,6 +2,7 @@
 // last, and the span the highlight toggled last.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,11 @@ struct ScreenState {
   std::vector<std::string> sheet;
   int sheet_code = 0;    // the screen the sheet holds; 0 before the first build
   ScreenSpan highlight;  // the span the highlight toggled last
+  // The User ch screen's channel lists: the marked channels (ascending), the copied channel
+  // records and the last text Find looked for.
+  std::vector<int> marked_channels;
+  std::vector<std::vector<std::uint8_t>> channel_clipboard;
+  std::string last_find;
 };
 
 }  // namespace zt

@@ -45,6 +45,27 @@ constexpr MenuHelp kMenuHelps[] = {
     {33, 0, "Port: the serial port the clone cable is on."},
     {40, 0, "Print: print the screen."},
     {40, 1, "Current: prints the screen now shown on the printer, box lines as + - |."},
+    {70, 0,
+     "Channel: work on the list of user channels: the marked channels (Ins marks), or the "
+     "cursor's channel when none is marked. Each operation is one step Ctrl-Z takes back."},
+    {70, 1, "Go to ch: asks for a channel number and puts the cursor on that channel's row."},
+    {70, 2,
+     "Find: asks for a frequency in kHz (matching the Rx or Tx frequency) or a text (matching "
+     "the comment) and goes to the next channel that matches. F3 finds the next one."},
+    {70, 3, "Insert: an empty channel at the cursor's channel; it and those below move down one."},
+    {70, 4, "Delete: removes the channels; those below move up, the channels freed at the end are empty."},
+    {70, 5, "Copy: keeps a copy of the channels for Paste."},
+    {70, 6, "Paste: the copied channels replace those from the cursor's channel down."},
+    {70, 7, "Move up: the channels swap places with the channel above them."},
+    {70, 8, "Move down: the channels swap places with the channel below them."},
+    {70, 9,
+     "Sort by Rx freq: the channels (all of 1 to Max user ch No. when none is marked) in "
+     "order of their Rx frequency, empty channels last, equal ones in their old order."},
+    {70, 10,
+     "Sort by comment: the channels (all of 1 to Max user ch No. when none is marked) in "
+     "order of their comment, empty channels last, equal ones in their old order."},
+    {70, 11, "Set mode: asks for a mode as the Mode field does and gives it to every channel in use."},
+    {70, 12, "Clear: the channels become empty."},
 };
 
 constexpr FieldHelp kFieldHelps[] = {

@@ -6,7 +6,8 @@ namespace {
 using enum MenuPick;
 
 // Command codes: 10 File, 11 Load, 12 Save, 13 Dos, 14 Quit, 20 Screen, 30 Clone, 31 PC -> TR,
-// 32 PC <- TR, 33 Port, 40 Print, 41 Print current, 61 to 66 the screens.
+// 32 PC <- TR, 33 Port, 40 Print, 41 Print current, 61 to 66 the screens, 70 Channel with its
+// items 71 to 82.
 // clang-format off
 
 // File, Clone and Print show seven of their eight characters on the bar, Screen all eight.
@@ -49,6 +50,23 @@ constexpr MenuItemRow kPortItems[] = {
     {" Port #2 ", '2', Close},
 };
 
+// The Channel menu that F2 opens on the User ch screen: operations on the marked channels, or
+// on the cursor's channel when none is marked.
+constexpr MenuItemRow kChannelItems[] = {
+    {" Go to ch        ", 'G', Call, 71},
+    {" Find            ", 'F', Call, 72},
+    {" Insert          ", 'I', Call, 73},
+    {" Delete          ", 'D', Call, 74},
+    {" Copy            ", 'C', Call, 75},
+    {" Paste           ", 'P', Call, 76},
+    {" Move up         ", 'U', Call, 77},
+    {" Move down       ", 'W', Call, 78},
+    {" Sort by Rx freq ", 'S', Call, 79},
+    {" Sort by comment ", 'O', Call, 80},
+    {" Set mode        ", 'M', Call, 81},
+    {" Clear           ", 'L', Call, 82},
+};
+
 constexpr MenuTable kMenuTables[] = {
 //   code title       kind               row col help  items
     {0,  "TOP MENU", MenuKind::Bar,      1,  2,     0,  kTopMenuItems},
@@ -57,6 +75,7 @@ constexpr MenuTable kMenuTables[] = {
     {30, "",         MenuKind::PullDown, 3,  21,    30, kCloneItems},
     {40, "",         MenuKind::PullDown, 3,  31,    40, kPrintItems},
     {33, "",         MenuKind::Choice,   5,  33,    33, kPortItems},
+    {70, "Channel",  MenuKind::PullDown, 3,  2,     70, kChannelItems},
 };
 // clang-format on
 }  // namespace

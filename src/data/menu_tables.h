@@ -41,7 +41,7 @@ struct MenuTable {
   std::span<const MenuItemRow> items;
 };
 
-// The six menus in load order: TOP MENU, File, Screen, Clone, Print, Port.
+// The seven menus in load order: TOP MENU, File, Screen, Clone, Print, Port, Channel.
 std::span<const MenuTable> MenuTables();
 
 }  // namespace zt::data

@@ -90,7 +90,7 @@ Menu LoadMenu(const data::MenuTable& table) {
 
 void LoadMenus(MenuState& menus) {
   const auto tables = data::MenuTables();
-  if (tables.size() != kMenuCodes.size()) throw std::logic_error("the menu tables are not the six menus");
+  if (tables.size() != kMenuCodes.size()) throw std::logic_error("the menu tables are not the seven menus");
   for (std::size_t i = 0; i < tables.size(); ++i) {
     if (tables[i].code != kMenuCodes[i]) throw std::logic_error("menu table out of load order");
     menus.menus[i] = LoadMenu(tables[i]);

@@ -10,6 +10,7 @@
 #include "radio/field_directory.h"
 #include "radio/field_table.h"
 #include "radio/range_tables.h"
+#include "screens/channel_commands.h"
 #include "screens/field_editing.h"
 #include "screens/field_help.h"
 #include "screens/program_radio.h"
@@ -222,6 +223,28 @@ void EditScreen(Program& program, Screen& screen) {
       }
       if (key == keys::F(1)) {
         ShowCursorFieldHelp(program, screen);
+        continue;
+      }
+      if (screen.code == code::kUserCh && key == keys::F(2)) {
+        program.menus.path = MenuPath{screen.code, code::kChannelMenu};
+        return;
+      }
+      if (screen.code == code::kUserCh && key == keys::F(3)) {
+        ToggleHighlight(UiOf(program), program.screens.highlight, 0, 0, 0);
+        RepeatFind(program, screen);
+        repaint = Repaint::WholeForm;
+        continue;
+      }
+      if (screen.code == code::kUserCh && key == keys::kIns) {
+        // Ins marks or unmarks the cursor's channel and moves down one row.
+        ToggleChannelMark(program, screen);
+        ToggleHighlight(UiOf(program), program.screens.highlight, 0, 0, 0);
+        form.cursor_line = std::min(form.cursor_line + 1, form.heading_lines + std::max(form.row_count, 1) - 1);
+        const int top_row = form.top_row;
+        form.top_row += VerticalScroll(program, form);
+        text_screen.SetColours(7, 0);
+        PrintFormLine(program, form, form.cursor_line - 1, form.cursor_line - 1 - form.top_row + form.screen_row);
+        repaint = form.top_row != top_row ? Repaint::WholeForm : Repaint::CurrentLine;
         continue;
       }
       if (key.size() != 1) return;  // the dispatcher shows the screen again and re-enters

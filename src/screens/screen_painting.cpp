@@ -2,11 +2,18 @@
 
 #include <algorithm>
 
+#include "core/command_codes.h"
 #include "core/program.h"
 #include "core/text.h"
+#include "screens/channel_commands.h"
 
 namespace zt {
 namespace {
+
+// Marked channels: black on cyan; without colours the monochrome underline (foreground 1).
+constexpr int kMarkForeground = 0;
+constexpr int kMarkBackground = 3;
+constexpr int kMonochromeUnderline = 1;
 
 const std::string& SheetLine(const Program& program, int line) {
   static const std::string kEmpty;
@@ -25,8 +32,23 @@ std::string FormLineText(const ScreenTemplate& form, const std::string& line, in
 }
 
 void PrintFormLine(Program& program, const ScreenTemplate& form, int line, int row) {
-  program.screen.PrintAt(row, form.screen_column,
-                         FormLineText(form, SheetLine(program, line), form.frozen_columns, program.screen.Columns()));
+  TextScreen& screen = program.screen;
+  const std::string text = FormLineText(form, SheetLine(program, line), form.frozen_columns, screen.Columns());
+  screen.PrintAt(row, form.screen_column, text);
+  // A marked channel's row in its own colours, up to the table's right edge.
+  const int channel = line - form.heading_lines;
+  if (program.screens.sheet_code != code::kUserCh || channel < 0 || !IsChannelMarked(program, channel)) return;
+  const std::size_t end = text.find_last_not_of(' ');
+  if (end == std::string::npos) return;
+  const int foreground = screen.Foreground();
+  const int background = screen.Background();
+  if (program.settings.colour_display != 0) {
+    screen.SetColours(kMarkForeground, kMarkBackground);
+  } else {
+    screen.SetColours(kMonochromeUnderline, 0);
+  }
+  screen.PrintAt(row, form.screen_column, text.substr(0, end + 1));
+  screen.SetColours(foreground, background);
 }
 
 void ShowScreen(Program& program, const ScreenTemplate& form) {

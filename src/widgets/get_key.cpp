@@ -23,7 +23,11 @@ std::string GetKey(const Ui& ui) {
   }
   if (key == keys::kCtrlC) throw QuitRequest{};
   if (key == keys::kStopSignal) throw StopRequest{console.StopSignal()};
-  ClearNotice(ui);  // a success said on row 1 lasts until this key
+  ClearNotice(ui);                // a success said on row 1 lasts until this key
+  if (!ui.errors.said.empty()) {  // and so does what an operation did, in the message line
+    ui.errors.said.clear();
+    ShowFileName(ui);
+  }
   if (ui.errors.message_pending != 0) {
     ShowFileName(ui);
     ui.errors.message_pending = 0;

@@ -1,5 +1,6 @@
 #include "widgets/message_line.h"
 
+#include "core/command_codes.h"
 #include "core/error_state.h"
 #include "core/menu_path.h"
 #include "core/settings.h"
@@ -46,12 +47,15 @@ void ShowMessage(const Ui& ui, const std::string& text) {
     StatusLine(ui, 0, 15, "ERROR: " + words);
     errors.message_pending = errors.error_status;
     errors.error_status = 0;
+  } else if (!errors.said.empty() && Upper(text) == Upper(ShownSafely(ui.settings.current_file_name))) {
+    StatusLine(ui, 7, 0, errors.said);
   } else {
     StatusLine(ui, 7, 0, text);
   }
   if (ui.menu_path.Depth() == 1) {
     screen.SetColours(7, 0);
     screen.PrintAt(1, 2, "[ ESC ]..Top Menu");
+    if (ui.menu_path.First() == code::kUserCh) screen.PrintAt(1, 21, "[ F2 ]..Channel");
   }
   DrawNotice(ui);
   screen.SetColours(saved.foreground, saved.background);

@@ -195,7 +195,7 @@ TEST(Dispatcher, ScreenMenuReplacesThePathWithTheChosenScreen) {
   EXPECT_EQ(CurrentItem(f.program.menus, 20), 2);
   // The menus are gone, the new screen in their place.
   EXPECT_TRUE(f.Shows(Rows(1, 5), R"(
- [ ESC ]..Top Menu
+ [ ESC ]..Top Menu  [ F2 ]..Channel
 
 
  ╔[User ch]══════╤═════════╤═════╤═════════╗

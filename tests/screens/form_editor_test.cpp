@@ -200,7 +200,7 @@ TEST(FormEditor, EscOpensTheTopMenuOverTheScreen) {
 }
 
 TEST(FormEditor, TwoCharacterKeysLeaveAndComeBackOnTheSameField) {
-  for (const std::string& key : {keys::F(2), keys::kDel, keys::kIns, keys::kShiftTab, keys::kCtrlLeft, keys::F(10)}) {
+  for (const std::string& key : {keys::F(5), keys::kDel, keys::F(6), keys::kShiftTab, keys::kCtrlLeft, keys::F(10)}) {
     SCOPED_TRACE(static_cast<int>(key.back()));
     ScreenFixture f(62);
     f.Run({keys::kDown, keys::kRight, key});
@@ -263,7 +263,7 @@ TEST(FormEditor, KeyOnAFieldWithoutStorageDoesNothing) {
   line.replace(8, 8, std::string(8, '\xCD'));
   ShowScreen(f.program, 62);
   const std::string sheet_line = line;
-  f.Run({"1", keys::F(2)});
+  f.Run({"1", keys::F(5)});
   EXPECT_EQ(f.SheetLine(form.cursor_line), sheet_line);
   EXPECT_EQ(f.program.menus.path, "62");
 }

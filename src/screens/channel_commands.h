@@ -1,0 +1,21 @@
+// The Channel menu's operations on the User ch screen, the marks they act on and the finding
+// of channels: each operation on the memory is one step of the history, followed by the
+// checks an edit gets; the message line says what was done or, in the error colours, why not.
+#pragma once
+
+#include <string>
+
+namespace zt {
+
+struct Program;
+struct Screen;
+
+// Carries out a Channel menu item (code 71 to 82) on the User ch screen.
+void RunChannelCommand(Program& program, int code);
+// Ins: marks or unmarks the channel of the cursor's row.
+void ToggleChannelMark(Program& program, const Screen& screen);
+bool IsChannelMarked(const Program& program, int channel);
+// F3: the last Find again, from the row after the cursor's; false when nothing was asked yet.
+void RepeatFind(Program& program, Screen& screen);
+
+}  // namespace zt
