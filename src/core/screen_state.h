@@ -72,6 +72,8 @@ struct ScreenState {
   std::vector<int> marked_channels;
   std::vector<std::vector<std::uint8_t>> channel_clipboard;
   std::string last_find;
+  // Keys read ahead and handed back to the key read (see Ui).
+  std::vector<std::string> replayed_keys;
 };
 
 }  // namespace zt

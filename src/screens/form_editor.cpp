@@ -11,6 +11,7 @@
 #include "radio/field_table.h"
 #include "radio/range_tables.h"
 #include "screens/channel_commands.h"
+#include "screens/channel_paste.h"
 #include "screens/field_editing.h"
 #include "screens/field_help.h"
 #include "screens/program_radio.h"
@@ -208,8 +209,18 @@ void EditScreen(Program& program, Screen& screen) {
     }
     repaint = Repaint::None;
 
+    const bool replayed = !program.screens.replayed_keys.empty();
     const std::string key = GetKey(UiOf(program));
     ShowFileName(UiOf(program));
+    // A paste outside an entry on User ch may be rows of channels; when it is not, its keys
+    // come again from the key read for the field under the cursor.
+    if (screen.code == code::kUserCh && !replayed && key.size() == 1 && program.platform.console.LastKeyPasted()) {
+      if (TakeChannelRows(program, screen, key)) {
+        ShowFileName(UiOf(program));
+        repaint = Repaint::WholeForm;
+      }
+      continue;
+    }
 
     Move move;
     if (!MoveForKey(program, form, key, move)) {

@@ -14,6 +14,10 @@ namespace zt {
 std::string GetKey(const Ui& ui) {
   Console& console = ui.console;
   std::string key;
+  if (ui.replayed_keys != nullptr && !ui.replayed_keys->empty()) {
+    key = ui.replayed_keys->front();
+    ui.replayed_keys->erase(ui.replayed_keys->begin());
+  }
   while (key.empty()) {
     console.Present(ui.screen);
     key = console.ReadKey(-1);

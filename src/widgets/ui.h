@@ -4,6 +4,9 @@
 // typing mode every line editor shares. It refers to state its owners keep; it holds none.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/platform.h"  // the console of a program's platform
 
 namespace zt {
@@ -20,14 +23,22 @@ struct Ui {
   ErrorState& errors;
   const MenuPath& menu_path;
   bool& overwrite_mode;  // overwrite (true) or insert, toggled by Ins
+  // Keys read ahead and handed back (a paste that turned out to be no list of channels): the
+  // key read gives them out again, in order, before it reads the console.
+  std::vector<std::string>* replayed_keys = nullptr;
 };
 
 // The UI context of the object that owns those parts (the program): its screen, its platform's
 // console, its settings, errors and menu path, and the screens' typing mode.
 template <typename Owner>
 Ui UiOf(Owner& owner) {
-  return {owner.screen, owner.platform.console, owner.settings,
-          owner.errors, owner.menus.path,       owner.screens.overwrite_mode};
+  return {owner.screen,
+          owner.platform.console,
+          owner.settings,
+          owner.errors,
+          owner.menus.path,
+          owner.screens.overwrite_mode,
+          &owner.screens.replayed_keys};
 }
 
 }  // namespace zt

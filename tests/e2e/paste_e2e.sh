@@ -13,8 +13,7 @@ zt_wait_text "[User ch]"
 zt_press Down Down Down Down Down Down Down
 zt_expect_text 15 2 "║   7 ║         │         │     │"
 zt_paste "4125.5"
-zt_settle
-zt_expect_text 15 10 "4125.5  "
+zt_wait_text_at 15 10 "4125.5  "
 zt_press Enter
 zt_expect_text 15 10 " 4125.5 "
 zt_expect_text 15 30 "USB"
@@ -23,8 +22,7 @@ zt_expect_text 15 30 "USB"
 zt_press Down
 zt_expect_text 16 2 "║   8 ║         │         │     │"
 zt_paste $'8291\n6215.0\nxyz'
-zt_settle
-zt_expect_text 16 2 "║   8 ║  8291.0 │         │ USB │         ║"
+zt_wait_text_at 16 2 "║   8 ║  8291.0 │         │ USB │         ║"
 zt_expect_text 17 2 "║   9 ║         │         │     │         ║"
 [ "$(zt_cursor_visible)" = 0 ] || zt_fail "an entry is open after the pasted line"
 zt_press Right Right Right
@@ -35,8 +33,7 @@ zt_expect_text 16 36 "SHIP   "
 # A paste whose end marker never comes (a terminal or multiplexer lost it) is over after a
 # second without a byte: Esc is then Esc again, and ends the entry the paste started.
 zt_type $'\e[200~xy'
-zt_settle
-zt_expect_text 16 36 "xy     "
+zt_wait_text_at 16 36 "xy     "
 sleep 1.2
 zt_press Escape
 zt_expect_text 16 36 "SHIP   "

@@ -1,0 +1,122 @@
+#include "screens/channel_paste.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "core/command_codes.h"
+#include "core/edit_history.h"
+#include "core/program.h"
+#include "core/text.h"
+#include "platform/console.h"
+#include "platform/platform.h"
+#include "radio/channel_list.h"
+#include "radio/channel_rows.h"
+#include "radio/csv.h"
+#include "radio/field_directory.h"
+#include "radio/field_text.h"
+#include "radio/image_check.h"
+#include "screens/program_radio.h"
+#include "screens/sheet.h"
+
+namespace zt {
+namespace {
+
+// How long the rest of a paste may keep the key read waiting: its keys come together.
+constexpr int kPasteGapMs = 40;
+
+// The refusal of a row in the editor's words: the channel and the value in kHz where it is one
+// of the frequencies, else the row's line, its column and the reason.
+std::string RowRefusalText(const RowRefusal& refusal) {
+  const std::string channel = "Ch " + std::to_string(refusal.channel) + ": ";
+  switch (refusal.problem) {
+    case RowProblem::kTransmitRange:
+      return channel + KilohertzText(refusal.hz, 1) + " kHz is outside every transmit range";
+    case RowProblem::kReceiveRange:
+      return channel + KilohertzText(refusal.hz, 1) + " kHz is outside the receive range";
+    case RowProblem::kAboveMax:
+      return channel + "nothing moves past Max user ch No.";
+    case RowProblem::kOther:
+      break;
+  }
+  const std::string where = refusal.channel >= 0 ? channel : "Line " + std::to_string(refusal.line) + ": ";
+  return where + refusal.column + ": " + refusal.reason;
+}
+
+// Text of more than one line whose first line holds a separator of CSV.
+bool LooksLikeRows(const std::string& text) {
+  std::size_t lines = 0;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    lines += Trim(std::string_view(text).substr(start, end - start)).empty() ? 0 : 1;
+    start = end + 1;
+  }
+  const std::string first = text.substr(0, text.find('\n'));
+  return lines > 1 && first.find_first_of(",;\t") != std::string::npos;
+}
+
+void WriteRows(Program& program, Screen& screen, const std::string& text) {
+  std::vector<CsvRecord> records;
+  CsvProblem problem;
+  if (!ReadCsv(text, records, problem, ChannelListSeparator(text)) || records.empty()) {
+    SetErrorReason(program.errors, err::kValueNotStored,
+                   "Line " + std::to_string(problem.line) + ": " + problem.reason);
+    return;
+  }
+  const int cursor = screen.form.cursor_line - screen.form.heading_lines;
+  const RowLayout layout{IsChannelHeader(records.front()), cursor};
+  const RowJudgement judgement{RadioOf(program), program.settings.expert_mode, "/EXPERT", "/GENE"};
+  std::vector<ChannelEntry> entries;
+  const std::vector<RowRefusal> refusals = ReadChannelRows(judgement, records, layout, entries);
+  if (!refusals.empty()) {
+    SetErrorReason(program.errors, err::kValueNotStored, RowRefusalText(refusals.front()));
+    return;
+  }
+  const Bytes before = program.image.Raw();
+  const ListOutcome outcome =
+      WriteChannelRows(program.image, RulesOf(program.image, program.settings.expert_mode), entries);
+  if (!outcome.Done()) {
+    SetErrorReason(program.errors, err::kValueNotStored, outcome.refusal);
+    return;
+  }
+  RepairScanSettings(program.image);
+  RecordStep(program.history, before, program.image, EditPlace{code::kUserCh, field::kUserRx, cursor});
+  program.errors.said = outcome.message;
+  program.screens.marked_channels.clear();
+  BuildSheet(program, screen);
+}
+
+}  // namespace
+
+bool TakeChannelRows(Program& program, Screen& screen, const std::string& first) {
+  Console& console = program.platform.console;
+  std::vector<std::string> keys{first};
+  std::string after;  // a key typed after the paste
+  for (;;) {
+    std::string key = console.ReadKey(kPasteGapMs);
+    if (key.empty()) break;
+    if (!console.LastKeyPasted()) {
+      after = std::move(key);
+      break;
+    }
+    keys.push_back(std::move(key));
+  }
+  std::string text;
+  for (const std::string& key : keys) text += key == keys::kEnter ? std::string("\n") : key;
+  if (LooksLikeRows(text)) {
+    WriteRows(program, screen, text);
+    if (!after.empty()) program.screens.replayed_keys.push_back(after);
+    return true;
+  }
+  // No rows: the first line goes to the field as it would have, the rest of the paste nowhere.
+  auto& replayed = program.screens.replayed_keys;
+  for (const std::string& key : keys) {
+    replayed.push_back(key);
+    if (key == keys::kEnter) break;
+  }
+  if (!after.empty()) replayed.push_back(after);
+  return false;
+}
+
+}  // namespace zt
