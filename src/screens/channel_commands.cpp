@@ -6,7 +6,6 @@
 
 #include "core/command_codes.h"
 #include "core/edit_history.h"
-#include "core/program.h"
 #include "core/text.h"
 #include "platform/console.h"
 #include "radio/channel_list.h"
@@ -14,8 +13,9 @@
 #include "radio/field_text.h"
 #include "radio/image_check.h"
 #include "screens/form_editor.h"
-#include "screens/program_radio.h"
 #include "screens/screen_access.h"
+#include "screens/screen_context.h"
+#include "screens/screen_radio.h"
 #include "widgets/line_edit.h"
 #include "widgets/message_line.h"
 #include "widgets/ui.h"
@@ -27,26 +27,29 @@ constexpr int kIndicationWidth = 3;
 
 int CursorChannel(const Screen& screen) { return screen.form.cursor_line - screen.form.heading_lines; }
 
-void Refuse(Program& program, std::string why) { SetErrorReason(program.errors, err::kValueNotStored, std::move(why)); }
+void Refuse(const ScreenContext& context, std::string why) {
+  SetErrorReason(context.errors, err::kValueNotStored, std::move(why));
+}
 
 // Puts the cursor on the row of `channel`, the column kept, scrolling it into the window.
-void GoToRow(Program& program, Screen& screen, int channel) {
+void GoToRow(const ScreenContext& context, Screen& screen, int channel) {
   ScreenTemplate& form = screen.form;
   form.cursor_line = form.heading_lines + std::clamp(channel, 0, std::max(form.row_count, 1) - 1);
-  form.top_row += VerticalScroll(program, form);
+  form.top_row += VerticalScroll(context, form);
 }
 
 // Asks on the message line with `prompt` and returns the answer, none after Esc.
-std::optional<std::string> Ask(Program& program, const std::string& prompt, int length, const std::string& allowed) {
-  TextScreen& screen = program.screen;
+std::optional<std::string> Ask(const ScreenContext& context, const std::string& prompt, int length,
+                               const std::string& allowed) {
+  TextScreen& screen = context.screen;
   const int row = screen.Rows();
-  StatusLine(UiOf(program), 7, 0, prompt);
+  StatusLine(context.ui, 7, 0, prompt);
   screen.SetColours(0, 7);
   screen.Locate(row, static_cast<int>(prompt.size()) + 1);
   std::string text(static_cast<std::size_t>(length), ' ');
   int cursor = 0;
   int first = 1;
-  const std::string key = LineEdit(UiOf(program), text, length, length, cursor, first, "", allowed);
+  const std::string key = LineEdit(context.ui, text, length, length, cursor, first, "", allowed);
   screen.SetColours(7, 0);
   screen.SetCursorShape(CursorShape::Hidden);
   if (key == keys::kEsc) return std::nullopt;
@@ -79,53 +82,53 @@ bool Matches(const MemoryImage& image, int channel, const std::string& wanted) {
 }
 
 // The cursor to the next channel after its row that matches the last Find, wrapping around.
-void FindNext(Program& program, Screen& screen) {
-  const std::string& wanted = program.screens.last_find;
-  const int max = MaxUserChannel(program.image);
+void FindNext(const ScreenContext& context, Screen& screen) {
+  const std::string& wanted = context.screens.last_find;
+  const int max = MaxUserChannel(context.image);
   const int from = CursorChannel(screen);
   for (int step = 1; step <= max + 1; ++step) {
     const int channel = (from + step) % (max + 1);
-    if (Matches(program.image, channel, wanted)) {
-      GoToRow(program, screen, channel);
+    if (Matches(context.image, channel, wanted)) {
+      GoToRow(context, screen, channel);
       return;
     }
   }
-  Refuse(program, "No channel matches " + wanted);
+  Refuse(context, "No channel matches " + wanted);
 }
 
-void GoTo(Program& program, Screen& screen) {
-  const auto answer = Ask(program, "Go to ch: ", 3, "0123456789");
+void GoTo(const ScreenContext& context, Screen& screen) {
+  const auto answer = Ask(context, "Go to ch: ", 3, "0123456789");
   if (!answer || answer->empty()) return;
   const int channel = std::stoi(*answer);
   if (channel > 160) {
-    Refuse(program, "There is no channel " + *answer);
+    Refuse(context, "There is no channel " + *answer);
     return;
   }
-  GoToRow(program, screen, channel);
+  GoToRow(context, screen, channel);
 }
 
-void Find(Program& program, Screen& screen) {
-  const auto answer = Ask(program, "Find: ", 7, std::string(program.settings.printable_chars));
+void Find(const ScreenContext& context, Screen& screen) {
+  const auto answer = Ask(context, "Find: ", 7, std::string(context.settings.printable_chars));
   if (!answer || answer->empty()) return;
-  program.screens.last_find = *answer;
-  FindNext(program, screen);
+  context.screens.last_find = *answer;
+  FindNext(context, screen);
 }
 
 // The mode for Set mode, chosen as in the Mode field from the cursor channel's mode: none
 // after Esc.
-std::optional<int> AskMode(Program& program, int cursor_channel, bool with_channel_0) {
-  const RadioState& radio = program.radio;
+std::optional<int> AskMode(const ScreenContext& context, int cursor_channel, bool with_channel_0) {
+  const RadioState& radio = context.radio;
   const std::string& options = with_channel_0 ? radio.indication_list_valid : radio.indication_list_rx;
-  const std::uint8_t current = program.image.ReadByte(UserChannelAddress(cursor_channel) + ChannelRecord::kModeOffset);
+  const std::uint8_t current = context.image.ReadByte(UserChannelAddress(cursor_channel) + ChannelRecord::kModeOffset);
   std::string value = current < radio.mode_indications.size() ? radio.mode_indications[current] : "";
   value = PadTo(value, kIndicationWidth);
   const std::string prompt = "Set mode: ";
-  TextScreen& screen = program.screen;
-  StatusLine(UiOf(program), 7, 0, prompt);
+  TextScreen& screen = context.screen;
+  StatusLine(context.ui, 7, 0, prompt);
   for (;;) {
     screen.SetColours(0, 7);
     screen.Locate(screen.Rows(), static_cast<int>(prompt.size()) + 1);
-    const std::string ending = OptionEdit(UiOf(program), options, kIndicationAlphabet, value, "", true);
+    const std::string ending = OptionEdit(context.ui, options, kIndicationAlphabet, value, "", true);
     screen.SetColours(7, 0);
     if (ending == keys::kEsc) return std::nullopt;
     if (ending != keys::kEnter) continue;
@@ -135,20 +138,20 @@ std::optional<int> AskMode(Program& program, int cursor_channel, bool with_chann
         return static_cast<int>(m);
       }
     }
-    Refuse(program, "No mode is called " + Trim(value));
+    Refuse(context, "No mode is called " + Trim(value));
     return std::nullopt;
   }
 }
 
 }  // namespace
 
-bool IsChannelMarked(const Program& program, int channel) {
-  const auto& marks = program.screens.marked_channels;
+bool IsChannelMarked(const ScreenContext& context, int channel) {
+  const auto& marks = context.screens.marked_channels;
   return std::binary_search(marks.begin(), marks.end(), channel);
 }
 
-void ToggleChannelMark(Program& program, const Screen& screen) {
-  auto& marks = program.screens.marked_channels;
+void ToggleChannelMark(const ScreenContext& context, const Screen& screen) {
+  auto& marks = context.screens.marked_channels;
   const int channel = CursorChannel(screen);
   const auto at = std::lower_bound(marks.begin(), marks.end(), channel);
   if (at != marks.end() && *at == channel) {
@@ -158,26 +161,26 @@ void ToggleChannelMark(Program& program, const Screen& screen) {
   }
 }
 
-void RepeatFind(Program& program, Screen& screen) {
-  if (program.screens.last_find.empty()) {
-    Refuse(program, "Nothing to find again: Find is in the Channel menu (F2)");
+void RepeatFind(const ScreenContext& context, Screen& screen) {
+  if (context.screens.last_find.empty()) {
+    Refuse(context, "Nothing to find again: Find is in the Channel menu (F2)");
     return;
   }
-  FindNext(program, screen);
+  FindNext(context, screen);
 }
 
-void RunChannelCommand(Program& program, int code) {
-  Screen* found = FindScreen(program, code::kUserCh);
+void RunChannelCommand(const ScreenContext& context, int code) {
+  Screen* found = FindScreen(context, code::kUserCh);
   if (found == nullptr) return;
   Screen& screen = *found;
-  if (code == code::kGoToChannel) return GoTo(program, screen);
-  if (code == code::kFindChannel) return Find(program, screen);
+  if (code == code::kGoToChannel) return GoTo(context, screen);
+  if (code == code::kFindChannel) return Find(context, screen);
 
   const int cursor = CursorChannel(screen);
-  auto& marks = program.screens.marked_channels;
+  auto& marks = context.screens.marked_channels;
   const std::vector<int> channels = marks.empty() ? std::vector<int>{cursor} : marks;
-  const ListRules rules = RulesOf(program.image, program.settings.expert_mode);
-  MemoryImage& image = program.image;
+  const ListRules rules = RulesOf(context.image, context.settings.expert_mode);
+  MemoryImage& image = context.image;
   const Bytes before = image.Raw();
   ListOutcome outcome;
   switch (code) {
@@ -188,10 +191,10 @@ void RunChannelCommand(Program& program, int code) {
       outcome = DeleteChannels(image, rules, channels);
       break;
     case code::kCopyChannels:
-      outcome = CopyChannels(image, channels, program.screens.channel_clipboard);
+      outcome = CopyChannels(image, channels, context.screens.channel_clipboard);
       break;
     case code::kPasteChannels:
-      outcome = PasteChannels(image, rules, cursor, program.screens.channel_clipboard);
+      outcome = PasteChannels(image, rules, cursor, context.screens.channel_clipboard);
       break;
     case code::kMoveChannelsUp:
       outcome = MoveChannelsUp(image, rules, channels);
@@ -206,9 +209,9 @@ void RunChannelCommand(Program& program, int code) {
       outcome = SortChannels(image, rules, marks, SortKey::kComment);
       break;
     case code::kSetChannelMode: {
-      const auto mode = AskMode(program, cursor, channels.front() == 0);
+      const auto mode = AskMode(context, cursor, channels.front() == 0);
       if (!mode) return;
-      outcome = SetChannelMode(RadioOf(program), rules, channels, *mode);
+      outcome = SetChannelMode(RadioOf(context), rules, channels, *mode);
       break;
     }
     case code::kClearChannels:
@@ -217,13 +220,13 @@ void RunChannelCommand(Program& program, int code) {
     default:
       return;
   }
-  if (!outcome.Done()) return Refuse(program, outcome.refusal);
+  if (!outcome.Done()) return Refuse(context, outcome.refusal);
   marks.clear();
   // The same repairs an edit gets: the scan settings, and the tables the channels are judged by.
   RepairScanSettings(image);
-  RecordStep(program.history, before, image, EditPlace{code::kUserCh, field::kUserRx, cursor});
-  if (outcome.cursor >= 0) GoToRow(program, screen, outcome.cursor);
-  program.errors.said = outcome.message;
+  RecordStep(context.history, before, image, EditPlace{code::kUserCh, field::kUserRx, cursor});
+  if (outcome.cursor >= 0) GoToRow(context, screen, outcome.cursor);
+  context.errors.said = outcome.message;
 }
 
 }  // namespace zt

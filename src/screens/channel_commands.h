@@ -7,15 +7,15 @@
 
 namespace zt {
 
-struct Program;
+struct ScreenContext;
 struct Screen;
 
 // Carries out a Channel menu item (code 71 to 82) on the User ch screen.
-void RunChannelCommand(Program& program, int code);
+void RunChannelCommand(const ScreenContext& context, int code);
 // Ins: marks or unmarks the channel of the cursor's row.
-void ToggleChannelMark(Program& program, const Screen& screen);
-bool IsChannelMarked(const Program& program, int channel);
+void ToggleChannelMark(const ScreenContext& context, const Screen& screen);
+bool IsChannelMarked(const ScreenContext& context, int channel);
 // F3: the last Find again, from the row after the cursor's; false when nothing was asked yet.
-void RepeatFind(Program& program, Screen& screen);
+void RepeatFind(const ScreenContext& context, Screen& screen);
 
 }  // namespace zt

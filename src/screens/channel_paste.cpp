@@ -6,17 +6,16 @@
 
 #include "core/command_codes.h"
 #include "core/edit_history.h"
-#include "core/program.h"
 #include "core/text.h"
 #include "platform/console.h"
-#include "platform/platform.h"
 #include "radio/channel_list.h"
 #include "radio/channel_rows.h"
 #include "radio/csv.h"
 #include "radio/field_directory.h"
 #include "radio/field_text.h"
 #include "radio/image_check.h"
-#include "screens/program_radio.h"
+#include "screens/screen_context.h"
+#include "screens/screen_radio.h"
 #include "screens/sheet.h"
 
 namespace zt {
@@ -56,41 +55,41 @@ bool LooksLikeRows(const std::string& text) {
   return lines > 1 && first.find_first_of(",;\t") != std::string::npos;
 }
 
-void WriteRows(Program& program, Screen& screen, const std::string& text) {
+void WriteRows(const ScreenContext& context, Screen& screen, const std::string& text) {
   std::vector<CsvRecord> records;
   CsvProblem problem;
   if (!ReadCsv(text, records, problem, ChannelListSeparator(text)) || records.empty()) {
-    SetErrorReason(program.errors, err::kValueNotStored,
+    SetErrorReason(context.errors, err::kValueNotStored,
                    "Line " + std::to_string(problem.line) + ": " + problem.reason);
     return;
   }
   const int cursor = screen.form.cursor_line - screen.form.heading_lines;
   const RowLayout layout{IsChannelHeader(records.front()), cursor};
-  const RowJudgement judgement{RadioOf(program), program.settings.expert_mode, "/EXPERT", "/GENE"};
+  const RowJudgement judgement{RadioOf(context), context.settings.expert_mode, "/EXPERT", "/GENE"};
   std::vector<ChannelEntry> entries;
   const std::vector<RowRefusal> refusals = ReadChannelRows(judgement, records, layout, entries);
   if (!refusals.empty()) {
-    SetErrorReason(program.errors, err::kValueNotStored, RowRefusalText(refusals.front()));
+    SetErrorReason(context.errors, err::kValueNotStored, RowRefusalText(refusals.front()));
     return;
   }
-  const Bytes before = program.image.Raw();
+  const Bytes before = context.image.Raw();
   const ListOutcome outcome =
-      WriteChannelRows(program.image, RulesOf(program.image, program.settings.expert_mode), entries);
+      WriteChannelRows(context.image, RulesOf(context.image, context.settings.expert_mode), entries);
   if (!outcome.Done()) {
-    SetErrorReason(program.errors, err::kValueNotStored, outcome.refusal);
+    SetErrorReason(context.errors, err::kValueNotStored, outcome.refusal);
     return;
   }
-  RepairScanSettings(program.image);
-  RecordStep(program.history, before, program.image, EditPlace{code::kUserCh, field::kUserRx, cursor});
-  program.errors.said = outcome.message;
-  program.screens.marked_channels.clear();
-  BuildSheet(program, screen);
+  RepairScanSettings(context.image);
+  RecordStep(context.history, before, context.image, EditPlace{code::kUserCh, field::kUserRx, cursor});
+  context.errors.said = outcome.message;
+  context.screens.marked_channels.clear();
+  BuildSheet(context, screen);
 }
 
 }  // namespace
 
-bool TakeChannelRows(Program& program, Screen& screen, const std::string& first) {
-  Console& console = program.platform.console;
+bool TakeChannelRows(const ScreenContext& context, Screen& screen, const std::string& first) {
+  Console& console = context.ui.console;
   std::vector<std::string> keys{first};
   std::string after;  // a key typed after the paste
   for (;;) {
@@ -105,12 +104,12 @@ bool TakeChannelRows(Program& program, Screen& screen, const std::string& first)
   std::string text;
   for (const std::string& key : keys) text += key == keys::kEnter ? std::string("\n") : key;
   if (LooksLikeRows(text)) {
-    WriteRows(program, screen, text);
-    if (!after.empty()) program.screens.replayed_keys.push_back(after);
+    WriteRows(context, screen, text);
+    if (!after.empty()) context.widgets.replayed_keys.push_back(after);
     return true;
   }
   // No rows: the first line goes to the field as it would have, the rest of the paste nowhere.
-  auto& replayed = program.screens.replayed_keys;
+  auto& replayed = context.widgets.replayed_keys;
   for (const std::string& key : keys) {
     replayed.push_back(key);
     if (key == keys::kEnter) break;

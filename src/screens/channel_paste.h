@@ -7,12 +7,12 @@
 
 namespace zt {
 
-struct Program;
+struct ScreenContext;
 struct Screen;
 
 // Reads the rest of the paste that began with `first`. True when it was rows of channels,
 // written or refused as one step; false when it was none, its keys then handed back to the key
 // read (the first line only, as an entry takes a paste) for the field under the cursor.
-bool TakeChannelRows(Program& program, Screen& screen, const std::string& first);
+bool TakeChannelRows(const ScreenContext& context, Screen& screen, const std::string& first);
 
 }  // namespace zt

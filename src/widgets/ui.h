@@ -29,7 +29,7 @@ struct Ui {
 };
 
 // The UI context of the object that owns those parts (the program): its screen, its platform's
-// console, its settings, errors and menu path, and the screens' typing mode.
+// console, its settings, errors and menu path, and the widgets' typing mode.
 template <typename Owner>
 Ui UiOf(Owner& owner) {
   return {owner.screen,
@@ -37,8 +37,8 @@ Ui UiOf(Owner& owner) {
           owner.settings,
           owner.errors,
           owner.menus.path,
-          owner.screens.overwrite_mode,
-          &owner.screens.replayed_keys};
+          owner.widgets.overwrite_mode,
+          &owner.widgets.replayed_keys};
 }
 
 }  // namespace zt
