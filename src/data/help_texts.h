@@ -59,6 +59,11 @@ constexpr std::string_view kKeysNumber =
     "Keys: type the number and press Enter; Space or Backspace puts in the usual value.";
 constexpr std::string_view kKeysScreen =
     "Arrows move, PgUp and PgDn page, Home and End go to the first and last row, Ctrl-Z undoes, "
-    "Ctrl-Y redoes, Esc opens the TOP MENU.";
+    "Ctrl-Y redoes, F4 goes to the next field marked bad, Esc opens the TOP MENU.";
+constexpr std::string_view kKeysChannelList =
+    "Channel lists: Ins marks or unmarks the channel and moves down, Shift-Down and Shift-Up "
+    "extend the marks, F2 opens the Channel menu (go to, find, insert, delete, copy, paste, move, "
+    "sort, set mode, clear) for the marked channels or the cursor's, F3 finds again. Rows pasted "
+    "from a spreadsheet in the layout of zt5307-batch export fill the channels.";
 
 }  // namespace zt::data

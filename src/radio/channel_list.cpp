@@ -160,7 +160,7 @@ ListOutcome MoveChannelsDown(MemoryImage& image, const ListRules& rules, const s
 }
 
 ListOutcome SortChannels(MemoryImage& image, const ListRules& rules, const std::vector<int>& channels, SortKey key) {
-  const std::vector<int> places = channels.size() > 1 ? channels : AllChannels(rules);
+  const std::vector<int> places = channels.empty() ? AllChannels(rules) : channels;
   if (std::string why = Reach(rules, places, true); !why.empty()) return Refused(why);
   std::vector<Bytes> records;
   records.reserve(places.size());

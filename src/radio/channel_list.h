@@ -44,7 +44,7 @@ ListOutcome MoveChannelsDown(MemoryImage& image, const ListRules& rules, const s
 
 enum class SortKey { kRxFrequency, kComment };
 // Sorts the channels among their own places, or all of 1 to "Max user ch No." when `channels`
-// holds one channel or none: stable, empty channels last (by comment: blank comments before
+// is empty: stable, empty channels last (by comment: blank comments before
 // them).
 ListOutcome SortChannels(MemoryImage& image, const ListRules& rules, const std::vector<int>& channels, SortKey key);
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/command_codes.h"
 #include "core/text.h"
 #include "data/help_texts.h"
 #include "data/radio_layout.h"
@@ -148,6 +149,7 @@ std::vector<std::string> FieldHelpParagraphs(const ScreenContext& context, int f
     paragraphs.emplace_back(context.settings.expert_mode ? data::kUnlocked : data::kRestricted);
   }
   paragraphs.emplace_back(data::kKeysScreen);
+  if (spec->screen_code == code::kUserCh) paragraphs.emplace_back(data::kKeysChannelList);
   return paragraphs;
 }
 

@@ -9,6 +9,7 @@
 #include "radio/field_directory.h"
 #include "radio/field_table.h"
 #include "radio/range_tables.h"
+#include "screens/bad_fields.h"
 #include "screens/channel_commands.h"
 #include "screens/channel_paste.h"
 #include "screens/field_editing.h"
@@ -240,9 +241,19 @@ void EditScreen(const ScreenContext& context, Screen& screen) {
         context.menu_path = MenuPath{screen.code, code::kChannelMenu};
         return;
       }
+      if (key == keys::F(4)) {
+        ToggleHighlight(context.ui, context.widgets.highlight, 0, 0, 0);
+        if (!GoToNextBadField(context, screen)) {
+          SetErrorReason(context.errors, err::kValueNotStored, "No field is marked bad");
+          ShowFileName(context.ui);
+        }
+        repaint = Repaint::WholeForm;
+        continue;
+      }
       if (screen.code == code::kUserCh && key == keys::F(3)) {
         ToggleHighlight(context.ui, context.widgets.highlight, 0, 0, 0);
         RepeatFind(context, screen);
+        ShowFileName(context.ui);
         repaint = Repaint::WholeForm;
         continue;
       }

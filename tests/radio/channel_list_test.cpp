@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         DoneCase{"sort_by_comment_without_marks_sorts_all_empty_last",
                  [](ChannelList& list) {
                    list.Fill({"D", "-", "B", "", "A", "-", "C", "-", "-", "E"});
-                   return SortChannels(list.image, list.Rules(), {3}, SortKey::kComment);
+                   return SortChannels(list.image, list.Rules(), {}, SortKey::kComment);
                  },
                  {"A", "B", "C", "D", "E", "", "-", "-", "-", "-", "HIGH1", "HIGH2"},
                  "Sorted 1 to 10",
