@@ -15,11 +15,12 @@
 #include "app/program.h"
 #include "app/program_clone.h"
 #include "clone/clone_file.h"
+#include "core/command_codes.h"
 #include "menus/menus.h"
 #include "platform/console.h"
-#include "radio/channel_list.h"
 #include "radio/field_directory.h"
 #include "radio/image_check.h"
+#include "screens/channel_commands.h"
 #include "screens/screen_access.h"
 #include "screens/screen_state.h"
 #include "support/test_platform.h"
@@ -90,13 +91,13 @@ struct Editor {
   explicit Editor(int screen_code) : code(screen_code) {
     zt::LoadErrorMessageTable(program.errors);
     zt::LoadMenus(program.menus);
-    zt::LoadScreenTemplates(program);
+    zt::LoadScreenTemplates(zt::ScreensOf(program));
     program.image.LoadMemoryMap(program.map);
     if (zt::LoadIntoProgram(program, kDefaultImage) != 0) throw std::runtime_error("no default image");
     zt::CheckImage(zt::RadioOf(program));
     program.menus.path = std::to_string(code);
-    zt::BuildSheet(program, code);
-    zt::ShowScreen(program, code);
+    zt::BuildSheet(zt::ScreensOf(program), code);
+    zt::ShowScreen(zt::ScreensOf(program), code);
     zt::ShowFileName(UiOf(program));
     console.Present(program.screen);
   }
@@ -106,12 +107,12 @@ struct Editor {
     const long before = console.Sent();
     for (const std::string& key : keys) console.Type(key);
     try {
-      zt::EditScreen(program, code);
+      zt::EditScreen(zt::ScreensOf(program), code);
     } catch (const zt::KeysExhausted&) {
     }
     return console.Sent() - before;
   }
-  zt::ScreenTemplate& Form() { return zt::FindScreen(program, code)->form; }
+  zt::ScreenTemplate& Form() { return zt::FindScreen(zt::ScreensOf(program), code)->form; }
 
   int code;
   zt::FakeClock clock;
@@ -157,7 +158,7 @@ void FillEveryChannel(Editor& editor) {
     record.tx = record.rx;
     record.Write(editor.program.image, zt::UserChannelAddress(ch));
   }
-  zt::BuildSheet(editor.program, editor.code);
+  zt::BuildSheet(zt::ScreensOf(editor.program), editor.code);
   editor.console.Present(editor.program.screen);
 }
 
@@ -202,9 +203,9 @@ void BM_EditComment(benchmark::State& state) {
 }
 BENCHMARK(BM_EditComment);
 
-// Every channel 1 to 160 sorted by receive frequency and the User ch screen drawn anew on the
-// terminal, as Sort by Rx freq does it; the processor time per sort is the figure. Each round
-// sorts the same reversed list, which is restored outside the timing.
+// Sort by Rx freq on the User ch screen with every channel 1 to 160 in use, and the screen drawn
+// anew on the terminal, as the Channel menu does it; the processor time per sort is the figure.
+// Each round sorts the same reversed list, put back outside the timing.
 void BM_SortAndRedraw(benchmark::State& state) {
   Editor editor(62);
   FillEveryChannel(editor);
@@ -212,17 +213,15 @@ void BM_SortAndRedraw(benchmark::State& state) {
   for (int ch = 160; ch >= 1; --ch) {
     reversed.push_back(editor.program.image.ReadBytes(zt::UserChannelAddress(ch), zt::ChannelRecord::kSize));
   }
-  const zt::ListRules rules = zt::RulesOf(editor.program.image, false);
   for (auto _ : state) {
     state.PauseTiming();
     for (int ch = 1; ch <= 160; ++ch) {
       editor.program.image.WriteBytes(zt::UserChannelAddress(ch), reversed[static_cast<std::size_t>(ch - 1)]);
     }
     state.ResumeTiming();
-    const zt::ListOutcome outcome = zt::SortChannels(editor.program.image, rules, {}, zt::SortKey::kRxFrequency);
-    benchmark::DoNotOptimize(outcome);
-    zt::BuildSheet(editor.program, editor.code);
-    zt::ShowScreen(editor.program, editor.code);
+    zt::RunChannelCommand(zt::ScreensOf(editor.program), zt::code::kSortByRxFrequency);
+    zt::BuildSheet(zt::ScreensOf(editor.program), editor.code);
+    zt::ShowScreen(zt::ScreensOf(editor.program), editor.code);
     editor.console.Present(editor.program.screen);
   }
 }
