@@ -31,6 +31,7 @@ TerminalStyle StyleForCell(std::uint8_t attr, bool blink, ColourDepth depth) {
     case ColourDepth::None:
       style.reverse = (background & 7) != 0;
       style.bold = (foreground & 8) != 0;
+      style.underline = (foreground & 7) == 1 && (background & 7) == 0;
       break;
   }
   return style;

@@ -22,12 +22,14 @@ struct TerminalStyle {
   bool bold = false;
   bool blink = false;
   bool reverse = false;
+  bool underline = false;
   bool operator==(const TerminalStyle&) const = default;
 };
 
 // The style of a cell. Bit 7 of the attribute is a bright background unless the cell blinks:
 // a blinking cell keeps 8 backgrounds, as on a PC in blink mode. Without colours, a
-// non-black background shows in reverse video and a bright foreground in bold.
+// non-black background shows in reverse video and a bright foreground in bold, and blue on black
+// underlined, as a monochrome display adapter shows it.
 TerminalStyle StyleForCell(std::uint8_t attr, bool blink, ColourDepth depth);
 
 }  // namespace zt

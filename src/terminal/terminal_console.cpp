@@ -365,6 +365,7 @@ void TerminalConsole::Impl::DrawCell(int row, int column, const Cell& cell) {
   if (style.bold) attrs |= A_BOLD;
   if (style.blink) attrs |= A_BLINK;
   if (style.reverse) attrs |= A_REVERSE;
+  if (style.underline) attrs |= A_UNDERLINE;
   const short pair = depth == ColourDepth::None ? 0 : PairFor(style.foreground, style.background);
   if (options.unicode) {
     const wchar_t glyph[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};

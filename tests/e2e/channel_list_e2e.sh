@@ -252,6 +252,16 @@ zt_wait_text_at 25 1 "2 channels pasted "
 expect_channel 7 "║   7 ║  6215.0 │  6215.0 │ USB │ NORTH   ║"
 expect_channel 8 "║   8 ║  6516.0 │  6516.0 │ USB │ SOUTH   ║"
 
+# Without colours a marked row is underlined, the cursor's field in reverse.
+zt_start -s 80x25 -e NO_COLOR=1 PLAN.RMX
+zt_wait_text "PLAN.RMX"
+zt_press Escape S U
+zt_wait_text "[User ch]"
+zt_press Down IC
+underlined() { zt_capture_escapes | sed -n "${1}p" | grep -q $'\e\\[[0-9;]*4[;m]'; }
+underlined "$(row 1)" || zt_fail "the marked row 1 is not underlined: $(zt_capture_escapes | sed -n "$(row 1)p" | cat -v)"
+! underlined "$(row 3)" || zt_fail "the unmarked row 3 is underlined"
+
 # F4, on every screen: to the next field marked bad, wrapping round; none says so.
 zt_press F4
 message "ERROR: No field is marked bad "

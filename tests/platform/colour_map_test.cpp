@@ -46,7 +46,7 @@ TEST(StyleForCell, MapsEveryDepth) {
     std::uint8_t attr;
     bool blink;
     ColourDepth depth;
-    TerminalStyle style;  // foreground, background, bold, blink, reverse
+    TerminalStyle style;  // foreground, background, bold, blink, reverse, underline
   };
   using enum ColourDepth;
   const Case cases[] = {
@@ -73,12 +73,17 @@ TEST(StyleForCell, MapsEveryDepth) {
       {"white on blue", 0x1F, false, None, {-1, -1, true, false, true}},
       {"grey on dark grey", 0x87, false, None, {-1, -1, false, false, false}},
       {"blinking black on grey", 0xF0, true, None, {-1, -1, false, true, true}},
+      // None: blue on black underlined, as on a monochrome adapter; on another background not.
+      {"blue on black", 0x01, false, None, {-1, -1, false, false, false, true}},
+      {"bright blue on black", 0x09, false, None, {-1, -1, true, false, false, true}},
+      {"blue on grey", 0x71, false, None, {-1, -1, false, false, true, false}},
+      {"blue on black in 16 colours", 0x01, false, Sixteen, {4, 0, false, false, false, false}},
   };
   for (const Case& c : cases) {
     const TerminalStyle got = StyleForCell(c.attr, c.blink, c.depth);
     EXPECT_EQ(got, c.style) << c.what << " at depth " << static_cast<int>(c.depth) << ": foreground " << got.foreground
                             << ", background " << got.background << ", bold " << got.bold << ", blink " << got.blink
-                            << ", reverse " << got.reverse;
+                            << ", reverse " << got.reverse << ", underline " << got.underline;
   }
 }
 
