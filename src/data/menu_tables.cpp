@@ -75,7 +75,7 @@ constexpr MenuTable kMenuTables[] = {
     {30, "",         MenuKind::PullDown, 3,  21,    30, kCloneItems},
     {40, "",         MenuKind::PullDown, 3,  31,    40, kPrintItems},
     {33, "",         MenuKind::Choice,   5,  33,    33, kPortItems},
-    {70, "Channel",  MenuKind::PullDown, 3,  2,     70, kChannelItems},
+    {70, "Channel",  MenuKind::Screen,   3,  2,     70, kChannelItems},
 };
 // clang-format on
 }  // namespace

@@ -15,6 +15,7 @@ enum class MenuKind {
              // close it and open the neighbouring pull-down of the bar
   Choice,    // items one under another; Up moves on and Down back, both wrapping around; every
              // item closes it
+  Screen,    // a pull-down a screen opens, with no bar above it: Left and Right do nothing
 };
 
 // What picking an item does with the menu path.

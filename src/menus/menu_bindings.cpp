@@ -34,6 +34,8 @@ std::vector<std::string> KeyRows(const data::MenuTable& table) {
     case MenuKind::PullDown:
       // Left and Right close the pull-down and hand the key to the bar, which opens its neighbour.
       return {"^U:b0000", "^D:n" + last + last, "^R:r:^R:^E", "^L:r:^L:^E", "^Q:r", "^E:Gp", topic};
+    case MenuKind::Screen:
+      return {"^U:b0000", "^D:n" + last + last, "^Q:r", "^E:Gp", topic};
     case MenuKind::Choice:
       return {"^U:n" + last + "01", "^D:b01" + last, "^E:Gp", "^Q:r", topic};
   }

@@ -49,6 +49,16 @@ zt_press F2
 zt_wait_text "┌Channel"
 zt_expect_text 4 2 "│ Go to ch        │"
 zt_expect_text 15 2 "│ Clear           │"
+zt_expect_colours 4 3 7 0
+zt_expect_colours 4 4 15 0
+# The arrows move the highlight (Left and Right lead nowhere: no bar is above the menu), F1
+# explains the item, Esc closes the menu.
+zt_press Right Left Down Down
+zt_expect_colours 5 5 0 7
+zt_press F1
+zt_wait_text "Find: asks for a frequency"
+zt_press Space
+zt_wait_gone "Find: asks for a frequency"
 zt_press Escape
 zt_wait_gone "Go to ch"
 
@@ -137,6 +147,15 @@ message "Channel 2 inserted "
 expect_channel 2 "║   2 ║         │         │     │         ║"
 expect_channel 7 "║   7 ║  2187.5 │  2187.5 │ USB │ ALPHA   ║"
 zt_press C-z
+# With marks Insert still inserts one channel, at the cursor's, and the marks go.
+zt_press F2 G 4 Enter
+zt_press IC
+zt_press F2 I
+message "Channel 5 inserted "
+expect_channel 5 "║   5 ║         │         │     │         ║"
+expect_channel 6 "║   6 ║ 16420.0 │ 16420.0 │ USB │ DS 16M  ║"
+zt_expect_colours "$(row 4)" 4 7 0
+zt_press C-z
 zt_press F2 G 1 0 Enter
 zt_type "8291"
 zt_press Enter
@@ -182,6 +201,19 @@ zt_press C-z
 zt_press F2 G 1 Enter
 zt_press F2 U
 message "ERROR: Channel 0 never moves "
+zt_press F2 G 2 Enter
+zt_press IC IC
+zt_press F2 U
+message "2 channels moved up "
+expect_channel 1 "║   1 ║  6215.0 │  6215.0 │ USB │ DS 6M   ║"
+expect_channel 2 "║   2 ║  8291.0 │  8291.0 │ USB │ DS 8M   ║"
+expect_channel 3 "║   3 ║  4125.0 │  4125.0 │ USB │ DS 4M   ║"
+zt_press C-z
+zt_press F2 G 6 Enter
+zt_press F2 W
+message "1 channel moved down "
+expect_channel 7 "║   7 ║  2187.5 │  2187.5 │ USB │ ALPHA   ║"
+zt_press C-z
 zt_press F2 G 4 Enter
 zt_press IC IC
 zt_press F2 W
@@ -193,6 +225,22 @@ zt_press C-z
 zt_press F2 G 1 0 Enter
 zt_press F2 W
 message "ERROR: Channel 10 is the last: nothing can move down "
+
+# Sort by Rx freq of the marked channels only, and Sort by comment of all of them.
+zt_press F2 G 5 Enter
+zt_press IC IC
+zt_press F2 S
+message "Sorted 5 to 6 "
+expect_channel 5 "║   5 ║  2187.5 │  2187.5 │ USB │ ALPHA   ║"
+expect_channel 6 "║   6 ║ 16420.0 │ 16420.0 │ USB │ DS 16M  ║"
+expect_channel 4 "║   4 ║ 12290.0 │ 12290.0 │ USB │ DS 12M  ║"
+zt_press C-z
+zt_press F2 O
+message "Sorted 1 to 10 "
+expect_channel 1 "║   1 ║  2187.5 │  2187.5 │ USB │ ALPHA   ║"
+expect_channel 2 "║   2 ║ 12290.0 │ 12290.0 │ USB │ DS 12M  ║"
+expect_channel 4 "║   4 ║  4125.0 │  4125.0 │ USB │ DS 4M   ║"
+zt_press C-z
 
 # Sort by comment of the marked channels only: among their own places.
 zt_press F2 G 4 Enter
@@ -223,6 +271,21 @@ expect_channel 5 "║   5 ║ 16420.0 │ 16420.0 │ LSB │ DS 16M  ║"
 expect_channel 6 "║   6 ║  2187.5 │  2187.5 │ LSB │ ALPHA   ║"
 expect_channel 7 "║   7 ║         │         │     │         ║"
 zt_press C-z
+# Without marks the cursor's channel; typed letters choose as in the Mode field; channel 0
+# only in expert mode.
+zt_press F2 G 2 Enter
+zt_press F2 M
+zt_wait_text_at 25 1 "Set mode: USB"
+zt_press A M Enter
+message "AM given to 1 channel "
+expect_channel 2 "║   2 ║  6215.0 │  6215.0 │  AM │ DS 6M   ║"
+expect_channel 3 "║   3 ║  8291.0 │  8291.0 │ USB │ DS 8M   ║"
+zt_press C-z
+zt_press F2 G 0 Enter
+zt_press F2 M
+zt_wait_text_at 25 1 "Set mode: USB"
+zt_press Space Enter
+message "ERROR: Channel 0 is changed only with /EXPERT "
 
 # Clear: the channels become empty; channel 0 only in expert mode.
 zt_press F2 G 2 Enter
@@ -232,6 +295,11 @@ message "2 channels cleared "
 expect_channel 2 "║   2 ║         │         │     │         ║"
 expect_channel 3 "║   3 ║         │         │     │         ║"
 expect_channel 4 "║   4 ║ 12290.0 │ 12290.0 │ USB │ DS 12M  ║"
+zt_press C-z
+zt_press F2 G 5 Enter
+zt_press F2 L
+message "1 channel cleared "
+expect_channel 5 "║   5 ║         │         │     │         ║"
 zt_press C-z
 zt_press F2 G 0 Enter
 zt_press F2 L

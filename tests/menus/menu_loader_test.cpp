@@ -83,8 +83,8 @@ TEST(MenuTables, ItemRows) {
 }
 
 TEST(MenuTables, MenuCodes) {
-  for (int code : {0, 10, 20, 30, 33, 40}) EXPECT_TRUE(IsMenuCode(code)) << code;
-  for (int code : {-1, 11, 14, 31, 41, 61, 68, 99}) EXPECT_FALSE(IsMenuCode(code)) << code;
+  for (int code : {0, 10, 20, 30, 33, 40, 70}) EXPECT_TRUE(IsMenuCode(code)) << code;
+  for (int code : {-1, 11, 14, 31, 41, 61, 68, 71, 82, 99}) EXPECT_FALSE(IsMenuCode(code)) << code;
 }
 
 // Every menu as it stands on the screen and answers keys: the frame's corner and size, each
@@ -112,6 +112,7 @@ TEST(MenuTables, EveryMenuIsPlacedSizedAndBoundAsBefore) {
       {30, 3, 21, "", 12, 4, 0, {{" PC -> TR  ", 'P', 1, 11, 1, 1}, {" PC <- TR  ", 'T', 7, 11, 2, 1}, {" RS-232C   ", 'R', 1, 11, 3, 1}}, {"^U:b0000", "^D:n0303", "^R:r:^R:^E", "^L:r:^L:^E", "^Q:r", "^E:Gp", "^H:h30", "G00:r", "G01:c31", "G02:c32", "G03:c33", "P:m01:^E", "T:m02:^E", "R:m03:^E"}},
       {40, 3, 31, "", 10, 2, 0, {{" Current ", 'C', 1, 9, 1, 1}}, {"^U:b0000", "^D:n0101", "^R:r:^R:^E", "^L:r:^L:^E", "^Q:r", "^E:Gp", "^H:h40", "G00:r", "G01:c41", "C:m01:^E"}},
       {33, 5, 33, "", 10, 3, 1, {{" Port #1 ", '1', 7, 9, 1, 1}, {" Port #2 ", '2', 7, 9, 2, 1}}, {"^U:n0201", "^D:b0102", "^E:Gp", "^Q:r", "^H:h33", "G01:r", "G02:r", "1:m01:^E", "2:m02:^E"}},
+      {70, 3, 2, "Channel", 18, 13, 0, {{" Go to ch        ", 'G', 1, 17, 1, 1}, {" Find            ", 'F', 1, 17, 2, 1}, {" Insert          ", 'I', 1, 17, 3, 1}, {" Delete          ", 'D', 1, 17, 4, 1}, {" Copy            ", 'C', 1, 17, 5, 1}, {" Paste           ", 'P', 1, 17, 6, 1}, {" Move up         ", 'U', 6, 17, 7, 1}, {" Move down       ", 'W', 8, 17, 8, 1}, {" Sort by Rx freq ", 'S', 1, 17, 9, 1}, {" Sort by comment ", 'O', 2, 17, 10, 1}, {" Set mode        ", 'M', 5, 17, 11, 1}, {" Clear           ", 'L', 2, 17, 12, 1}}, {"^U:b0000", "^D:n1212", "^Q:r", "^E:Gp", "^H:h70", "G00:r", "G01:c71", "G02:c72", "G03:c73", "G04:c74", "G05:c75", "G06:c76", "G07:c77", "G08:c78", "G09:c79", "G10:c80", "G11:c81", "G12:c82", "G:m01:^E", "F:m02:^E", "I:m03:^E", "D:m04:^E", "C:m05:^E", "P:m06:^E", "U:m07:^E", "W:m08:^E", "S:m09:^E", "O:m10:^E", "M:m11:^E", "L:m12:^E"}},
   };
   // clang-format on
   for (const ShownMenu& c : cases) {
