@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/console.h"
+
 namespace zt {
 
 struct Program;
@@ -39,8 +41,8 @@ std::vector<std::string> EntryLines(const std::vector<DirEntry>& entries);
 // A framed list of `rows` lines at the text cursor, titled, scrolled with Up and Down (Ctrl-E,
 // Ctrl-X); other keys are ignored. `selection` is the index of the highlighted line. Returns Enter
 // or Esc with the cursor back at the window's top-left corner.
-std::string ChooseFromList(Program& program, int& selection, const std::string& title,
-                           const std::vector<std::string>& lines, int rows, int foreground, int background);
+Key ChooseFromList(Program& program, int& selection, const std::string& title, const std::vector<std::string>& lines,
+                   int rows, int foreground, int background);
 
 // The list of the current drive and directory until a file is picked (0: file_part is its
 // name, drive and directory where it lies), Esc (-1), or an error that even the last good

@@ -67,11 +67,11 @@ TEST(FormEditor, MovesStopAtTheEdgesOfTheTable) {
   struct Case {
     const char* name;
     int code;
-    std::vector<std::string> to_edge;
-    std::string key;
+    std::vector<ScriptKey> to_edge;
+    ScriptKey key;
   };
   const std::vector<Case> cases = {
-      {"Down on channel 160", 62, std::vector<std::string>(11, keys::kPgDn), keys::kDown},
+      {"Down on channel 160", 62, std::vector<ScriptKey>(11, keys::kPgDn), keys::kDown},
       {"Up on channel 0", 62, {}, keys::kUp},
       {"PgUp on channel 0", 62, {}, keys::kPgUp},
       {"Left on the first slot", 62, {}, keys::kLeft},
@@ -91,7 +91,7 @@ TEST(FormEditor, MovesStopAtTheEdgesOfTheTable) {
 
 TEST(FormEditor, LastChannelIsReachableAndShownAboveTheMessageLine) {
   ScreenFixture f(62);
-  f.Walk(std::vector<std::string>(11, keys::kPgDn));
+  f.Walk(std::vector<ScriptKey>(11, keys::kPgDn));
   EXPECT_EQ(f.Form().cursor_line, 4 + 160);
   EXPECT_TRUE(f.Shows(Rows(22, 25).Columns(1, 44), R"(
  ║ 159 ║         │         │     │         ║
@@ -105,7 +105,7 @@ TEST(FormEditor, HomeAndEndGoToTheFirstAndLastRowOfTheColumn) {
   struct Case {
     const char* name;
     int code;
-    std::vector<std::string> keys;
+    std::vector<ScriptKey> keys;
     int line, slot, top_row;
   };
   const std::vector<Case> cases = {
@@ -135,7 +135,7 @@ TEST(FormEditor, HomeAndEndGoToTheFirstAndLastRowOfTheColumn) {
 
 TEST(FormEditor, AllMovementKeysOfTheTable) {
   struct Case {
-    std::string key;
+    ScriptKey key;
     int line_delta, field_delta;
   };
   const std::vector<Case> cases = {
@@ -149,8 +149,8 @@ TEST(FormEditor, AllMovementKeysOfTheTable) {
     f.Walk({keys::kPgDn, keys::kPgDn, keys::kRight});
     const ScreenTemplate before = f.Form();
     f.Walk({c.key});
-    EXPECT_EQ(f.Form().cursor_line, before.cursor_line + c.line_delta) << static_cast<int>(c.key.back());
-    EXPECT_EQ(f.Form().cursor_slot, before.cursor_slot + c.field_delta) << static_cast<int>(c.key.back());
+    EXPECT_EQ(f.Form().cursor_line, before.cursor_line + c.line_delta) << KeyName(c.key);
+    EXPECT_EQ(f.Form().cursor_slot, before.cursor_slot + c.field_delta) << KeyName(c.key);
   }
 }
 
@@ -200,8 +200,9 @@ TEST(FormEditor, EscOpensTheTopMenuOverTheScreen) {
 }
 
 TEST(FormEditor, TwoCharacterKeysLeaveAndComeBackOnTheSameField) {
-  for (const std::string& key : {keys::F(2), keys::kDel, keys::kIns, keys::kShiftTab, keys::kCtrlLeft, keys::F(10)}) {
-    SCOPED_TRACE(static_cast<int>(key.back()));
+  for (const ScriptKey& key : std::initializer_list<ScriptKey>{keys::F(2), keys::kDel, keys::kIns, keys::kShiftTab,
+                                                               keys::kCtrlLeft, keys::F(10)}) {
+    SCOPED_TRACE(KeyName(key));
     ScreenFixture f(62);
     f.Run({keys::kDown, keys::kRight, key});
     EXPECT_EQ(f.program.menus.path, "62");
@@ -274,7 +275,7 @@ TEST(FormEditor, EditRefreshesWhatTheEditedFieldCanChange) {
   enum Scope { Field, Row, Column, All };
   struct Case {
     int code;
-    std::vector<std::string> to_field;
+    std::vector<ScriptKey> to_field;
     Scope scope;
   };
   const std::vector<Case> cases = {
