@@ -32,6 +32,20 @@ const KeyBindings<LineAction>& LineBindings() {
   return bindings;
 }
 
+enum class OptionAction { kEnd, kPrevious, kNext };
+
+// The option chooser's keys; other characters start a typed entry or end the choice.
+const KeyBindings<OptionAction>& OptionBindings() {
+  using namespace keys;
+  static const KeyBindings<OptionAction> bindings{
+      {kEsc, OptionAction::kEnd},
+      {kEnter, OptionAction::kEnd},
+      {kBackspace, OptionAction::kPrevious},
+      {kSpace, OptionAction::kNext},
+  };
+  return bindings;
+}
+
 }  // namespace
 
 Key LineEdit(const Ui& ui, std::string& text, int max_len, int width, int& cursor, int& first, const Key& key,
@@ -159,11 +173,12 @@ Key OptionEdit(const Ui& ui, std::string_view options, std::string_view extra, s
       k = GetKey(ui);
     }
 
-    if (k == kEsc || k == kEnter) {
+    const std::optional<OptionAction> action = OptionBindings().Find(k);
+    if (action == OptionAction::kEnd) {
       done = true;
-    } else if (k == kBackspace || k == kSpace) {
+    } else if (action == OptionAction::kPrevious || action == OptionAction::kNext) {
       if (count > 0) {
-        if (k == kBackspace) {
+        if (action == OptionAction::kPrevious) {
           if (--current < 0) current = count - 1;
         } else {
           if (++current > count - 1) current = 0;

@@ -139,10 +139,26 @@ TEST(FormEditor, AllMovementKeysOfTheTable) {
     int line_delta, field_delta;
   };
   const std::vector<Case> cases = {
-      {keys::kLeft, 0, -1},     {keys::Ctrl('S'), 0, -1},  {keys::Ctrl('B'), 0, -1}, {keys::kRight, 0, 1},
-      {keys::Ctrl('D'), 0, 1},  {keys::Ctrl('F'), 0, 1},   {keys::kUp, -1, 0},       {keys::Ctrl('E'), -1, 0},
-      {keys::Ctrl('P'), -1, 0}, {keys::kDown, 1, 0},       {keys::Ctrl('X'), 1, 0},  {keys::Ctrl('N'), 1, 0},
-      {keys::kPgUp, -15, 0},    {keys::Ctrl('V'), -15, 0}, {keys::kPgDn, 15, 0},
+      {keys::kLeft, 0, -1},
+      {keys::Ctrl('S'), 0, -1},
+      {keys::Ctrl('B'), 0, -1},
+      {keys::kRight, 0, 1},
+      {keys::Ctrl('D'), 0, 1},
+      {keys::Ctrl('F'), 0, 1},
+      {keys::kUp, -1, 0},
+      {keys::Ctrl('E'), -1, 0},
+      {keys::Ctrl('P'), -1, 0},
+      {keys::kDown, 1, 0},
+      {keys::Ctrl('X'), 1, 0},
+      {keys::Ctrl('N'), 1, 0},
+      {keys::kPgUp, -15, 0},
+      {keys::Ctrl('V'), -15, 0},
+      {keys::kPgDn, 15, 0},
+      // Modifiers the screen does not bind leave the key as it was.
+      {Key::Named(KeyCode::kUp, kShift), -1, 0},
+      {Key::Named(KeyCode::kDown, kShift), 1, 0},
+      {Key::Named(KeyCode::kRight, kAlt), 0, 1},
+      {Key::Named(KeyCode::kPgDn, kCtrl), 15, 0},
   };
   for (const Case& c : cases) {
     ScreenFixture f(62);
@@ -199,9 +215,10 @@ TEST(FormEditor, EscOpensTheTopMenuOverTheScreen) {
   EXPECT_EQ(f.program.menus.path, "6500");
 }
 
-TEST(FormEditor, TwoCharacterKeysLeaveAndComeBackOnTheSameField) {
-  for (const ScriptKey& key : std::initializer_list<ScriptKey>{keys::F(2), keys::kDel, keys::kIns, keys::kShiftTab,
-                                                               keys::kCtrlLeft, keys::F(10)}) {
+TEST(FormEditor, KeysAndEventsItDoesNotBindLeaveAndComeBackOnTheSameField) {
+  for (const ScriptKey& key :
+       std::initializer_list<ScriptKey>{keys::F(2), keys::kDel, keys::kIns, keys::kShiftTab, keys::kCtrlLeft,
+                                        keys::F(10), Key::Named(KeyCode::kDel, kCtrl), keys::kResize}) {
     SCOPED_TRACE(KeyName(key));
     ScreenFixture f(62);
     f.Run({keys::kDown, keys::kRight, key});
