@@ -15,7 +15,7 @@ struct MenuState;
 struct Ui;
 
 // Reads a key and returns its key token ("^U", "^D", "^R", "^L", "^Q", "^E", "^H" or the key
-// itself in upper case); "" for an extended key without a token.
+// itself in upper case); "" for a named key or an event without a token.
 std::string MenuKey(const Ui& ui);
 // The key token of a key (the translation MenuKey applies).
 std::string MenuKeyToken(const Key& key);
