@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "core/program.h"
+#include "core/settings.h"
 #include "core/text.h"
+#include "core/text_screen.h"
 #include "files/directory_browser.h"
 #include "files/path_parts.h"
 #include "platform/console.h"
@@ -52,32 +53,33 @@ const KeyBindings<FileAction>& FileBindings() {
 }
 
 // Shows the proposal as the editor would, with the cursor after it, and reads the first key.
-Key ProposalKey(Program& program, const std::string& text) {
-  TextScreen& screen = program.screen;
+Key ProposalKey(const Ui& ui, const std::string& text) {
+  TextScreen& screen = ui.screen;
   const int length = static_cast<int>(text.size());
   const int first = length + 1 > kFieldWidth + 1 ? length + 1 - kFieldWidth : 1;
   screen.SetColours(7, 0);
   screen.PrintAt(kFieldRow, kFieldColumn, text.substr(static_cast<std::size_t>(first - 1), kFieldWidth));
   screen.Locate(kFieldRow, kFieldColumn + length + 1 - first);
-  screen.SetCursorShape(program.screens.overwrite_mode ? CursorShape::Block : CursorShape::Underline);
-  const Key key = GetKey(UiOf(program));
+  screen.SetCursorShape(ui.overwrite_mode ? CursorShape::Block : CursorShape::Underline);
+  const Key key = GetKey(ui);
   screen.SetCursorShape(CursorShape::Hidden);
   return key;
 }
 
 }  // namespace
 
-int FileSelector(Program& program, std::string& pattern) {
-  TextScreen& screen = program.screen;
+int FileSelector(const FilesContext& context, std::string& pattern) {
+  const Ui& ui = context.ui;
+  TextScreen& screen = ui.screen;
   std::string text = Trim(pattern);
   screen.SetColours(7, 0);
-  DrawWindow(program.screen, FrameStyleFor(program.settings), 2, 10, 2, 46);
+  DrawWindow(screen, FrameStyleFor(ui.settings), 2, 10, 2, 46);
   screen.PrintAt(kFieldRow, kLabelColumn, "FILE: ");
 
   int cursor = static_cast<int>(text.size()) + 1;
   Key first_key;
   if (IsProposal(text)) {
-    const Key key = ProposalKey(program, text);
+    const Key key = ProposalKey(ui, text);
     if (key.IsCharacter() && key.ch >= ' ' && key.ch <= 'z') {
       // A new name replaces the proposal at the first keystroke.
       text = std::string(1, key.ch);
@@ -93,8 +95,7 @@ int FileSelector(Program& program, std::string& pattern) {
     screen.Locate(kFieldRow, kFieldColumn);
     int first = 1;
     const int max_len = static_cast<int>(std::max(kFieldLength, text.size()));
-    const Key key =
-        LineEdit(UiOf(program), text, max_len, kFieldWidth, cursor, first, first_key, program.settings.printable_chars);
+    const Key key = LineEdit(ui, text, max_len, kFieldWidth, cursor, first, first_key, ui.settings.printable_chars);
     first_key = keys::kNone;
     text = Trim(text);
     cursor = static_cast<int>(text.size()) + 1;
@@ -109,14 +110,14 @@ int FileSelector(Program& program, std::string& pattern) {
       return 0;
     }
     if (!list_framed) {
-      DrawWindow(program.screen, FrameStyleFor(program.settings), 2, 10, 16, 46);
-      DrawWindow(program.screen, FrameStyleFor(program.settings), 2, 10, 2, 46);
+      DrawWindow(screen, FrameStyleFor(ui.settings), 2, 10, 16, 46);
+      DrawWindow(screen, FrameStyleFor(ui.settings), 2, 10, 2, 46);
       list_framed = true;
     }
     const std::size_t shown = std::min(text.size(), static_cast<std::size_t>(kFieldWidth));
     screen.PrintAt(kFieldRow, kLabelColumn, "FILE: " + text.substr(text.size() - shown));
     screen.Locate(5, 13);
-    text = BrowseForFile(program, drive + directory + file_part);
+    text = BrowseForFile(context, drive + directory + file_part);
     cursor = static_cast<int>(text.size()) + 1;
   }
 }
