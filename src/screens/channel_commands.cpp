@@ -49,7 +49,7 @@ std::optional<std::string> Ask(const ScreenContext& context, const std::string& 
   std::string text(static_cast<std::size_t>(length), ' ');
   int cursor = 0;
   int first = 1;
-  const std::string key = LineEdit(context.ui, text, length, length, cursor, first, "", allowed);
+  const Key key = LineEdit(context.ui, text, length, length, cursor, first, keys::kNone, allowed);
   screen.SetColours(7, 0);
   screen.SetCursorShape(CursorShape::Hidden);
   if (key == keys::kEsc) return std::nullopt;
@@ -128,7 +128,7 @@ std::optional<int> AskMode(const ScreenContext& context, int cursor_channel, boo
   for (;;) {
     screen.SetColours(0, 7);
     screen.Locate(screen.Rows(), static_cast<int>(prompt.size()) + 1);
-    const std::string ending = OptionEdit(context.ui, options, kIndicationAlphabet, value, "", true);
+    const Key ending = OptionEdit(context.ui, options, kIndicationAlphabet, value, keys::kNone, true);
     screen.SetColours(7, 0);
     if (ending == keys::kEsc) return std::nullopt;
     if (ending != keys::kEnter) continue;
@@ -159,6 +159,12 @@ void ToggleChannelMark(const ScreenContext& context, const Screen& screen) {
   } else {
     marks.insert(at, channel);
   }
+}
+
+void MarkChannel(const ScreenContext& context, int channel) {
+  auto& marks = context.screens.marked_channels;
+  const auto at = std::lower_bound(marks.begin(), marks.end(), channel);
+  if (at == marks.end() || *at != channel) marks.insert(at, channel);
 }
 
 void RepeatFind(const ScreenContext& context, Screen& screen) {

@@ -14,6 +14,8 @@ struct Screen;
 void RunChannelCommand(const ScreenContext& context, int code);
 // Ins: marks or unmarks the channel of the cursor's row.
 void ToggleChannelMark(const ScreenContext& context, const Screen& screen);
+// Shift-Down and Shift-Up: marks a channel (a marked one stays marked).
+void MarkChannel(const ScreenContext& context, int channel);
 bool IsChannelMarked(const ScreenContext& context, int channel);
 // F3: the last Find again, from the row after the cursor's; false when nothing was asked yet.
 void RepeatFind(const ScreenContext& context, Screen& screen);

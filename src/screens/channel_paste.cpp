@@ -88,33 +88,39 @@ void WriteRows(const ScreenContext& context, Screen& screen, const std::string& 
 
 }  // namespace
 
-bool TakeChannelRows(const ScreenContext& context, Screen& screen, const std::string& first) {
+bool TakeChannelRows(const ScreenContext& context, Screen& screen, const Key& first) {
   Console& console = context.ui.console;
-  std::vector<std::string> keys{first};
-  std::string after;  // a key typed after the paste
+  std::vector<Key> pasted{first};
+  Key after;  // a key typed after the paste
   for (;;) {
-    std::string key = console.ReadKey(kPasteGapMs);
-    if (key.empty()) break;
+    const Key key = console.ReadKey(kPasteGapMs);
+    if (key.IsNone()) break;
     if (!console.LastKeyPasted()) {
-      after = std::move(key);
+      after = key;
       break;
     }
-    keys.push_back(std::move(key));
+    pasted.push_back(key);
   }
   std::string text;
-  for (const std::string& key : keys) text += key == keys::kEnter ? std::string("\n") : key;
+  for (const Key& key : pasted) {
+    if (key == keys::kEnter) {
+      text += '\n';
+    } else if (key.IsCharacter()) {
+      text += key.ch;
+    }
+  }
+  auto& replayed = context.widgets.replayed_keys;
   if (LooksLikeRows(text)) {
     WriteRows(context, screen, text);
-    if (!after.empty()) context.widgets.replayed_keys.push_back(after);
+    if (!after.IsNone()) replayed.push_back(after);
     return true;
   }
   // No rows: the first line goes to the field as it would have, the rest of the paste nowhere.
-  auto& replayed = context.widgets.replayed_keys;
-  for (const std::string& key : keys) {
+  for (const Key& key : pasted) {
     replayed.push_back(key);
     if (key == keys::kEnter) break;
   }
-  if (!after.empty()) replayed.push_back(after);
+  if (!after.IsNone()) replayed.push_back(after);
   return false;
 }
 

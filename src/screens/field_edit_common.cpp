@@ -79,7 +79,7 @@ void EditNumber(FieldEdit& edit, const CommonInput& input, const data::CommonSet
   const ScreenContext& context = edit.context;
   std::string value = edit.text;
   const std::string suggestion = PadTo(input.suggestion, value.size());
-  const std::string ending = OptionEdit(context.ui, suggestion, "0123456789", value, edit.key, false);
+  const Key ending = OptionEdit(context.ui, suggestion, "0123456789", value, edit.key, false);
   if (!ConfirmsChoice(ending)) return;
   const auto number = ReadNumber(value, input.divisor);
   if (!number || *number < setting.lower || *number > setting.upper) {
@@ -104,7 +104,7 @@ void EditChoice(FieldEdit& edit, const CommonInput& input, const data::CommonSet
     list = list.substr(0, 3 * static_cast<std::size_t>(data::kCommonOptionWidth));
   }
   std::string value = PadTo(edit.text, data::kCommonOptionWidth);
-  const std::string ending = OptionEdit(context.ui, list, context.settings.printable_chars, value, edit.key, true);
+  const Key ending = OptionEdit(context.ui, list, context.settings.printable_chars, value, edit.key, true);
   if (!ConfirmsChoice(ending)) return;
   const int index = OptionIndex(list, value);
 

@@ -6,6 +6,7 @@
 #include "core/edit_history.h"
 #include "core/text.h"
 #include "platform/console.h"
+#include "platform/key_bindings.h"
 #include "radio/field_directory.h"
 #include "radio/field_table.h"
 #include "radio/range_tables.h"
@@ -28,7 +29,7 @@
 namespace zt {
 namespace {
 
-enum class Repaint { None, CurrentLine, WholeForm };
+enum class Repaint { None, CurrentLine, WholeForm, Leave };
 
 constexpr unsigned char kFiller = 205;  // the double line a field without storage shows
 
@@ -38,32 +39,84 @@ struct Move {
   int page = 0;
 };
 
-bool IsAnyOf(const std::string& key, std::initializer_list<std::string> keys) {
-  return std::find(keys.begin(), keys.end(), key) != keys.end();
+enum class ScreenAction {
+  kFieldLeft,
+  kFieldRight,
+  kLineUp,
+  kLineDown,
+  kPageUp,
+  kPageDown,
+  kFirstRow,
+  kLastRow,
+  kToMenu,
+  kUndo,
+  kRedo,
+  kFieldHelp,
+  kNextBadField,
+};
+
+// The form editor's keys. A character it does not bind edits the cursor field; any other key
+// or event it does not bind hands back to the dispatcher.
+const KeyBindings<ScreenAction>& ScreenBindings() {
+  using namespace keys;
+  using enum ScreenAction;
+  static const KeyBindings<ScreenAction> bindings{
+      {kLeft, kFieldLeft},      {Ctrl('S'), kFieldLeft},  {Ctrl('B'), kFieldLeft}, {kRight, kFieldRight},
+      {Ctrl('D'), kFieldRight}, {Ctrl('F'), kFieldRight}, {kUp, kLineUp},          {Ctrl('E'), kLineUp},
+      {Ctrl('P'), kLineUp},     {kDown, kLineDown},       {Ctrl('X'), kLineDown},  {Ctrl('N'), kLineDown},
+      {kPgUp, kPageUp},         {Ctrl('V'), kPageUp},     {kPgDn, kPageDown},      {kHome, kFirstRow},
+      {kCtrlHome, kFirstRow},   {kEnd, kLastRow},         {kCtrlEnd, kLastRow},    {kEsc, kToMenu},
+      {Ctrl('Z'), kUndo},       {Ctrl('Y'), kRedo},       {F(1), kFieldHelp},      {F(4), kNextBadField},
+  };
+  return bindings;
 }
 
-// The movement keys; false for every other key.
-bool MoveForKey(const ScreenContext& context, const ScreenTemplate& form, const std::string& key, Move& move) {
-  if (IsAnyOf(key, {keys::kLeft, keys::Ctrl('S'), keys::Ctrl('B')})) {
-    move.field = -1;
-  } else if (IsAnyOf(key, {keys::kRight, keys::Ctrl('D'), keys::Ctrl('F')})) {
-    move.field = 1;
-  } else if (IsAnyOf(key, {keys::kUp, keys::Ctrl('E'), keys::Ctrl('P')})) {
-    move.line = -1;
-  } else if (IsAnyOf(key, {keys::kDown, keys::Ctrl('X'), keys::Ctrl('N')})) {
-    move.line = 1;
-  } else if (IsAnyOf(key, {keys::kPgUp, keys::Ctrl('V')})) {
-    move.page = -PageSize(context, form);
-  } else if (key == keys::kPgDn) {
-    move.page = PageSize(context, form);
-  } else if (IsAnyOf(key, {keys::kHome, keys::kCtrlHome})) {
-    move.line = form.heading_lines - form.cursor_line;  // the first row of the column
-  } else if (IsAnyOf(key, {keys::kEnd, keys::kCtrlEnd})) {
-    move.line = form.heading_lines + std::max(form.row_count, 1) - 1 - form.cursor_line;  // the last row
-  } else {
-    return false;
+// The keys of the User ch screen's channel lists, looked up before the form's own.
+enum class ChannelListAction { kChannelMenu, kFindAgain, kMark, kMarkDown, kMarkUp };
+
+const KeyBindings<ChannelListAction>& ChannelListBindings() {
+  using namespace keys;
+  using enum ChannelListAction;
+  static const KeyBindings<ChannelListAction> bindings{
+      {F(2), kChannelMenu},
+      {F(3), kFindAgain},
+      {kIns, kMark},
+      {Key::Named(KeyCode::kDown, kShift), kMarkDown},
+      {Key::Named(KeyCode::kUp, kShift), kMarkUp},
+  };
+  return bindings;
+}
+
+// The move of a movement action; false for every other action.
+bool MoveForAction(const ScreenContext& context, const ScreenTemplate& form, ScreenAction action, Move& move) {
+  switch (action) {
+    case ScreenAction::kFieldLeft:
+      move.field = -1;
+      return true;
+    case ScreenAction::kFieldRight:
+      move.field = 1;
+      return true;
+    case ScreenAction::kLineUp:
+      move.line = -1;
+      return true;
+    case ScreenAction::kLineDown:
+      move.line = 1;
+      return true;
+    case ScreenAction::kPageUp:
+      move.page = -PageSize(context, form);
+      return true;
+    case ScreenAction::kPageDown:
+      move.page = PageSize(context, form);
+      return true;
+    case ScreenAction::kFirstRow:
+      move.line = form.heading_lines - form.cursor_line;  // the first row of the column
+      return true;
+    case ScreenAction::kLastRow:
+      move.line = form.heading_lines + std::max(form.row_count, 1) - 1 - form.cursor_line;  // the last row
+      return true;
+    default:
+      return false;
   }
-  return true;
 }
 
 void Highlight(const ScreenContext& context, const Screen& screen) {
@@ -94,7 +147,7 @@ Repaint RefreshAfterEdit(const ScreenContext& context, const Screen& screen, int
 }
 
 // Edits the cursor field, starting with `key`; returns the repaint the edit needs.
-Repaint EditCursorField(const ScreenContext& context, Screen& screen, const std::string& key) {
+Repaint EditCursorField(const ScreenContext& context, Screen& screen, const Key& key) {
   ScreenTemplate& form = screen.form;
   if (screen.slots.empty()) return Repaint::None;
   const FieldSlot& slot = screen.slots[static_cast<std::size_t>(form.cursor_slot)];
@@ -158,6 +211,59 @@ void ShowCursorFieldHelp(const ScreenContext& context, const Screen& screen) {
   ShowHelpWindow(context.ui, FieldHelpParagraphs(context, slot.field_id, form.cursor_line - form.heading_lines));
 }
 
+// F4: the cursor to the next field marked bad, or why it stays.
+Repaint GoToBadField(const ScreenContext& context, Screen& screen) {
+  ToggleHighlight(context.ui, context.widgets.highlight, 0, 0, 0);
+  if (!GoToNextBadField(context, screen)) {
+    SetErrorReason(context.errors, err::kValueNotStored, "No field is marked bad");
+    ShowFileName(context.ui);
+  }
+  return Repaint::WholeForm;
+}
+
+// The cursor one row down or up, the window scrolled to keep it in view; the row it left is
+// painted again (its marks may have changed).
+Repaint MoveRowKeepingMarks(const ScreenContext& context, ScreenTemplate& form, int rows) {
+  const int left = form.cursor_line;
+  form.cursor_line =
+      std::clamp(form.cursor_line + rows, form.heading_lines, form.heading_lines + std::max(form.row_count, 1) - 1);
+  const int top_row = form.top_row;
+  form.top_row += VerticalScroll(context, form);
+  if (form.top_row != top_row) return Repaint::WholeForm;
+  context.screen.SetColours(7, 0);
+  PrintFormLine(context, form, left, left - form.top_row + form.screen_row);
+  return Repaint::CurrentLine;
+}
+
+Repaint DoChannelListAction(const ScreenContext& context, Screen& screen, ChannelListAction action) {
+  ScreenTemplate& form = screen.form;
+  switch (action) {
+    case ChannelListAction::kChannelMenu:
+      context.menu_path = MenuPath{screen.code, code::kChannelMenu};
+      return Repaint::Leave;
+    case ChannelListAction::kFindAgain:
+      ToggleHighlight(context.ui, context.widgets.highlight, 0, 0, 0);
+      RepeatFind(context, screen);
+      ShowFileName(context.ui);
+      return Repaint::WholeForm;
+    case ChannelListAction::kMark:
+      // Ins marks or unmarks the cursor's channel and moves down one row.
+      ToggleChannelMark(context, screen);
+      ToggleHighlight(context.ui, context.widgets.highlight, 0, 0, 0);
+      return MoveRowKeepingMarks(context, form, 1);
+    case ChannelListAction::kMarkDown:
+    case ChannelListAction::kMarkUp: {
+      // Shift with an arrow extends the marks: the channel left and the one reached.
+      MarkChannel(context, form.cursor_line - form.heading_lines);
+      ToggleHighlight(context.ui, context.widgets.highlight, 0, 0, 0);
+      const Repaint repaint = MoveRowKeepingMarks(context, form, action == ChannelListAction::kMarkDown ? 1 : -1);
+      MarkChannel(context, form.cursor_line - form.heading_lines);
+      return repaint;
+    }
+  }
+  return Repaint::None;
+}
+
 }  // namespace
 
 int PageSize(const ScreenContext& context, const ScreenTemplate& form) {
@@ -211,11 +317,11 @@ void EditScreen(const ScreenContext& context, Screen& screen) {
     repaint = Repaint::None;
 
     const bool replayed = !context.widgets.replayed_keys.empty();
-    const std::string key = GetKey(context.ui);
+    const Key key = GetKey(context.ui);
     ShowFileName(context.ui);
     // A paste outside an entry on User ch may be rows of channels; when it is not, its keys
     // come again from the key read for the field under the cursor.
-    if (screen.code == code::kUserCh && !replayed && key.size() == 1 && context.ui.console.LastKeyPasted()) {
+    if (screen.code == code::kUserCh && !replayed && key.IsCharacter() && context.ui.console.LastKeyPasted()) {
       if (TakeChannelRows(context, screen, key)) {
         ShowFileName(context.ui);
         repaint = Repaint::WholeForm;
@@ -223,54 +329,34 @@ void EditScreen(const ScreenContext& context, Screen& screen) {
       continue;
     }
 
+    if (screen.code == code::kUserCh) {
+      if (const std::optional<ChannelListAction> list_action = ChannelListBindings().Find(key)) {
+        repaint = DoChannelListAction(context, screen, *list_action);
+        if (repaint == Repaint::Leave) return;
+        continue;
+      }
+    }
+    const std::optional<ScreenAction> action = ScreenBindings().Find(key);
+    if (!action) {
+      if (!key.IsCharacter()) return;  // the dispatcher shows the screen again and re-enters
+      repaint = EditCursorField(context, screen, key);
+      continue;
+    }
     Move move;
-    if (!MoveForKey(context, form, key, move)) {
-      if (key == keys::kEsc) {
+    if (!MoveForAction(context, form, *action, move)) {
+      if (*action == ScreenAction::kToMenu) {
         context.menu_path = MenuPath{screen.code, code::kTopMenu};
         return;
       }
-      if (key == keys::Ctrl('Z') || key == keys::Ctrl('Y')) {
-        repaint = StepThroughHistory(context, screen, key == keys::Ctrl('Z'));
+      if (*action == ScreenAction::kUndo || *action == ScreenAction::kRedo) {
+        repaint = StepThroughHistory(context, screen, *action == ScreenAction::kUndo);
         continue;
       }
-      if (key == keys::F(1)) {
-        ShowCursorFieldHelp(context, screen);
+      if (*action == ScreenAction::kNextBadField) {
+        repaint = GoToBadField(context, screen);
         continue;
       }
-      if (screen.code == code::kUserCh && key == keys::F(2)) {
-        context.menu_path = MenuPath{screen.code, code::kChannelMenu};
-        return;
-      }
-      if (key == keys::F(4)) {
-        ToggleHighlight(context.ui, context.widgets.highlight, 0, 0, 0);
-        if (!GoToNextBadField(context, screen)) {
-          SetErrorReason(context.errors, err::kValueNotStored, "No field is marked bad");
-          ShowFileName(context.ui);
-        }
-        repaint = Repaint::WholeForm;
-        continue;
-      }
-      if (screen.code == code::kUserCh && key == keys::F(3)) {
-        ToggleHighlight(context.ui, context.widgets.highlight, 0, 0, 0);
-        RepeatFind(context, screen);
-        ShowFileName(context.ui);
-        repaint = Repaint::WholeForm;
-        continue;
-      }
-      if (screen.code == code::kUserCh && key == keys::kIns) {
-        // Ins marks or unmarks the cursor's channel and moves down one row.
-        ToggleChannelMark(context, screen);
-        ToggleHighlight(context.ui, context.widgets.highlight, 0, 0, 0);
-        form.cursor_line = std::min(form.cursor_line + 1, form.heading_lines + std::max(form.row_count, 1) - 1);
-        const int top_row = form.top_row;
-        form.top_row += VerticalScroll(context, form);
-        text_screen.SetColours(7, 0);
-        PrintFormLine(context, form, form.cursor_line - 1, form.cursor_line - 1 - form.top_row + form.screen_row);
-        repaint = form.top_row != top_row ? Repaint::WholeForm : Repaint::CurrentLine;
-        continue;
-      }
-      if (key.size() != 1) return;  // the dispatcher shows the screen again and re-enters
-      repaint = EditCursorField(context, screen, key);
+      ShowCursorFieldHelp(context, screen);  // kFieldHelp
       continue;
     }
 

@@ -11,22 +11,22 @@
 
 namespace zt {
 
-std::string GetKey(const Ui& ui) {
+Key GetKey(const Ui& ui) {
   Console& console = ui.console;
-  std::string key;
+  Key key;
   if (ui.replayed_keys != nullptr && !ui.replayed_keys->empty()) {
     key = ui.replayed_keys->front();
     ui.replayed_keys->erase(ui.replayed_keys->begin());
   }
-  while (key.empty()) {
+  while (key.IsNone()) {
     console.Present(ui.screen);
     key = console.ReadKey(-1);
     // No key: the terminal was resized. Within 80 x 25 the renderer shows what fits; a new
-    // size of the screen itself goes back to the reader, as a key without a meaning.
-    if (key.empty() && ScreenSizeChanged(console, ui.screen)) return keys::kScreenResized;
+    // size of the screen itself goes back to the reader as an event of its own.
+    if (key.IsNone() && ScreenSizeChanged(console, ui.screen)) return keys::kResize;
   }
   if (key == keys::kCtrlC) throw QuitRequest{};
-  if (key == keys::kStopSignal) throw StopRequest{console.StopSignal()};
+  if (key == keys::kStop) throw StopRequest{console.StopSignal()};
   ClearNotice(ui);                // a success said on row 1 lasts until this key
   if (!ui.errors.said.empty()) {  // and so does what an operation did, in the message line
     ui.errors.said.clear();
@@ -40,9 +40,9 @@ std::string GetKey(const Ui& ui) {
   return key;
 }
 
-std::string GetTypedKey(const Ui& ui) {
+Key GetTypedKey(const Ui& ui) {
   for (;;) {
-    std::string key = GetKey(ui);
+    const Key key = GetKey(ui);
     if (!ui.console.LastKeyPasted()) return key;
     ui.console.DropPaste();
   }

@@ -25,7 +25,7 @@ struct Ui {
   bool& overwrite_mode;  // overwrite (true) or insert, toggled by Ins
   // Keys read ahead and handed back (a paste that turned out to be no list of channels): the
   // key read gives them out again, in order, before it reads the console.
-  std::vector<std::string>* replayed_keys = nullptr;
+  std::vector<Key>* replayed_keys = nullptr;
 };
 
 // The UI context of the object that owns those parts (the program): its screen, its platform's

@@ -2,8 +2,9 @@
 // editors' typing mode and the span the highlight toggled last.
 #pragma once
 
-#include <string>
 #include <vector>
+
+#include "platform/console.h"  // Key
 
 namespace zt {
 
@@ -20,7 +21,7 @@ struct WidgetState {
   bool overwrite_mode = false;
   ScreenSpan highlight;  // the span the highlight toggled last
   // Keys read ahead and handed back to the key read (see Ui).
-  std::vector<std::string> replayed_keys;
+  std::vector<Key> replayed_keys;
 };
 
 }  // namespace zt

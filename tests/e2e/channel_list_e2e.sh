@@ -84,6 +84,14 @@ zt_expect_colours "$(row 3)" 4 0 3
 zt_expect_colours "$(row 4)" 4 7 0
 zt_press Up
 zt_expect_colours "$(row 3)" 10 3 0
+# Shift-Down and Shift-Up extend the marks; Ins on a marked channel unmarks it.
+zt_press S-Down S-Down
+zt_expect_colours "$(row 4)" 4 0 3
+zt_expect_colours "$(row 5)" 4 0 3
+zt_press S-Up IC IC
+zt_expect_colours "$(row 4)" 4 7 0
+zt_expect_colours "$(row 5)" 4 7 0
+zt_press Up Up
 
 # Delete with marks: channels 2 and 3 go, those below move up, the freed ones are empty.
 zt_press F2 D

@@ -32,6 +32,20 @@ TEST(ChannelCommands, InsMarksAndMovesDownAndF2OpensTheChannelMenu) {
   EXPECT_EQ(f.program.menus.path, "6270");
 }
 
+TEST(ChannelCommands, ShiftWithAnArrowExtendsTheMarksWhereOtherScreensJustMove) {
+  ChannelMenu f;
+  const Key shift_down = Key::Named(KeyCode::kDown, kShift);
+  const Key shift_up = Key::Named(KeyCode::kUp, kShift);
+  f.Walk({keys::kDown, keys::kDown, shift_down, shift_down, shift_up, shift_up, shift_up});
+  EXPECT_EQ(f.Marks(), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(f.CursorChannel(), 1);
+
+  ScreenFixture common(61);
+  common.Walk({shift_down, shift_down});
+  EXPECT_EQ(common.Form().cursor_line - common.Form().heading_lines, 2);
+  EXPECT_TRUE(common.program.screens.marked_channels.empty());
+}
+
 TEST(ChannelCommands, AnOperationOnMarksIsOneStepAndClearsThem) {
   ChannelMenu f;
   const Bytes before = f.program.image.Raw();

@@ -12,7 +12,7 @@ namespace {
 struct PasteFixture : ScreenFixture {
   PasteFixture() : ScreenFixture(62) {}
   // The editor on channel `channel`'s row, given the paste and then the keys.
-  void PasteOn(int channel, const std::string& text, const std::vector<std::string>& then = {}) {
+  void PasteOn(int channel, const std::string& text, const std::vector<ScriptKey>& then = {}) {
     for (int i = 0; i < channel; ++i) test.console.Type(keys::kDown);
     test.console.TypePaste(text);
     Walk(then);
