@@ -7,6 +7,7 @@
 #include "core/command_codes.h"
 #include "core/edit_history.h"
 #include "core/text.h"
+#include "data/radio_layout.h"
 #include "platform/console.h"
 #include "radio/channel_list.h"
 #include "radio/field_directory.h"
@@ -23,7 +24,9 @@
 namespace zt {
 namespace {
 
-constexpr int kIndicationWidth = 3;
+constexpr int kIndicationWidth = data::kIndicationLength;
+// Room for a comment (7 characters) or a frequency in kHz to the Hz ("29999.999").
+constexpr int kFindLength = 9;
 
 int CursorChannel(const Screen& screen) { return screen.form.cursor_line - screen.form.heading_lines; }
 
@@ -108,7 +111,7 @@ void GoTo(const ScreenContext& context, Screen& screen) {
 }
 
 void Find(const ScreenContext& context, Screen& screen) {
-  const auto answer = Ask(context, "Find: ", 7, std::string(context.settings.printable_chars));
+  const auto answer = Ask(context, "Find: ", kFindLength, std::string(context.settings.printable_chars));
   if (!answer || answer->empty()) return;
   context.screens.last_find = *answer;
   FindNext(context, screen);
@@ -133,10 +136,7 @@ std::optional<int> AskMode(const ScreenContext& context, int cursor_channel, boo
     if (ending == keys::kEsc) return std::nullopt;
     if (ending != keys::kEnter) continue;
     for (std::size_t m = 0; m < radio.mode_indications.size(); ++m) {
-      if (Upper(radio.mode_indications[m]) == Upper(PadTo(Trim(value), kIndicationWidth)) ||
-          Trim(Upper(radio.mode_indications[m])) == Trim(Upper(value))) {
-        return static_cast<int>(m);
-      }
+      if (Trim(Upper(radio.mode_indications[m])) == Trim(Upper(value))) return static_cast<int>(m);
     }
     Refuse(context, "No mode is called " + Trim(value));
     return std::nullopt;
