@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "radio/csv.h"
 #include "core/text.h"
+#include "radio/csv.h"
 
 namespace zt {
 

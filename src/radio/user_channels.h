@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "radio/chirp_layout.h"
 #include "core/memory_image.h"
+#include "radio/chirp_layout.h"
 
 namespace zt {
 

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "batch/channel_import.h"
+#include "batch/radio_image.h"
+#include "core/command_codes.h"
 #include "radio/chirp_layout.h"
 #include "radio/csv.h"
-#include "batch/radio_image.h"
-#include "radio/user_channels.h"
-#include "core/command_codes.h"
 #include "radio/field_directory.h"
+#include "radio/user_channels.h"
 #include "support/test_platform.h"
 
 namespace {
