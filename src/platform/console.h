@@ -124,6 +124,8 @@ class Console {
   virtual Key ReadKey(int timeout_ms) = 0;
   // True when the key the last ReadKey returned came from a paste.
   virtual bool LastKeyPasted() const { return false; }
+  // True while a paste has begun and not yet ended: more of its keys are still to come.
+  virtual bool PasteInProgress() const { return false; }
   // Throws away every key waiting now, and the rest of a paste in progress: what was typed
   // while the program was not reading keys for itself (a transfer, a shell) does not act later.
   virtual void DiscardTypeAhead() = 0;

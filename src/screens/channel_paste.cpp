@@ -21,8 +21,9 @@
 namespace zt {
 namespace {
 
-// How long the rest of a paste may keep the key read waiting: its keys come together.
-constexpr int kPasteGapMs = 40;
+// The wait for the next keys of a paste that has not ended yet (the terminal ends one whose end
+// marker is lost after a second without a byte).
+constexpr int kPasteGapMs = 50;
 
 // The refusal of a row in the editor's words: the channel and the value in kHz where it is one
 // of the frequencies, else the row's line, its column and the reason.
@@ -93,7 +94,9 @@ bool TakeChannelRows(const ScreenContext& context, Screen& screen, const Key& fi
   std::vector<Key> pasted{first};
   Key after;  // a key typed after the paste
   for (;;) {
-    const Key key = console.ReadKey(kPasteGapMs);
+    // The keys of the paste that have come; while it has not ended, the rest is on its way.
+    Key key = console.ReadKey(0);
+    while (key.IsNone() && console.PasteInProgress()) key = console.ReadKey(kPasteGapMs);
     if (key.IsNone()) break;
     if (!console.LastKeyPasted()) {
       after = key;

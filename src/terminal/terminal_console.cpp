@@ -582,6 +582,8 @@ void TerminalConsole::DropPaste() { impl_->input.DropPaste(); }
 
 bool TerminalConsole::LastKeyPasted() const { return impl_->last_pasted; }
 
+bool TerminalConsole::PasteInProgress() const { return impl_->input.InPaste(); }
+
 void TerminalConsole::MeasureSize(int& columns, int& rows) {
   Impl& d = *impl_;
   d.Start();

@@ -47,6 +47,7 @@ class TerminalConsole final : public Console {
   Key ReadKey(int timeout_ms) override;
   // A paste ends at its end marker, after a second without a byte, or after 64 KiB.
   bool LastKeyPasted() const override;
+  bool PasteInProgress() const override;
   void DiscardTypeAhead() override;
   void DropPaste() override;
   void MeasureSize(int& columns, int& rows) override;

@@ -28,6 +28,7 @@ class RecordingConsole final : public Console {
   }
   Key ReadKey(int timeout_ms) override { return keys_.ReadKey(timeout_ms); }
   bool LastKeyPasted() const override { return keys_.LastKeyPasted(); }
+  bool PasteInProgress() const override { return keys_.PasteInProgress(); }
   void DiscardTypeAhead() override { keys_.DiscardTypeAhead(); }
   void DropPaste() override { keys_.DropPaste(); }
   void MeasureSize(int& columns, int& rows) override { keys_.MeasureSize(columns, rows); }

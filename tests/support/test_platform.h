@@ -77,6 +77,9 @@ class TestConsole final : public Console {
   void Present(const TextScreen& screen) override;
   Key ReadKey(int timeout_ms) override;
   bool LastKeyPasted() const override { return last_paste_ != 0; }
+  bool PasteInProgress() const override {
+    return last_paste_ != 0 && !script_.empty() && script_.front().paste == last_paste_;
+  }
   void DiscardTypeAhead() override;
   void DropPaste() override;
   void MeasureSize(int& columns, int& rows) override {
