@@ -2,10 +2,10 @@
 #include <algorithm>
 
 #include "batch/commands.h"
-#include "batch/field_listing.h"
 #include "batch/radio_image.h"
 #include "batch/tab_lines.h"
 #include "core/text.h"
+#include "radio/field_listing.h"
 
 namespace zt::batch {
 

@@ -38,8 +38,11 @@ struct LineChoice {
 };
 // Reads the radio into the clone file `out`, written only after a complete read.
 int RunRead(Invocation& invocation, const LineChoice& line, const std::string& out);
-// Writes the clone file to the radio once the image check has passed.
-int RunWrite(Invocation& invocation, const Judgement& judgement, const LineChoice& line, const std::string& file);
+// Writes the clone file to the radio once the image check has passed. With `verify`, a
+// complete write is read back (kept in the backups as every read) and compared: 1 and the
+// differences, as diff prints them with --bytes, when the radio holds something else.
+int RunWrite(Invocation& invocation, const Judgement& judgement, const LineChoice& line, const std::string& file,
+             bool verify = false);
 
 // The serial devices that could be port 1 or 2.
 int RunPorts(Invocation& invocation);

@@ -2,9 +2,9 @@
 #include <nlohmann/json.hpp>
 
 #include "batch/commands.h"
-#include "batch/field_listing.h"
 #include "batch/radio_image.h"
 #include "batch/tab_lines.h"
+#include "radio/field_listing.h"
 
 namespace zt::batch {
 

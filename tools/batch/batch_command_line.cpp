@@ -95,6 +95,7 @@ int RunBatchCommandLine(int argc, const char* const* argv, std::ostream& results
   std::string file_b;
   bool json = false;
   bool bytes = false;
+  bool verify = false;
   std::string out;
   ImportRequest import;
   LineChoice line;
@@ -134,6 +135,7 @@ int RunBatchCommandLine(int argc, const char* const* argv, std::ostream& results
   CLI::App* write = app.add_subcommand("write", "a clone file to the radio, as PC -> TR does");
   AddJudgement(*write, judgement, false);
   AddLine(*write, line);
+  write->add_flag("--verify", verify, "read the radio back after the write and list what differs");
   write->add_option("FILE", file, "clone file")->required();
 
   CLI::App* ports = app.add_subcommand("ports", "the serial devices that could be port 1 or 2");
@@ -169,7 +171,7 @@ int RunBatchCommandLine(int argc, const char* const* argv, std::ostream& results
   } else if (read->parsed()) {
     status = RunRead(invocation, line, out);
   } else if (write->parsed()) {
-    status = RunWrite(invocation, judgement, line, file);
+    status = RunWrite(invocation, judgement, line, file, verify);
   } else if (ports->parsed()) {
     status = RunPorts(invocation);
   }
