@@ -1,11 +1,11 @@
-#include "batch/chirp_layout.h"
+#include "radio/chirp_layout.h"
 
 #include <cstdio>
 
-#include "batch/csv.h"
+#include "radio/csv.h"
 #include "core/text.h"
 
-namespace zt::batch {
+namespace zt {
 
 namespace {
 
@@ -118,4 +118,4 @@ std::vector<std::string> ChirpFields(const ChannelEntry& channel) {
           std::string(EmissionName(channel.mode))};
 }
 
-}  // namespace zt::batch
+}  // namespace zt
