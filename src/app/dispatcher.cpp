@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/memory_compare.h"
 #include "app/program_clone.h"
 #include "app/quit.h"
 #include "app/recovery.h"
@@ -104,6 +105,12 @@ void ReadFromRadio(Program& program, MenuPath& entered_path) {
   entered_path.Clear();
 }
 
+void CompareWithRadioAndEnd(Program& program) {
+  CompareWithRadio(program);
+  EndIfAsked(program);
+  CutToFirstCode(program.menus.path);
+}
+
 void PrintCurrent(Program& program) {
   if (PrintSheet(program) == 0) PostNotice(UiOf(program), "Printed");
   program.menus.path.Pop();
@@ -129,6 +136,13 @@ bool Step(Program& program, MenuPath& entered_path) {
       return true;
     case code::kSave:
       Save(program, entered_path);
+      return true;
+    case code::kCompareWithFile:
+      CompareWithFile(program);
+      CutToFirstCode(path);
+      return true;
+    case code::kCompareWithRadio:
+      CompareWithRadioAndEnd(program);
       return true;
     case code::kDos:
       DosShell(program);

@@ -42,4 +42,15 @@ struct MemoryComparison {
 MemoryComparison CompareMemories(RadioView a, RadioView b, bool with_bytes);
 MemoryComparison CompareMemories(RadioView a, RadioView b, bool with_bytes, const std::vector<ScreenLabels>& screens);
 
+// The differences one a line for the editor, in the screens' characters: the place, the
+// field's name and both texts, the names lined up in columns:
+//   "User ch 7  Rx freq  4125.0 | 4146.0"
+//   "Common Scan type  MEMORY | OFF"
+//   "Byte EF90  00 | 5A"
+std::vector<std::string> ComparisonLines(const MemoryComparison& comparison);
+
+// A column heading as a field's name: without its unit, in lower case after the first letter
+// ("Rx FREQ. [kHz]" is "Rx freq"); empty for "value".
+std::string FieldName(const std::string& heading);
+
 }  // namespace zt
