@@ -54,6 +54,12 @@ std::string Hex(int value, int digits) {
   return text;
 }
 
+// A field the screen shows empty (an unused channel, a setting without a valid entry).
+std::string Shown(std::string_view text) {
+  std::string trimmed = Trimmed(text);
+  return trimmed.empty() ? "(blank)" : trimmed;
+}
+
 struct Line {
   std::string place;
   std::string name;
@@ -78,8 +84,7 @@ std::vector<std::string> ComparisonLines(const MemoryComparison& comparison) {
   std::vector<Line> lines;
   for (const FieldDifference& field : comparison.fields) {
     const std::string row = field.row == kNoLabel ? "" : " " + field.row;
-    lines.push_back(
-        {field.screen + row, FieldName(field.column), Trimmed(field.shown_a) + " | " + Trimmed(field.shown_b)});
+    lines.push_back({field.screen + row, FieldName(field.column), Shown(field.shown_a) + " | " + Shown(field.shown_b)});
   }
   for (const ByteDifference& byte : comparison.bytes) {
     lines.push_back({"Byte " + Hex(byte.address, 4), "", Hex(byte.a, 2) + " | " + Hex(byte.b, 2)});

@@ -15,7 +15,8 @@ namespace {
 constexpr int kWindowWidth = 76;  // columns, frame included
 constexpr std::string_view kKeysLine = "Up Down PgUp PgDn Home End scroll, Esc or Enter closes.";
 
-// The cells, the cursor and the colours the window covers, put back when it closes.
+// The cells, the cursor and the colours the window covers, put back when it closes. (A
+// request to end the program leaves the window for the redraw that follows to cover.)
 class CoveredScreen {
  public:
   CoveredScreen(TextScreen& screen, int top, int left, int bottom, int right)
@@ -33,7 +34,7 @@ class CoveredScreen {
       for (int c = left; c <= right; ++c) cells_.push_back(screen.CellAt(r, c));
     }
   }
-  ~CoveredScreen() {
+  void PutBack() {
     auto cell = cells_.begin();
     for (int r = top_; r <= bottom_; ++r) {
       for (int c = left_; c <= right_; ++c) screen_.PutCell(r, c, *cell++);
@@ -42,8 +43,6 @@ class CoveredScreen {
     screen_.Locate(row_, column_);
     screen_.SetCursorShape(shape_);
   }
-  CoveredScreen(const CoveredScreen&) = delete;
-  CoveredScreen& operator=(const CoveredScreen&) = delete;
 
  private:
   TextScreen& screen_;
@@ -86,7 +85,7 @@ void ShowListWindow(const Ui& ui, std::string_view title, const std::vector<std:
   const int inner = height + 2;
   const int top = std::max((screen.Rows() - 1 - (inner + 2)) / 2 + 1, 1);
   const int left = (screen.Columns() - width) / 2 + 1;
-  const CoveredScreen covered(screen, top, left, top + inner + 1, left + width - 1);
+  CoveredScreen covered(screen, top, left, top + inner + 1, left + width - 1);
 
   const std::string shown_title = " " + std::string(title) + " ";
   int first = 0;
@@ -110,9 +109,10 @@ void ShowListWindow(const Ui& ui, std::string_view title, const std::vector<std:
     screen.SetCursorShape(CursorShape::Hidden);
 
     const std::string key = GetTypedKey(ui);
-    if (key == keys::kEsc || key == keys::kEnter) return;
+    if (key == keys::kEsc || key == keys::kEnter) break;
     first = ScrolledTop(key, first, count, height);
   }
+  covered.PutBack();
 }
 
 }  // namespace zt

@@ -61,5 +61,35 @@ INSTANTIATE_TEST_SUITE_P(Changes, ComparedMemory,
                                            Change{"a_byte_no_field_reads", 0xEF90, Bytes{0x5A}, {}, {0xEF90}}),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
+TEST(ComparisonLines, NameThePlaceAndTheFieldInColumnsAndBothTexts) {
+  MemoryComparison comparison;
+  comparison.fields = {
+      {"User ch", "7", "Rx FREQ. [kHz]", "", "", " 4125.0 ", " 4146.0 "},
+      {"User ch", "12", "COMMENT", "", "", "       ", "SHIP 8M"},
+      {"Freq. range", "Tx 1st", "lower edge[kHz]", "", "", " 1605.0 ", " 1606.0 "},
+      {"Common", "Mic audio input", "value", "", "", " PTT      ", " PTT/ACC  "},
+  };
+  comparison.bytes = {{0xEF90, 0x00, 0x5A}};
+  EXPECT_EQ(ComparisonLines(comparison), (std::vector<std::string>{
+                                             "User ch 7               Rx freq     4125.0 | 4146.0",
+                                             "User ch 12              Comment     (blank) | SHIP 8M",
+                                             "Freq. range Tx 1st      Lower edge  1605.0 | 1606.0",
+                                             "Common Mic audio input              PTT | PTT/ACC",
+                                             "Byte EF90                           00 | 5A",
+                                         }));
+}
+
+TEST(ComparisonLines, FieldNamesComeFromTheHeadingsWithoutTheirUnits) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Rx FREQ. [kHz]", "Rx freq"},
+      {"Freq. [kHz]", "Freq"},
+      {"higher edge[kHz]", "Higher edge"},
+      {"INDICATION", "Indication"},
+      {"Tx", "Tx"},
+      {"value", ""},
+  };
+  for (const auto& [heading, name] : cases) EXPECT_EQ(FieldName(heading), name) << heading;
+}
+
 }  // namespace
 }  // namespace zt::testing
