@@ -3,18 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "app/layer_contexts.h"
+#include "app/program.h"
 #include "app/program_clone.h"
 #include "clone/clone_context.h"
 #include "clone/clone_file.h"
 #include "core/memory_image.h"
-#include "core/program.h"
-#include "core/radio_state.h"
 #include "files/drives.h"
 #include "files/file_selector.h"
 #include "files/path_parts.h"
 #include "radio/image_check.h"
 #include "radio/memory_comparison.h"
-#include "screens/program_radio.h"
+#include "radio/radio_state.h"
 #include "widgets/list_window.h"
 #include "widgets/ui.h"
 
@@ -54,8 +54,8 @@ std::string FilePart(const std::string& path) {
 }  // namespace
 
 void CompareWithFile(Program& program) {
-  std::string pattern = std::string(1, CurrentDrive(program)) + ":*.RMX";
-  if (FileSelector(program, pattern) != 0) return;
+  std::string pattern = std::string(1, CurrentDrive(program.files)) + ":*.RMX";
+  if (FileSelector(FilesOf(program), pattern) != 0) return;
   ClearErrorStatus(program.errors);
   // Over the memory as it is, as Load reads a file: a file that ends early differs nowhere
   // after its end.

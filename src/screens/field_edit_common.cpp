@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/program.h"
 #include "core/text.h"
 #include "data/refusal_texts.h"
 #include "screens/field_edit_parts.h"
+#include "screens/screen_context.h"
 #include "widgets/line_edit.h"
 #include "widgets/ui.h"
 
@@ -76,39 +76,39 @@ std::optional<std::int32_t> ReadNumber(const std::string& text, int divisor) {
 }
 
 void EditNumber(FieldEdit& edit, const CommonInput& input, const data::CommonSetting& setting) {
-  Program& program = edit.program;
+  const ScreenContext& context = edit.context;
   std::string value = edit.text;
   const std::string suggestion = PadTo(input.suggestion, value.size());
-  const std::string ending = OptionEdit(UiOf(program), suggestion, "0123456789", value, edit.key, false);
+  const std::string ending = OptionEdit(context.ui, suggestion, "0123456789", value, edit.key, false);
   if (!ConfirmsChoice(ending)) return;
   const auto number = ReadNumber(value, input.divisor);
   if (!number || *number < setting.lower || *number > setting.upper) {
     // The limits as the user types them: a number stored in tens is typed in units.
-    RefuseValue(program,
+    RefuseValue(context,
                 FillIn(data::kRefusedOutside, {Trim(setting.label), std::to_string(setting.lower * input.divisor),
                                                std::to_string(setting.upper * input.divisor)}));
     return;
   }
   if (input.input == Input::kNumberByte) {
-    program.image.WriteByte(setting.address, static_cast<std::uint8_t>(*number));
+    context.image.WriteByte(setting.address, static_cast<std::uint8_t>(*number));
   } else {
-    program.image.WriteBytes(setting.address, EncodeBcd(*number, 2 * setting.length));
+    context.image.WriteBytes(setting.address, EncodeBcd(*number, 2 * setting.length));
   }
 }
 
 void EditChoice(FieldEdit& edit, const CommonInput& input, const data::CommonSetting& setting) {
-  Program& program = edit.program;
+  const ScreenContext& context = edit.context;
   std::string_view list = data::OptionList(setting.option_list);
-  if (input.input == Input::kScanType && ReadFreqProgram(program.image) == 0) {
-    // PROGRAM scanning needs a frequency program.
+  if (input.input == Input::kScanType && ReadFreqProgram(context.image) == 0) {
+    // PROGRAM scanning needs a frequency context.
     list = list.substr(0, 3 * static_cast<std::size_t>(data::kCommonOptionWidth));
   }
   std::string value = PadTo(edit.text, data::kCommonOptionWidth);
-  const std::string ending = OptionEdit(UiOf(program), list, program.settings.printable_chars, value, edit.key, true);
+  const std::string ending = OptionEdit(context.ui, list, context.settings.printable_chars, value, edit.key, true);
   if (!ConfirmsChoice(ending)) return;
   const int index = OptionIndex(list, value);
 
-  MemoryImage& image = program.image;
+  MemoryImage& image = context.image;
   const int address = edit.where.address;
   switch (input.input) {
     case Input::kFlag:
@@ -124,13 +124,13 @@ void EditChoice(FieldEdit& edit, const CommonInput& input, const data::CommonSet
       image.WriteByte(address, MicKeyCode(index));
       break;
     case Input::kIndicationType:
-      StoreIndicationType(program.image, index);
+      StoreIndicationType(context.image, index);
       break;
     case Input::kFreqProgram:
-      StoreFreqProgram(program.image, index);
+      StoreFreqProgram(context.image, index);
       break;
     case Input::kScanType:
-      StoreScanType(program.image, index);
+      StoreScanType(context.image, index);
       break;
     default:
       break;

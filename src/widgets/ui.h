@@ -28,12 +28,12 @@ struct Ui {
 };
 
 // The UI context of the object that owns those parts (the program): its screen, its platform's
-// console, its settings, errors and menu path, the screens' typing mode, its memory and
-// edit history.
+// console, its settings, errors and menu path, the widgets' typing mode, its memory and edit
+// history.
 template <typename Owner>
 Ui UiOf(Owner& owner) {
   return {owner.screen,     owner.platform.console,       owner.settings, owner.errors,
-          owner.menus.path, owner.screens.overwrite_mode, owner.image,    owner.history};
+          owner.menus.path, owner.widgets.overwrite_mode, owner.image,    owner.history};
 }
 
 }  // namespace zt

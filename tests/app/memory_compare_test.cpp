@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "app/dispatcher.h"
+#include "app/layer_contexts.h"
 #include "clone/clone_file.h"
 #include "clone/simulated_radio.h"
 #include "core/edit_history.h"
@@ -13,7 +14,6 @@
 #include "platform/console.h"
 #include "radio/image_check.h"
 #include "radio/radio_fixture.h"
-#include "screens/program_radio.h"
 #include "support/fake_line.h"
 #include "support/program_fixture.h"
 

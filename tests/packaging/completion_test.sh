@@ -45,7 +45,7 @@ cases=(
   "zt5307-batch export -|--help -o"
   "zt5307-batch import --|--expert --gene --help --replace"
   "zt5307-batch read -|--help --port --quiet -o"
-  "zt5307-batch write -|--help --port --quiet"
+  "zt5307-batch write -|--gene --help --port --quiet --verify"
   "zt5307-batch ports -|--help"
   "zt5307-batch check |$clone_files"
   "zt5307-batch check --gene a.RMX |$clone_files"
