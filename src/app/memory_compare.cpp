@@ -8,13 +8,17 @@
 #include "app/program_clone.h"
 #include "clone/clone_context.h"
 #include "clone/clone_file.h"
+#include "core/command_codes.h"
 #include "core/memory_image.h"
+#include "core/text_screen.h"
 #include "files/drives.h"
 #include "files/file_selector.h"
 #include "files/path_parts.h"
 #include "radio/image_check.h"
 #include "radio/memory_comparison.h"
 #include "radio/radio_state.h"
+#include "screens/screen_access.h"
+#include "widgets/boxes.h"
 #include "widgets/list_window.h"
 #include "widgets/ui.h"
 
@@ -36,12 +40,24 @@ struct OtherMemory {
   }
 };
 
+// The screen under the menus and the file selector, alone under the window: they closed with
+// the pick.
+void ShowScreenAlone(Program& program) {
+  const int code = program.menus.path.First();
+  if (!code::IsScreen(code)) return;
+  TextScreen& screen = program.screen;
+  screen.SetColours(7, 0);
+  ClearArea(screen, 1, 1, screen.Rows() - 1, screen.Columns());
+  ShowScreen(ScreensOf(program), code);
+}
+
 // The other memory as the editor would hold it after a load or a read (the image check's
 // repairs made), compared with the program's memory and listed.
 void ShowDifferences(Program& program, OtherMemory& other, const std::string& title) {
   CheckImage(other.Of(program));
   std::vector<std::string> lines = ComparisonLines(CompareMemories(RadioOf(program), other.Of(program), true));
   if (lines.empty()) lines.emplace_back(kNoDifference);
+  ShowScreenAlone(program);
   ShowListWindow(UiOf(program), "Memory | " + title, lines);
 }
 

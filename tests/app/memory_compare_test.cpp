@@ -146,6 +146,10 @@ TEST_F(MemoryCompare, FileDifferencesOrNoneAreListedAndNothingChanges) {
     PickFile(path);
     fixture.RunUntilKeysUsed();
     EXPECT_EQ(WindowLines("Memory | " + c.name), c.lines);
+    // The menus and the file selector closed with the pick: the screen alone is under the window.
+    const std::string shown = ScreenDump(program.screen);
+    EXPECT_EQ(shown.find("FILE:"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("Compare"), std::string::npos) << shown;
 
     // Once more, closed with Enter.
     program.menus.path = "61";
