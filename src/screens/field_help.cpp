@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/command_codes.h"
 #include "core/program.h"
 #include "core/text.h"
 #include "data/help_texts.h"
@@ -11,6 +12,7 @@
 #include "radio/field_directory.h"
 #include "radio/field_table.h"
 #include "radio/field_text.h"
+#include "radio/marine_check.h"
 
 namespace zt {
 namespace {
@@ -142,6 +144,11 @@ std::vector<std::string> FieldHelpParagraphs(Program& program, int field_id, int
     paragraphs.push_back(std::move(description));
   }
   AddValuesAndKeys(program, *spec, row, paragraphs);
+  // What the channel does on the distress and safety frequencies.
+  if (spec->screen_code == code::kUserCh) {
+    for (const MarineFinding& finding : CheckMarineChannel(program.image, row))
+      paragraphs.push_back("Distress and safety " + SeverityName(finding.severity) + ": " + FindingLine(finding) + ".");
+  }
   if (spec->expert_rows.Holds(row)) {
     paragraphs.emplace_back(program.settings.expert_mode ? data::kUnlocked : data::kRestricted);
   }
