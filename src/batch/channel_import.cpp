@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "batch/chirp_layout.h"
+#include "batch/emission_comment.h"
 #include "batch/user_channels.h"
 #include "core/command_codes.h"
 #include "core/text.h"
@@ -18,9 +19,9 @@ namespace zt::batch {
 namespace {
 
 // The columns the import reads; every other column is left alone.
-enum Column { kLocation, kName, kFrequency, kDuplex, kOffset, kMode, kEmission, kColumnCount };
+enum Column { kLocation, kName, kFrequency, kDuplex, kOffset, kMode, kEmission, kComment, kColumnCount };
 constexpr std::array<std::string_view, kColumnCount> kColumnNames = {"Location", "Name", "Frequency", "Duplex",
-                                                                     "Offset",   "Mode", "Emission"};
+                                                                     "Offset",   "Mode", "Emission",  "Comment"};
 
 using ColumnIndex = std::array<std::optional<std::size_t>, kColumnCount>;
 
@@ -146,13 +147,20 @@ class RecordReader {
     return false;
   }
 
-  // The mode: Emission decides when it is given, else CHIRP's Mode.
+  // The mode: Emission decides when it is given, else "emission=" in the Comment (what a
+  // round trip through CHIRP keeps of it), else CHIRP's Mode.
   std::optional<int> Mode(int channel) {
     Column column = kEmission;
     std::optional<int> mode;
+    const std::optional<std::string> commented = EmissionInComment(Field(kComment));
     if (Has(kEmission) && !Trim(Field(kEmission)).empty()) {
       mode = ModeOfEmission(Field(kEmission));
       if (!mode) Refuse(kEmission, Quoted(Trim(Field(kEmission))) + " is none of J3E, R3E, H3E, LSB, J2B, FSK and A1A");
+    } else if (commented) {
+      column = kComment;
+      mode = ModeOfEmission(*commented);
+      if (!mode)
+        Refuse(kComment, Quoted("emission=" + *commented) + " names none of J3E, R3E, H3E, LSB, J2B, FSK and A1A");
     } else {
       column = kMode;
       if (Trim(Field(kMode)).empty()) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "batch/csv.h"
+#include "batch/emission_comment.h"
 #include "core/text.h"
 
 namespace zt::batch {
@@ -114,7 +115,7 @@ std::vector<std::string> ChirpFields(const ChannelEntry& channel) {
           std::string(ChirpModeName(channel.mode)),
           "5.00",
           "",
-          "",
+          EmissionComment(channel.mode),
           std::string(EmissionName(channel.mode))};
 }
 

@@ -48,6 +48,13 @@ done
 
 listing=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | sed 's|^\./||')
 expected=(usr/share/zt5307/385VS#01.INI usr/share/doc/zt5307/copyright usr/share/doc/zt5307/changelog.Debian.gz)
+# The channel plans go with zt5307-batch, which reads them.
+if [[ " ${programs[*]} " == *" zt5307-batch "* ]]; then
+  for plan in distress-safety itu-duplex-4 itu-duplex-6 itu-duplex-8 itu-duplex-12 itu-duplex-16 itu-duplex-18 \
+              itu-duplex-22 itu-duplex-25; do
+    expected+=("usr/share/zt5307/plans/$plan.csv")
+  done
+fi
 for program in "${programs[@]}"; do
   expected+=("usr/bin/$program" "usr/share/man/man1/$program.1.gz")
   [[ $program == zt5307-batch ]] && expected+=(usr/share/bash-completion/completions/zt5307-batch)
