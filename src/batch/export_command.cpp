@@ -1,9 +1,9 @@
 // export: the user channels the User ch screen shows, as CSV in CHIRP's generic layout.
-#include "batch/chirp_layout.h"
+#include "radio/chirp_layout.h"
 #include "batch/commands.h"
-#include "batch/csv.h"
+#include "radio/csv.h"
 #include "batch/radio_image.h"
-#include "batch/user_channels.h"
+#include "radio/user_channels.h"
 #include "core/command_codes.h"
 #include "core/text.h"
 #include "platform/open_file.h"

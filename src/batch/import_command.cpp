@@ -5,7 +5,7 @@
 
 #include "batch/channel_import.h"
 #include "batch/commands.h"
-#include "batch/csv.h"
+#include "radio/csv.h"
 #include "batch/radio_image.h"
 #include "core/error_numbers.h"
 #include "core/text.h"

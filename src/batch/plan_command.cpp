@@ -6,10 +6,10 @@
 #include <sstream>
 #include <system_error>
 
-#include "batch/chirp_layout.h"
 #include "batch/commands.h"
-#include "batch/csv.h"
 #include "core/text.h"
+#include "radio/chirp_layout.h"
+#include "radio/csv.h"
 
 namespace zt::batch {
 

@@ -8,18 +8,18 @@
 
 #include "batch/batch_fixture.h"
 #include "batch/commands.h"
-#include "batch/csv.h"
+#include "radio/csv.h"
 
 namespace zt::testing {
 namespace {
 
-std::vector<batch::CsvRecord> PlanRows(const std::string& plan) {
+std::vector<CsvRecord> PlanRows(const std::string& plan) {
   std::ifstream in(ZT5307_SOURCE_DIR "/share/plans/" + plan + ".csv", std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
-  std::vector<batch::CsvRecord> records;
-  batch::CsvProblem problem;
-  EXPECT_TRUE(batch::ReadCsv(text.str(), records, problem)) << plan << ": " << problem.reason;
+  std::vector<CsvRecord> records;
+  CsvProblem problem;
+  EXPECT_TRUE(ReadCsv(text.str(), records, problem)) << plan << ": " << problem.reason;
   return records;
 }
 
@@ -86,9 +86,9 @@ TEST_F(PlanCommand, PrintsTheChosenChannelsInTheExportLayout) {
   batch::PlanRequest request{"itu-duplex", "4", 401, 410, std::nullopt};
   ASSERT_EQ(batch::RunPlan(invocation, request), 0) << Err();
   const std::string rows = Out();
-  std::vector<batch::CsvRecord> records;
-  batch::CsvProblem problem;
-  ASSERT_TRUE(batch::ReadCsv(rows, records, problem));
+  std::vector<CsvRecord> records;
+  CsvProblem problem;
+  ASSERT_TRUE(ReadCsv(rows, records, problem));
   ASSERT_EQ(records.size(), 11u);
   EXPECT_EQ(records[1].fields[1], "ITU 401");
   EXPECT_EQ(records.back().fields[1], "ITU 410");

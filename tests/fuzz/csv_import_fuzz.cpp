@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "batch/channel_import.h"
-#include "batch/chirp_layout.h"
-#include "batch/csv.h"
+#include "radio/chirp_layout.h"
+#include "radio/csv.h"
 #include "batch/radio_image.h"
-#include "batch/user_channels.h"
+#include "radio/user_channels.h"
 #include "core/command_codes.h"
 #include "radio/field_directory.h"
 #include "support/test_platform.h"

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "batch/chirp_layout.h"
+#include "radio/chirp_layout.h"
 #include "core/memory_image.h"
 
-namespace zt::batch {
+namespace zt {
 
 // What a user channel holds, as a CSV entry: none for an empty channel (no receive
 // frequency); `problem` says why a channel whose bytes hold no frequency or mode cannot be one.
@@ -20,4 +20,4 @@ StoredChannel ReadUserChannel(const MemoryImage& image, int channel);
 // Stores the entry's frequencies, mode and name as the channel's record.
 void WriteUserChannel(MemoryImage& image, const ChannelEntry& entry);
 
-}  // namespace zt::batch
+}  // namespace zt

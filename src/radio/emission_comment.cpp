@@ -1,9 +1,9 @@
-#include "batch/emission_comment.h"
+#include "radio/emission_comment.h"
 
-#include "batch/chirp_layout.h"
 #include "core/text.h"
+#include "radio/chirp_layout.h"
 
-namespace zt::batch {
+namespace zt {
 
 namespace {
 
@@ -34,4 +34,4 @@ std::optional<std::string> EmissionInComment(std::string_view comment) {
   return std::nullopt;
 }
 
-}  // namespace zt::batch
+}  // namespace zt

@@ -1,6 +1,6 @@
-#include "batch/csv.h"
+#include "radio/csv.h"
 
-namespace zt::batch {
+namespace zt {
 
 namespace {
 
@@ -110,4 +110,4 @@ bool ReadCsv(std::string_view text, std::vector<CsvRecord>& records, CsvProblem&
   return true;
 }
 
-}  // namespace zt::batch
+}  // namespace zt

@@ -1,9 +1,9 @@
-#include "batch/user_channels.h"
+#include "radio/user_channels.h"
 
 #include "core/text.h"
 #include "radio/field_directory.h"
 
-namespace zt::batch {
+namespace zt {
 
 namespace {
 
@@ -51,4 +51,4 @@ void WriteUserChannel(MemoryImage& image, const ChannelEntry& entry) {
   record.Write(image, UserChannelAddress(entry.location));
 }
 
-}  // namespace zt::batch
+}  // namespace zt

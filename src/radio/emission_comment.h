@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace zt::batch {
+namespace zt {
 
 // "emission=R3E" for a mode whose emission is not the one CHIRP's Mode for it stands for
 // (R3E and J3E are both USB; DIG names no emission); empty for the others.
@@ -17,4 +17,4 @@ std::string EmissionComment(int mode);
 // separated from other text by blanks, commas or semicolons; none when there is no such word.
 std::optional<std::string> EmissionInComment(std::string_view comment);
 
-}  // namespace zt::batch
+}  // namespace zt

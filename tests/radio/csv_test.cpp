@@ -1,8 +1,8 @@
-#include "batch/csv.h"
+#include "radio/csv.h"
 
 #include <gtest/gtest.h>
 
-namespace zt::batch {
+namespace zt {
 namespace {
 
 struct ReadCase {
@@ -95,4 +95,4 @@ TEST(CsvWriting, QuotesOnlyWhatNeedsQuotesAndReadsBackTheSame) {
 }
 
 }  // namespace
-}  // namespace zt::batch
+}  // namespace zt

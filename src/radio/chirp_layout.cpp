@@ -1,12 +1,12 @@
-#include "batch/chirp_layout.h"
+#include "radio/chirp_layout.h"
 
 #include <cstdio>
 
-#include "batch/csv.h"
-#include "batch/emission_comment.h"
 #include "core/text.h"
+#include "radio/csv.h"
+#include "radio/emission_comment.h"
 
-namespace zt::batch {
+namespace zt {
 
 namespace {
 
@@ -119,4 +119,4 @@ std::vector<std::string> ChirpFields(const ChannelEntry& channel) {
           std::string(EmissionName(channel.mode))};
 }
 
-}  // namespace zt::batch
+}  // namespace zt

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zt::batch {
+namespace zt {
 
 inline constexpr std::array<std::string_view, 15> kChirpColumns = {
     "Location", "Name",         "Frequency", "Duplex", "Offset", "Tone",    "rToneFreq", "cToneFreq",
@@ -43,4 +43,4 @@ struct ChannelEntry {
 std::string ChirpHeaderLine();
 std::vector<std::string> ChirpFields(const ChannelEntry& channel);
 
-}  // namespace zt::batch
+}  // namespace zt

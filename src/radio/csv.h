@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zt::batch {
+namespace zt {
 
 // The field as written in a record: quoted only when it must be to read back the same (it
 // holds a comma, a double quote, CR or LF, or starts or ends with a blank).
@@ -33,4 +33,4 @@ struct CsvProblem {
 bool ReadCsv(std::string_view text, std::vector<CsvRecord>& records, CsvProblem& problem, char separator = ',',
              std::size_t limit = std::numeric_limits<std::size_t>::max());
 
-}  // namespace zt::batch
+}  // namespace zt
