@@ -75,6 +75,12 @@ screen=$(cd "$work" && TERM=vt100 timeout 10 env -u EXPERT "$work/root/usr/bin/z
 [[ $screen != *"FILE ERROR"* && $screen == *"[Common]"* ]] ||
   fail "the packaged editor did not open the default image: $(tr -s ' \r' ' ' <<<"$screen" | head -c 400)"
 
+# zt5307-batch finds the channel plans in the same data folder.
+if [[ " ${programs[*]} " == *" zt5307-batch "* ]]; then
+  plan=$(cd "$work" && "$work/root/usr/bin/zt5307-batch" plan itu-duplex 4 --from 429 2>&1)
+  [[ $plan == *"ITU 429,4.441000,split,4.149000"* ]] || fail "the packaged zt5307-batch did not find its plans: $plan"
+fi
+
 # lintian: everything it says is shown; any error fails.
 lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1
 echo "lintian ${deb##*/}:"
