@@ -12,10 +12,10 @@
 #include <string>
 #include <thread>
 
+#include "app/program.h"
 #include "app/program_clone.h"
 #include "clone/clone_transfer.h"
 #include "clone/simulated_radio.h"
-#include "core/program.h"
 #include "platform/cpu_time.h"
 #include "platform/paced_line.h"
 #include "platform/posix_serial.h"

@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "app/layer_contexts.h"
+#include "app/program.h"
 #include "app/program_clone.h"
 #include "clone/clone_file.h"
-#include "core/program.h"
-#include "core/screen_state.h"
 #include "menus/menus.h"
 #include "platform/console.h"
 #include "radio/field_directory.h"
 #include "radio/image_check.h"
-#include "screens/program_radio.h"
 #include "screens/screen_access.h"
+#include "screens/screen_state.h"
 #include "support/test_platform.h"
 #include "terminal/terminal_console.h"
 #include "widgets/message_line.h"

@@ -3,12 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "app/layer_contexts.h"
+#include "app/program.h"
 #include "app/program_clone.h"
 #include "app/quit.h"
 #include "app/recovery.h"
 #include "core/command_codes.h"
 #include "core/menu_path.h"
-#include "core/program.h"
 #include "core/program_exit.h"
 #include "files/dos_shell.h"
 #include "files/drives.h"
@@ -18,7 +19,6 @@
 #include "platform/screen_size.h"
 #include "radio/image_check.h"
 #include "screens/print_sheet.h"
-#include "screens/program_radio.h"
 #include "screens/screen_access.h"
 #include "widgets/boxes.h"
 #include "widgets/message_line.h"
@@ -50,10 +50,10 @@ bool RepairImage(Program& program, int& result, const Bytes* step_start = nullpt
 }
 
 void Load(Program& program, MenuPath& entered_path) {
-  std::string pattern = std::string(1, CurrentDrive(program)) + ":*.RMX";
+  std::string pattern = std::string(1, CurrentDrive(program.files)) + ":*.RMX";
   const Bytes before = program.image.Raw();
   const std::string name_before = program.settings.current_file_name;
-  if (FileSelector(program, pattern) == 0 && LoadIntoProgram(program, pattern) == 0) {
+  if (FileSelector(FilesOf(program), pattern) == 0 && LoadIntoProgram(program, pattern) == 0) {
     SetCurrentFileName(program.settings, pattern);
     MarkClean(program.history, program.image);
     int result = 0;
@@ -66,7 +66,7 @@ void Load(Program& program, MenuPath& entered_path) {
 void Save(Program& program, MenuPath& entered_path) {
   Settings& settings = program.settings;
   std::string pattern = settings.current_file_name;
-  if (FileSelector(program, pattern) == 0 && SaveFromProgram(program, pattern) == 0) {
+  if (FileSelector(FilesOf(program), pattern) == 0 && SaveFromProgram(program, pattern) == 0) {
     SetCurrentFileName(program.settings, pattern);
     MarkClean(program.history, program.image);
     int result = 0;
@@ -85,8 +85,8 @@ void EndIfAsked(const Program& program) {
 void SendToRadio(Program& program, MenuPath& entered_path) {
   int result = 0;
   if (RepairImage(program, result)) entered_path.Clear();
-  SetErrorStatus(program.errors, result);
-  if (GetErrorStatus(program.errors) == 0 && TransferWithRadio(program, CloneMode::kWrite) == 0) {
+  ReportError(UiOf(program), result);
+  if (result == 0 && TransferWithRadio(program, CloneMode::kWrite) == 0) {
     MarkClean(program.history, program.image);
   }
   EndIfAsked(program);
@@ -105,7 +105,9 @@ void ReadFromRadio(Program& program, MenuPath& entered_path) {
 }
 
 void PrintCurrent(Program& program) {
-  if (PrintSheet(program) == 0) PostNotice(UiOf(program), "Printed");
+  const err::ErrorCode error = PrintSheet(program.screens.sheet, program.platform.printer);
+  ReportError(UiOf(program), error);
+  if (error == err::kNone) PostNotice(UiOf(program), "Printed");
   program.menus.path.Pop();
 }
 
@@ -131,7 +133,7 @@ bool Step(Program& program, MenuPath& entered_path) {
       Save(program, entered_path);
       return true;
     case code::kDos:
-      DosShell(program);
+      ReportError(UiOf(program), DosShell(FilesOf(program)));
       CutToFirstCode(path);
       return true;
     case code::kQuit:
@@ -151,7 +153,7 @@ bool Step(Program& program, MenuPath& entered_path) {
       break;
   }
   if (code::IsScreen(code)) {
-    EditScreen(program, code);
+    EditScreen(ScreensOf(program), code);
     return true;
   }
   CutToFirstCode(path);
@@ -185,8 +187,8 @@ void DrawCode(Program& program, int code, const MenuPath& entered_path) {
   if (IsMenuCode(code)) {
     DrawMenu(UiOf(program), program.menus, code);
   } else if (code::IsScreen(code)) {
-    if (!entered_path.Contains(code)) BuildSheet(program, code);
-    ShowScreen(program, code);
+    if (!entered_path.Contains(code)) BuildSheet(ScreensOf(program), code);
+    ShowScreen(ScreensOf(program), code);
   }
 }
 
@@ -207,7 +209,7 @@ void RedrawResizedScreen(Program& program) {
   for (int code : path.Codes()) DrawCode(program, code, path);
   program.screen.SetColours(7, 0);
   ErrorState& errors = program.errors;
-  if (errors.message_pending > 0 && errors.error_status <= 0) errors.error_status = errors.message_pending;
+  if (errors.message_pending > 0 && errors.error_status <= 0) ReportError(UiOf(program), errors.message_pending);
 }
 
 void RunStep(Program& program) {

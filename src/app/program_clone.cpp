@@ -1,12 +1,12 @@
 #include "app/program_clone.h"
 
+#include "app/program.h"
 #include "app/shown_path.h"
 #include "clone/clone_context.h"
 #include "clone/clone_file.h"
 #include "clone/read_backup.h"
 #include "clone/replaced_file_backup.h"
 #include "core/error_numbers.h"
-#include "core/program.h"
 #include "platform/platform.h"
 #include "widgets/message_line.h"
 #include "widgets/notice.h"
@@ -23,7 +23,7 @@ CloneContext ContextOf(Program& program) {
 }
 
 int Finish(Program& program, int status) {
-  SetErrorStatus(program.errors, status);
+  ReportError(UiOf(program), status);
   return status;
 }
 
@@ -32,9 +32,9 @@ int Finish(Program& program, int status) {
 void ShowBackupFailure(Program& program, const BackupResult& backup) {
   const std::string shown = ShownPath(program, backup.path);
   if (backup.refusal.kind != FolderRefusal::Kind::kNone) {
-    SetErrorReason(program.errors, backup.status, FolderRefusalText(backup.refusal, shown));
+    ReportError(UiOf(program), backup.status, FolderRefusalText(backup.refusal, shown));
   } else {
-    SetErrorReason(program.errors, backup.status, ErrorText(program.errors, backup.status) + ": backup " + shown);
+    ReportError(UiOf(program), backup.status, ErrorText(program.errors, backup.status) + ": backup " + shown);
   }
 }
 }  // namespace
@@ -48,11 +48,17 @@ int LoadIntoProgram(Program& program, const std::string& path) {
   const int total = static_cast<int>(program.map.blocks.size());
   if (status == 0 && blocks_read < total) {
     // The load stands, but the memory is part file, part what it was: the message line says so.
-    SetErrorReason(
-        program.errors, err::kIllegalFormat,
+    ReportError(
+        UiOf(program), err::kIllegalFormat,
         "Only " + std::to_string(blocks_read) + " of " + std::to_string(total) + " blocks: the rest is unchanged");
   }
   return status;
+}
+
+int LoadWithoutReport(Program& program, const std::string& path) {
+  const Settings& settings = program.settings;
+  int blocks_read = 0;
+  return LoadCloneFile(ContextOf(program), path, settings.model_code, settings.model_revision, blocks_read);
 }
 
 int SaveFromProgram(Program& program, const std::string& path) {

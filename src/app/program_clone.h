@@ -13,6 +13,9 @@ struct Program;
 // Loads a clone file of the program's model; 0 or the error number. A file that ends before its
 // last block loads, and leaves a notice of how many blocks it held in the error status.
 int LoadIntoProgram(Program& program, const std::string& path);
+// Loads like LoadIntoProgram and returns its error (0 or the number) without leaving it in the
+// error status: the default image read behind a user's file that failed, whose error stays.
+int LoadWithoutReport(Program& program, const std::string& path);
 // Saves the memory image as a clone file; 0 or the error number.
 int SaveFromProgram(Program& program, const std::string& path);
 // A transfer with the radio on the chosen port at the program's speed; 0, 1, 77 or the port's

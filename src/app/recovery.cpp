@@ -1,9 +1,9 @@
 #include "app/recovery.h"
 
+#include "app/program.h"
 #include "clone/clone_file.h"
 #include "core/edit_history.h"
 #include "core/error_state.h"
-#include "core/program.h"
 #include "core/text.h"
 #include "platform/platform.h"
 #include "platform/private_files.h"

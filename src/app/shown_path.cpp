@@ -1,6 +1,6 @@
 #include "app/shown_path.h"
 
-#include "core/program.h"
+#include "app/program.h"
 #include "core/text.h"
 #include "platform/platform.h"
 

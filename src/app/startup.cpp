@@ -2,10 +2,11 @@
 
 #include "app/command_line.h"
 #include "app/dispatcher.h"
+#include "app/layer_contexts.h"
+#include "app/program.h"
 #include "app/program_clone.h"
 #include "app/usage.h"
 #include "core/command_codes.h"
-#include "core/program.h"
 #include "core/program_exit.h"
 #include "core/text.h"
 #include "files/drives.h"
@@ -14,7 +15,6 @@
 #include "platform/platform.h"
 #include "platform/screen_size.h"
 #include "radio/image_check.h"
-#include "screens/program_radio.h"
 #include "screens/screen_access.h"
 #include "widgets/boxes.h"
 #include "widgets/message_line.h"
@@ -84,11 +84,7 @@ void LoadFirstImage(Program& program) {
     }
   }
   if (settings.user_file_path.empty()) {
-    const int kept = GetErrorStatus(program.errors);
-    if (LoadIntoProgram(program, settings.default_image_path) != 0) {
-      FileError(program);
-    }
-    SetErrorStatus(program.errors, kept);
+    if (LoadWithoutReport(program, settings.default_image_path) != 0) FileError(program);
   }
 }
 
@@ -138,18 +134,18 @@ void StartUp(Program& program, const std::vector<std::string>& args) {
   PrintBanner(program);
 
   program.image.LoadMemoryMap(program.map);
-  BuildDriveTable(program);
+  BuildDriveTable(program.files);
   ProbeScreenSize(program.platform.console, program.screen);
   settings.colour_display = TestColourDisplay(program);
   LoadErrorMessageTable(program.errors);
 
-  settings.start_drive = std::string(1, CurrentDrive(program));
-  GetCurrentDir(program, settings.start_directory);
+  settings.start_drive = std::string(1, CurrentDrive(program.files));
+  GetCurrentDir(settings.start_directory);
   settings.shell_drive = settings.start_drive;
   settings.shell_directory = settings.start_directory;
 
   LoadMenus(program.menus);
-  LoadScreenTemplates(program);
+  LoadScreenTemplates(ScreensOf(program));
 
   const std::string shown_name = ShownFileName(program.settings);
   StatusLine(UiOf(program), 7, 0, shown_name);
@@ -163,8 +159,8 @@ void StartUp(Program& program, const std::vector<std::string>& args) {
 
   ClearWorkArea(program);
   program.menus.path = MenuPath{code::kCommon};
-  BuildSheet(program, code::kCommon);
-  ShowScreen(program, code::kCommon);
+  BuildSheet(ScreensOf(program), code::kCommon);
+  ShowScreen(ScreensOf(program), code::kCommon);
 }
 
 ProgramExit RunToEnd(Platform& platform, const std::vector<std::string>& args) {

@@ -8,8 +8,8 @@
 #include "batch/invocation.h"
 #include "clone/read_backup.h"
 #include "core/memory_image.h"
-#include "core/radio_state.h"
 #include "radio/radio_memory.h"
+#include "radio/radio_state.h"
 
 namespace zt::batch {
 

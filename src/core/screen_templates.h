@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/screen_state.h"
+#include "core/screen_forms.h"
 
 namespace zt {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/program.h"
 #include "core/text.h"
 #include "files/drives.h"
+#include "files/files_state.h"
 #include "files/path_parts.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
@@ -73,15 +73,11 @@ const std::string kDirInfo = "  <DIR> ";
 
 }  // namespace
 
-int ReadDirectory(Program& program, std::vector<DirEntry>& entries, const std::string& file_part,
-                  const std::string& directory) {
-  ClearErrorStatus(program.errors);
+err::ErrorCode ReadDirectory(const FilesState& files, std::vector<DirEntry>& entries, const std::string& file_part,
+                             const std::string& directory) {
   entries.clear();
   std::vector<DirectoryEntry> found;
-  if (const int status = SearchDirectory(".", found); status != 0) {
-    SetErrorStatus(program.errors, status);
-    return 0;
-  }
+  if (const err::ErrorCode status = SearchDirectory(".", found); status != err::kNone) return status;
   const auto full = [&] { return entries.size() >= static_cast<std::size_t>(kMaxListEntries); };
   const std::string pattern = Upper(file_part);
   for (const DirectoryEntry& e : found) {
@@ -98,10 +94,10 @@ int ReadDirectory(Program& program, std::vector<DirEntry>& entries, const std::s
     entries.push_back({DirEntry::Kind::Directory, NameLayout(DisplayName(e.name)), kDirInfo, TimeText(e), e.name});
   }
   for (char letter = 'A'; letter <= 'Z' && !full(); ++letter) {
-    if (!program.files.drive_table[static_cast<std::size_t>(letter - 'A')]) continue;
+    if (!files.drive_table[static_cast<std::size_t>(letter - 'A')]) continue;
     entries.push_back({DirEntry::Kind::Drive, std::string("[-") + letter + "-]", kBlank8, kBlank8, ""});
   }
-  return static_cast<int>(entries.size());
+  return err::kNone;
 }
 
 std::vector<std::string> EntryLines(const std::vector<DirEntry>& entries) {
@@ -112,10 +108,10 @@ std::vector<std::string> EntryLines(const std::vector<DirEntry>& entries) {
   return lines;
 }
 
-std::string ChooseFromList(Program& program, int& selection, const std::string& title,
+std::string ChooseFromList(const Ui& ui, ScreenSpan& highlight, int& selection, const std::string& title,
                            const std::vector<std::string>& lines, int rows, int foreground, int background) {
   using namespace keys;
-  TextScreen& screen = program.screen;
+  TextScreen& screen = ui.screen;
   const int top = screen.CursorRow();
   const int left = screen.CursorColumn();
   std::size_t longest = 0;
@@ -125,7 +121,7 @@ std::string ChooseFromList(Program& program, int& selection, const std::string& 
   if (rows < 1) rows = 1;
 
   screen.SetColours(foreground, background);
-  DrawBox(program.screen, FrameStyleFor(program.settings), top, left, top + rows + 1, left + width + 1);
+  DrawBox(screen, FrameStyleFor(ui.settings), top, left, top + rows + 1, left + width + 1);
   if (!title.empty()) {
     screen.PrintAt(top, left + 1, "[" + title.substr(0, static_cast<std::size_t>(std::max(width - 2, 0))) + "]");
   }
@@ -141,10 +137,9 @@ std::string ChooseFromList(Program& program, int& selection, const std::string& 
           index < count ? PadTo(lines[static_cast<std::size_t>(index)], longest) : std::string(longest, ' ');
       screen.PrintAt(top + 1 + r, left + 1, text);
     }
-    if (count > 0)
-      ToggleHighlight(UiOf(program), program.screens.highlight, top + 1 + selection - first, left + 1, width);
+    if (count > 0) ToggleHighlight(ui, highlight, top + 1 + selection - first, left + 1, width);
 
-    const std::string key = GetKey(UiOf(program));
+    const std::string key = GetKey(ui);
     if (key == kEnter || key == kEsc) {
       screen.Locate(top, left);
       return key;
@@ -159,29 +154,33 @@ std::string ChooseFromList(Program& program, int& selection, const std::string& 
   }
 }
 
-int FileList(Program& program, std::string& drive, std::string& directory, std::string& file_part) {
-  drive = std::string(1, CurrentDrive(program));
-  if (const int status = GetCurrentDir(program, directory); status != 0) return status;
+int FileList(const FilesContext& context, std::string& drive, std::string& directory, std::string& file_part) {
+  const Ui& ui = context.ui;
+  FilesState& files = context.files;
+  drive = std::string(1, CurrentDrive(files));
+  if (const err::ErrorCode status = GetCurrentDir(directory); status != err::kNone) return status;
   std::string good_drive = drive;
   std::string good_directory = directory;
-  bool have_good = false;  // a list has been read on the good drive and directory
-  bool failed = false;
+  bool have_good = false;               // a list has been read on the good drive and directory
+  err::ErrorCode failure = err::kNone;  // what the last step failed with
   for (;;) {
-    if (failed) {
-      ShowFileName(UiOf(program));
-      SelectDrive(program, good_drive);
-      if (const int status = ChangeDir(program, good_directory); status != 0) return status;
+    if (failure != err::kNone) {
+      ReportError(ui, failure);
+      ShowFileName(ui);
+      SelectDrive(files, good_drive);
+      if (const err::ErrorCode status = ChangeDir(good_directory); status != err::kNone) return status;
     }
-    const bool retrying = failed;
-    failed = false;
+    const bool retrying = failure != err::kNone;
+    failure = err::kNone;
 
-    drive = std::string(1, CurrentDrive(program));
+    drive = std::string(1, CurrentDrive(files));
     std::vector<DirEntry> entries;
-    if (GetCurrentDir(program, directory) == 0) ReadDirectory(program, entries, file_part, directory);
-    if (const int status = GetErrorStatus(program.errors); status != 0) {
+    err::ErrorCode status = GetCurrentDir(directory);
+    if (status == err::kNone) status = ReadDirectory(files, entries, file_part, directory);
+    if (status != err::kNone) {
       // Not even the last good directory can be read again: give up.
       if (!have_good || retrying) return status;
-      failed = true;
+      failure = status;
       continue;
     }
     good_drive = drive;
@@ -190,21 +189,21 @@ int FileList(Program& program, std::string& drive, std::string& directory, std::
 
     const std::vector<std::string> lines = EntryLines(entries);
     int selection = 0;
-    const std::string key =
-        ChooseFromList(program, selection, ShownSafely(JoinPath(drive, directory, file_part)), lines, kListRows, 7, 0);
+    const std::string key = ChooseFromList(ui, context.highlight, selection,
+                                           ShownSafely(JoinPath(drive, directory, file_part)), lines, kListRows, 7, 0);
     if (key == keys::kEsc) return -1;
     if (entries.empty()) continue;
     const DirEntry& chosen = entries[static_cast<std::size_t>(selection)];
     switch (chosen.kind) {
       case DirEntry::Kind::Drive:
-        SelectDrive(program, chosen.name.substr(2, 1));
+        failure = SelectDrive(files, chosen.name.substr(2, 1));
         break;
       case DirEntry::Kind::Parent:
-        ChangeDir(program, "..");
+        failure = ChangeDir("..");
         break;
       case DirEntry::Kind::Directory:
         // "./" keeps a name such as "a:b" from reading as a drive.
-        ChangeDir(program, "./" + chosen.full_name);
+        failure = ChangeDir("./" + chosen.full_name);
         break;
       case DirEntry::Kind::File:
         file_part = chosen.full_name;
@@ -212,37 +211,45 @@ int FileList(Program& program, std::string& drive, std::string& directory, std::
         directory = good_directory;
         return 0;
     }
-    failed = GetErrorStatus(program.errors) != 0;
   }
 }
 
-std::string BrowseForFile(Program& program, const std::string& pattern) {
+std::string BrowseForFile(const FilesContext& context, const std::string& pattern) {
+  const Ui& ui = context.ui;
+  FilesState& files = context.files;
   std::string result = pattern;
-  const std::string saved_drive(1, CurrentDrive(program));
+  const std::string saved_drive(1, CurrentDrive(files));
   std::string saved_directory;
-  const bool saved_known = GetCurrentDir(program, saved_directory) == 0;
-  ClearErrorStatus(program.errors);
+  const bool saved_known = GetCurrentDir(saved_directory) == err::kNone;
 
   std::string drive, directory, file_part;
   SplitPath(pattern, drive, directory, file_part);
   const char letter =
-      drive.empty() ? CurrentDrive(program) : static_cast<char>(std::toupper(static_cast<unsigned char>(drive[0])));
-  if (letter >= 'A' && letter <= 'Z' && SelectDrive(program, std::string(1, letter)) == 0) {
-    bool ready = true;
-    if (directory.empty()) ready = GetCurrentDir(program, directory) == 0;
-    if (ready && ChangeDir(program, directory) == 0) {
+      drive.empty() ? CurrentDrive(files) : static_cast<char>(std::toupper(static_cast<unsigned char>(drive[0])));
+  err::ErrorCode failure = err::kNone;
+  if (letter >= 'A' && letter <= 'Z') failure = SelectDrive(files, std::string(1, letter));
+  if (letter >= 'A' && letter <= 'Z' && failure == err::kNone) {
+    if (directory.empty()) failure = GetCurrentDir(directory);
+    if (failure == err::kNone) failure = ChangeDir(directory);
+    if (failure == err::kNone) {
       std::string list_drive, list_directory;
-      const int status = FileList(program, list_drive, list_directory, file_part);
+      const int status = FileList(context, list_drive, list_directory, file_part);
       if (status == 0 || status == -1) {
         std::string now;
-        if (GetCurrentDir(program, now) == 0) result = JoinPath(std::string(1, CurrentDrive(program)), now, file_part);
+        failure = GetCurrentDir(now);
+        if (failure == err::kNone) result = JoinPath(std::string(1, CurrentDrive(files)), now, file_part);
+      } else {
+        failure = static_cast<err::ErrorCode>(status);
       }
     }
   }
-  if (GetErrorStatus(program.errors) > 0) {
+  if (failure != err::kNone) {
     result = pattern;
-    ShowFileName(UiOf(program));
-    if (SelectDrive(program, saved_drive) == 0 && saved_known) ChangeDir(program, saved_directory);
+    ReportError(ui, failure);
+    ShowFileName(ui);
+    err::ErrorCode restore = SelectDrive(files, saved_drive);
+    if (restore == err::kNone && saved_known) restore = ChangeDir(saved_directory);
+    if (restore != err::kNone) ReportError(ui, restore);
   }
   return result;
 }

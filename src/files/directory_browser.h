@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/error_numbers.h"
+#include "files/files_context.h"
+
 namespace zt {
 
-struct Program;
+struct FilesState;
+struct ScreenSpan;
 
 // One entry of the list: a name column and two information columns of 8.
 struct DirEntry {
@@ -26,10 +30,10 @@ constexpr int kMaxListEntries = 100;
 
 // Fills the list for the current directory: the files matching `file_part` (letter case
 // ignored), ".." unless `directory` is the root, the subdirectories, then one entry per usable
-// drive, at most 100 in all. Returns the number of entries; a directory that cannot be read
-// leaves its error number in the error status.
-int ReadDirectory(Program& program, std::vector<DirEntry>& entries, const std::string& file_part,
-                  const std::string& directory);
+// drive, at most 100 in all. Returns the error of a directory that cannot be read (no entries
+// then).
+err::ErrorCode ReadDirectory(const FilesState& files, std::vector<DirEntry>& entries, const std::string& file_part,
+                             const std::string& directory);
 
 // The lines shown for the entries, 30 cells each: the name column of 13, the first information
 // column, a space, the second information column. Names longer than 8.3 are cut to fit the name
@@ -37,19 +41,20 @@ int ReadDirectory(Program& program, std::vector<DirEntry>& entries, const std::s
 std::vector<std::string> EntryLines(const std::vector<DirEntry>& entries);
 
 // A framed list of `rows` lines at the text cursor, titled, scrolled with Up and Down (Ctrl-E,
-// Ctrl-X); other keys are ignored. `selection` is the index of the highlighted line. Returns Enter
-// or Esc with the cursor back at the window's top-left corner.
-std::string ChooseFromList(Program& program, int& selection, const std::string& title,
+// Ctrl-X); other keys are ignored. `selection` is the index of the highlighted line, `highlight`
+// the span the highlight toggled last. Returns Enter or Esc with the cursor back at the window's
+// top-left corner.
+std::string ChooseFromList(const Ui& ui, ScreenSpan& highlight, int& selection, const std::string& title,
                            const std::vector<std::string>& lines, int rows, int foreground, int background);
 
 // The list of the current drive and directory until a file is picked (0: file_part is its
 // name, drive and directory where it lies), Esc (-1), or an error that even the last good
 // drive and directory cannot get over (its number).
-int FileList(Program& program, std::string& drive, std::string& directory, std::string& file_part);
+int FileList(const FilesContext& context, std::string& drive, std::string& directory, std::string& file_part);
 
 // Lets the user pick from the list opened on `pattern`; returns the picked file's whole path,
 // the pattern in the directory the user moved to after Esc, or the pattern unchanged after an
 // error (which is shown at once; the drive and directory current before are restored).
-std::string BrowseForFile(Program& program, const std::string& pattern);
+std::string BrowseForFile(const FilesContext& context, const std::string& pattern);
 
 }  // namespace zt

@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "core/program.h"
+#include "core/settings.h"
+#include "core/text_screen.h"
 #include "files/drives.h"
+#include "files/files_state.h"
 #include "platform/platform.h"
 #include "platform/screen_size.h"
-#include "widgets/message_line.h"
 
 namespace zt {
 
@@ -22,35 +23,37 @@ std::string Interpreter(const Platform& platform) {
 
 }  // namespace
 
-void DosShell(Program& program) {
-  Settings& settings = program.settings;
-  Platform& platform = program.platform;
+err::ErrorCode DosShell(const FilesContext& context) {
+  Settings& settings = context.settings;
+  Platform& platform = context.platform;
+  FilesState& files = context.files;
+  TextScreen& screen = context.ui.screen;
 
-  const std::string own_drive(1, CurrentDrive(program));
+  const std::string own_drive(1, CurrentDrive(files));
   std::string own_directory;
-  const bool own_known = GetCurrentDir(program, own_directory) == 0;
+  const bool own_known = GetCurrentDir(own_directory) == err::kNone;
 
-  if (SelectDrive(program, settings.shell_drive) == 0) ChangeDir(program, settings.shell_directory);
+  if (SelectDrive(files, settings.shell_drive) == err::kNone) ChangeDir(settings.shell_directory);
   std::string start;
-  GetCurrentDir(program, start);
+  GetCurrentDir(start);
 
-  program.screen.SetColours(7, 0);
-  program.screen.Clear();
-  platform.console.Present(program.screen);
+  screen.SetColours(7, 0);
+  screen.Clear();
+  platform.console.Present(screen);
   platform.console.Suspend();
-  const int status = platform.shell.Run(Interpreter(platform), start);
+  const err::ErrorCode status = platform.shell.Run(Interpreter(platform), start);
   platform.console.Resume();
   // What was typed at the shell's prompt belongs to the shell, even if it came too late for it.
   platform.console.DiscardTypeAhead();
 
-  BuildDriveTable(program);
-  settings.shell_drive = std::string(1, CurrentDrive(program));
-  GetCurrentDir(program, settings.shell_directory);
+  BuildDriveTable(files);
+  settings.shell_drive = std::string(1, CurrentDrive(files));
+  GetCurrentDir(settings.shell_directory);
 
-  if (SelectDrive(program, own_drive) == 0 && own_known) ChangeDir(program, own_directory);
+  if (SelectDrive(files, own_drive) == err::kNone && own_known) ChangeDir(own_directory);
 
-  ProbeScreenSize(program.platform.console, program.screen);
-  SetErrorStatus(program.errors, status);
+  ProbeScreenSize(platform.console, screen);
+  return status;
 }
 
 }  // namespace zt

@@ -1,14 +1,15 @@
 // The Dos command: the user's command interpreter, and back.
 #pragma once
 
-namespace zt {
+#include "core/error_numbers.h"
+#include "files/files_context.h"
 
-struct Program;
+namespace zt {
 
 // Starts the interpreter (COMSPEC, else SHELL, else /bin/sh) where the previous one ended,
 // takes the terminal back afterwards, returns to the program's own directory and measures the
-// screen again; the caller redraws everything. Only a failure to start the interpreter is left
-// in the error status.
-void DosShell(Program& program);
+// screen again; the caller redraws everything. Returns a failure to start the interpreter, the
+// only one the user is shown.
+err::ErrorCode DosShell(const FilesContext& context);
 
 }  // namespace zt

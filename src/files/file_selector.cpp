@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "core/program.h"
+#include "core/settings.h"
 #include "core/text.h"
+#include "core/text_screen.h"
 #include "files/directory_browser.h"
 #include "files/path_parts.h"
 #include "platform/console.h"
@@ -43,32 +44,33 @@ std::string Accepted(std::string text) {
 }
 
 // Shows the proposal as the editor would, with the cursor after it, and reads the first key.
-std::string ProposalKey(Program& program, const std::string& text) {
-  TextScreen& screen = program.screen;
+std::string ProposalKey(const Ui& ui, const std::string& text) {
+  TextScreen& screen = ui.screen;
   const int length = static_cast<int>(text.size());
   const int first = length + 1 > kFieldWidth + 1 ? length + 1 - kFieldWidth : 1;
   screen.SetColours(7, 0);
   screen.PrintAt(kFieldRow, kFieldColumn, text.substr(static_cast<std::size_t>(first - 1), kFieldWidth));
   screen.Locate(kFieldRow, kFieldColumn + length + 1 - first);
-  screen.SetCursorShape(program.screens.overwrite_mode ? CursorShape::Block : CursorShape::Underline);
-  const std::string key = GetKey(UiOf(program));
+  screen.SetCursorShape(ui.overwrite_mode ? CursorShape::Block : CursorShape::Underline);
+  const std::string key = GetKey(ui);
   screen.SetCursorShape(CursorShape::Hidden);
   return key;
 }
 
 }  // namespace
 
-int FileSelector(Program& program, std::string& pattern) {
-  TextScreen& screen = program.screen;
+int FileSelector(const FilesContext& context, std::string& pattern) {
+  const Ui& ui = context.ui;
+  TextScreen& screen = ui.screen;
   std::string text = Trim(pattern);
   screen.SetColours(7, 0);
-  DrawWindow(program.screen, FrameStyleFor(program.settings), 2, 10, 2, 46);
+  DrawWindow(screen, FrameStyleFor(ui.settings), 2, 10, 2, 46);
   screen.PrintAt(kFieldRow, kLabelColumn, "FILE: ");
 
   int cursor = static_cast<int>(text.size()) + 1;
   std::string first_key;
   if (IsProposal(text)) {
-    const std::string key = ProposalKey(program, text);
+    const std::string key = ProposalKey(ui, text);
     if (key.size() == 1 && key[0] >= ' ' && key[0] <= 'z') {
       // A new name replaces the proposal at the first keystroke.
       text = key;
@@ -85,7 +87,7 @@ int FileSelector(Program& program, std::string& pattern) {
     int first = 1;
     const int max_len = static_cast<int>(std::max(kFieldLength, text.size()));
     const std::string key =
-        LineEdit(UiOf(program), text, max_len, kFieldWidth, cursor, first, first_key, program.settings.printable_chars);
+        LineEdit(ui, text, max_len, kFieldWidth, cursor, first, first_key, ui.settings.printable_chars);
     first_key.clear();
     text = Trim(text);
     cursor = static_cast<int>(text.size()) + 1;
@@ -99,14 +101,14 @@ int FileSelector(Program& program, std::string& pattern) {
       return 0;
     }
     if (!list_framed) {
-      DrawWindow(program.screen, FrameStyleFor(program.settings), 2, 10, 16, 46);
-      DrawWindow(program.screen, FrameStyleFor(program.settings), 2, 10, 2, 46);
+      DrawWindow(screen, FrameStyleFor(ui.settings), 2, 10, 16, 46);
+      DrawWindow(screen, FrameStyleFor(ui.settings), 2, 10, 2, 46);
       list_framed = true;
     }
     const std::size_t shown = std::min(text.size(), static_cast<std::size_t>(kFieldWidth));
     screen.PrintAt(kFieldRow, kLabelColumn, "FILE: " + text.substr(text.size() - shown));
     screen.Locate(5, 13);
-    text = BrowseForFile(program, drive + directory + file_part);
+    text = BrowseForFile(context, drive + directory + file_part);
     cursor = static_cast<int>(text.size()) + 1;
   }
 }

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/menu_state.h"
 #include "core/settings.h"
 #include "core/text.h"
+#include "menus/menu_state.h"
 #include "widgets/boxes.h"
 #include "widgets/ui.h"
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/menu_state.h"
 #include "core/text.h"
 #include "menus/menu_help.h"
+#include "menus/menu_state.h"
 #include "platform/console.h"
 #include "widgets/get_key.h"
 #include "widgets/help_window.h"

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/menu_state.h"
 #include "menus/menu_bindings.h"
+#include "menus/menu_state.h"
 #include "menus/menus.h"
 
 namespace zt {

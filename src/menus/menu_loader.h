@@ -1,8 +1,8 @@
 // Building menus from their built-in tables.
 #pragma once
 
-#include "core/menu_state.h"
 #include "data/menu_tables.h"
+#include "menus/menu_state.h"
 
 namespace zt {
 

@@ -1,10 +1,10 @@
 #include "menus/menus.h"
 
-#include "core/menu_state.h"
 #include "core/settings.h"
 #include "core/text_screen.h"
 #include "menus/menu_drawing.h"
 #include "menus/menu_engine.h"
+#include "menus/menu_state.h"
 #include "widgets/boxes.h"
 #include "widgets/ui.h"
 

@@ -65,9 +65,9 @@ class PosixSerialPort final : public SerialPort {
   PosixSerialPort(const PosixSerialPort&) = delete;
   PosixSerialPort& operator=(const PosixSerialPort&) = delete;
 
-  int Write(const std::vector<std::uint8_t>& bytes) override {
+  err::ErrorCode Write(const std::vector<std::uint8_t>& bytes) override {
     // When the send buffer is full, wait for room, but not for ever.
-    int wait_error = 0;
+    err::ErrorCode wait_error = err::kNone;
     const auto wait_for_room = [&] {
       pollfd fd{fd_, POLLOUT, 0};
       const int ready = poll(&fd, 1, kWriteWaitMs);
@@ -78,14 +78,14 @@ class PosixSerialPort final : public SerialPort {
       } else if (ready > 0 && (fd.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {
         wait_error = err::kDeviceIo;
       }
-      return wait_error == 0;
+      return wait_error == err::kNone;
     };
     const int e = WriteAll(fd_, bytes.data(), bytes.size(), wait_for_room);
-    if (wait_error != 0) return wait_error;
-    return e == 0 ? 0 : ErrorNumberFromErrno(e);
+    if (wait_error != err::kNone) return wait_error;
+    return e == 0 ? err::kNone : ErrorNumberFromErrno(e);
   }
 
-  int ReadAvailable(std::vector<std::uint8_t>& out) override {
+  err::ErrorCode ReadAvailable(std::vector<std::uint8_t>& out) override {
     std::uint8_t chunk[1024];
     for (;;) {
       const ssize_t n = read(fd_, chunk, sizeof chunk);
@@ -94,7 +94,7 @@ class PosixSerialPort final : public SerialPort {
         continue;
       }
       if (n < 0 && errno == EINTR) continue;
-      if (n < 0 && errno == EAGAIN) return 0;
+      if (n < 0 && errno == EAGAIN) return err::kNone;
       // A read of nothing on a line that waits for one byte: the line hung up.
       return n == 0 ? err::kDeviceIo : ErrorNumberFromErrno(errno);
     }
@@ -177,14 +177,14 @@ std::string PosixSerialPorts::DevicePath(int port) const {
   return device_root_ + "/ttyS" + std::to_string(port - 1);
 }
 
-int PosixSerialPorts::Open(const std::string& device_text, std::unique_ptr<SerialPort>& port) {
+err::ErrorCode PosixSerialPorts::Open(const std::string& device_text, std::unique_ptr<SerialPort>& port) {
   SerialSettings settings;
-  if (const int status = ParseDeviceText(device_text, settings); status != 0) return status;
+  if (const err::ErrorCode status = ParseDeviceText(device_text, settings); status != err::kNone) return status;
   const std::string path = DevicePath(settings.port);
 
   const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return OpenError(errno);
-  auto fail = [fd](int status) {
+  auto fail = [fd](err::ErrorCode status) {
     close(fd);
     return status;
   };
@@ -196,14 +196,14 @@ int PosixSerialPorts::Open(const std::string& device_text, std::unique_ptr<Seria
   termios saved{};
   if (tcgetattr(fd, &saved) != 0) return fail(err::kDeviceUnavailable);
   if (ioctl(fd, TIOCEXCL) != 0) return fail(OpenError(errno));
-  const int status =
+  const err::ErrorCode status =
       MakeRawLine(fd, LineFormat{settings.speed, settings.parity, settings.data_bits, settings.stop_bits});
-  if (status != 0) {
+  if (status != err::kNone) {
     ioctl(fd, TIOCNXCL);
     return fail(status);
   }
   port = std::make_unique<PosixSerialPort>(fd, saved);
-  return 0;
+  return err::kNone;
 }
 
 }  // namespace zt

@@ -35,7 +35,7 @@ class PosixSerialPorts final : public SerialPorts {
   explicit PosixSerialPorts(const Platform* platform = nullptr, std::string device_root = "/dev")
       : platform_(platform), device_root_(std::move(device_root)) {}
 
-  int Open(const std::string& device_text, std::unique_ptr<SerialPort>& port) override;
+  err::ErrorCode Open(const std::string& device_text, std::unique_ptr<SerialPort>& port) override;
   // The device COMn stands for now.
   std::string DevicePath(int port) const;
   std::string DeviceName(int port) const override { return DevicePath(port); }

@@ -36,7 +36,7 @@ int RemainingMs(std::int64_t deadline_ns) {
 std::int64_t DeadlineNs(int timeout_ms) { return MonotonicNs() + std::int64_t{timeout_ms} * 1'000'000; }
 
 // Opening the printer: whatever keeps the target from being opened means it is not there.
-int OpenError(int e) {
+err::ErrorCode OpenError(int e) {
   switch (e) {
     case ETIMEDOUT:
       return err::kDeviceTimeout;
@@ -49,7 +49,7 @@ int OpenError(int e) {
 
 // Writing to the printer. The printer drivers report paper out as ENOSPC and an off-line or
 // failing printer as EIO; on a plain file those mean a full disk or a disk error.
-int WriteError(int e, bool character_device) {
+err::ErrorCode WriteError(int e, bool character_device) {
   switch (e) {
     case ENOSPC:
       return character_device ? err::kOutOfPaper : err::kDeviceIo;
@@ -114,23 +114,23 @@ SystemPrinter::~SystemPrinter() {
   ReapStaleSpoolers();
 }
 
-int SystemPrinter::Begin() {
+err::ErrorCode SystemPrinter::Begin() {
   End();
   ReapStaleSpoolers();
   return device_.empty() ? BeginSpooler() : BeginDevice();
 }
 
-int SystemPrinter::BeginDevice() {
+err::ErrorCode SystemPrinter::BeginDevice() {
   // Non-blocking, so that a FIFO without a reader or a printer that holds the line cannot hang
   // the program; writes wait for the device with a time-out instead.
   fd_ = ::open(device_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd_ < 0) return OpenError(errno);
   struct stat info {};
   character_device_ = ::fstat(fd_, &info) == 0 && S_ISCHR(info.st_mode);
-  return 0;
+  return err::kNone;
 }
 
-int SystemPrinter::BeginSpooler() {
+err::ErrorCode SystemPrinter::BeginSpooler() {
   if (spooler_.empty()) return err::kDeviceUnavailable;
   int pipe_fds[2];
   if (::pipe2(pipe_fds, O_CLOEXEC) != 0) return err::kDeviceUnavailable;
@@ -166,15 +166,15 @@ int SystemPrinter::BeginSpooler() {
   fd_ = pipe_fds[1];
   ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
   character_device_ = false;
-  return 0;
+  return err::kNone;
 }
 
-int SystemPrinter::PrintLine(const std::string& line) {
+err::ErrorCode SystemPrinter::PrintLine(const std::string& line) {
   if (fd_ < 0) return err::kDeviceUnavailable;
   return Write(line + "\r\n");
 }
 
-int SystemPrinter::Write(const std::string& bytes) {
+err::ErrorCode SystemPrinter::Write(const std::string& bytes) {
   const std::int64_t deadline = DeadlineNs(timeout_ms_);
   // The device takes no data now: wait for it, but not for ever.
   const auto wait_for_room = [&] {
@@ -188,21 +188,21 @@ int SystemPrinter::Write(const std::string& bytes) {
   const int e = WriteAll(fd_, bytes.data(), bytes.size(), wait_for_room);
   if (e == EPIPE) sigpipe_block.TakeBackOwnSignal();
   // EAGAIN: the wait for room timed out.
-  return e == 0 ? 0 : WriteError(e, character_device_);
+  return e == 0 ? err::kNone : WriteError(e, character_device_);
 }
 
-int SystemPrinter::WaitForSpooler() {
+err::ErrorCode SystemPrinter::WaitForSpooler() {
   const std::int64_t deadline = DeadlineNs(timeout_ms_);
   for (;;) {
     int status = 0;
     const pid_t done = ::waitpid(child_, &status, WNOHANG);
     if (done == child_) {
       child_ = -1;
-      return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : err::kDeviceUnavailable;
+      return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? err::kNone : err::kDeviceUnavailable;
     }
     if (done < 0 && errno != EINTR) {
       child_ = -1;
-      return 0;  // somebody else reaped it; its data were delivered
+      return err::kNone;  // somebody else reaped it; its data were delivered
     }
     if (RemainingMs(deadline) == 0) {
       stale_.push_back(child_);
@@ -213,15 +213,15 @@ int SystemPrinter::WaitForSpooler() {
   }
 }
 
-int SystemPrinter::End() {
-  int error = 0;
+err::ErrorCode SystemPrinter::End() {
+  err::ErrorCode error = err::kNone;
   if (fd_ >= 0) {
     if (::close(fd_) != 0 && errno != EINTR) error = WriteError(errno, character_device_);
     fd_ = -1;
   }
   if (child_ > 0) {
-    const int spooler_error = WaitForSpooler();
-    if (error == 0) error = spooler_error;
+    const err::ErrorCode spooler_error = WaitForSpooler();
+    if (error == err::kNone) error = spooler_error;
   }
   return error;
 }

@@ -21,15 +21,15 @@ class SystemPrinter final : public Printer {
   SystemPrinter(const SystemPrinter&) = delete;
   SystemPrinter& operator=(const SystemPrinter&) = delete;
 
-  int Begin() override;
-  int PrintLine(const std::string& line) override;
-  int End() override;
+  err::ErrorCode Begin() override;
+  err::ErrorCode PrintLine(const std::string& line) override;
+  err::ErrorCode End() override;
 
  private:
-  int BeginDevice();
-  int BeginSpooler();
-  int Write(const std::string& bytes);
-  int WaitForSpooler();
+  err::ErrorCode BeginDevice();
+  err::ErrorCode BeginSpooler();
+  err::ErrorCode Write(const std::string& bytes);
+  err::ErrorCode WaitForSpooler();
   void ReapStaleSpoolers();
 
   std::string device_;

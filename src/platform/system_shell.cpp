@@ -72,7 +72,7 @@ bool IsStopSignal(int sig) { return sig == SIGSTOP || sig == SIGTSTP || sig == S
 
 }  // namespace
 
-int SystemShell::Run(const std::string& program, const std::string& directory) {
+err::ErrorCode SystemShell::Run(const std::string& program, const std::string& directory) {
   std::string interpreter = program.empty() ? DefaultInterpreter() : program;
   std::vector<char*> argv{interpreter.data(), nullptr};
   const int tty = isatty(STDIN_FILENO) ? STDIN_FILENO : -1;
@@ -143,7 +143,7 @@ int SystemShell::Run(const std::string& program, const std::string& directory) {
   close(failed[0]);
   if (n == static_cast<ssize_t>(sizeof exec_errno)) return ErrorNumberFromErrno(exec_errno);
   if (!final_directory.empty()) (void)chdir(final_directory.c_str());
-  return 0;
+  return err::kNone;
 }
 
 }  // namespace zt

@@ -13,7 +13,7 @@ namespace zt {
 class SystemShell final : public CommandShell {
  public:
   // `program` empty: COMSPEC, else SHELL, else /bin/sh. Started without a command line.
-  int Run(const std::string& program, const std::string& directory) override;
+  err::ErrorCode Run(const std::string& program, const std::string& directory) override;
 };
 
 }  // namespace zt

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/radio_state.h"
+#include "radio/radio_state.h"
 
 namespace zt {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/memory_image.h"
-#include "core/radio_state.h"
+#include "radio/radio_state.h"
 
 namespace zt {
 

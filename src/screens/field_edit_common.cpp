@@ -1,10 +1,10 @@
 // The Common screen: flag, index, scan type and number choices for every setting.
 #include <utility>
 
-#include "core/program.h"
 #include "core/text.h"
 #include "radio/common_setting_input.h"
 #include "screens/field_edit_parts.h"
+#include "screens/screen_context.h"
 #include "widgets/line_edit.h"
 #include "widgets/ui.h"
 
@@ -12,26 +12,26 @@ namespace zt {
 namespace {
 
 void EditNumber(FieldEdit& edit, const CommonInput& input, const data::CommonSetting& setting) {
-  Program& program = edit.program;
+  const ScreenContext& context = edit.context;
   std::string value = edit.text;
   const std::string suggestion = PadTo(input.suggestion, value.size());
-  const std::string ending = OptionEdit(UiOf(program), suggestion, "0123456789", value, edit.key, false);
+  const std::string ending = OptionEdit(context.ui, suggestion, "0123456789", value, edit.key, false);
   if (!ConfirmsChoice(ending)) return;
   const auto number = ReadSettingNumber(value, input.divisor);
   if (auto refusal = NumberRefusal(input, setting, number)) {
-    RefuseValue(program, std::move(*refusal));
+    RefuseValue(context, std::move(*refusal));
     return;
   }
-  StoreSettingNumber(program.image, input, setting, *number);
+  StoreSettingNumber(context.image, input, setting, *number);
 }
 
 void EditChoice(FieldEdit& edit, const CommonInput& input, const data::CommonSetting& setting) {
-  Program& program = edit.program;
-  const std::string_view list = OfferedOptions(program.image, input, setting);
+  const ScreenContext& context = edit.context;
+  const std::string_view list = OfferedOptions(context.image, input, setting);
   std::string value = PadTo(edit.text, data::kCommonOptionWidth);
-  const std::string ending = OptionEdit(UiOf(program), list, program.settings.printable_chars, value, edit.key, true);
+  const std::string ending = OptionEdit(context.ui, list, context.settings.printable_chars, value, edit.key, true);
   if (!ConfirmsChoice(ending)) return;
-  StoreSettingChoice(program.image, input, setting, OptionIndex(list, value));
+  StoreSettingChoice(context.image, input, setting, OptionIndex(list, value));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/program.h"
 #include "core/text.h"
 #include "data/refusal_texts.h"
 #include "platform/console.h"
@@ -12,7 +11,8 @@
 #include "radio/range_tables.h"
 #include "screens/field_edit_parts.h"
 #include "screens/field_editing.h"
-#include "screens/program_radio.h"
+#include "screens/screen_context.h"
+#include "screens/screen_radio.h"
 
 namespace zt {
 namespace {
@@ -78,16 +78,17 @@ Checked CheckFrequency(const std::string& text, std::int32_t lower, std::int32_t
   return {Entry::kValue, static_cast<std::int32_t>(*hz)};
 }
 
-Checked CheckTxFrequency(Program& program, const std::string& text, std::int32_t lower, std::int32_t upper, int steps) {
+Checked CheckTxFrequency(const ScreenContext& context, const std::string& text, std::int32_t lower, std::int32_t upper,
+                         int steps) {
   Checked checked = CheckFrequency(text, lower, upper, steps);
-  if (checked.entry == Entry::kValue && TxAllowed(RadioOf(program), checked.hz) <= 0) {
+  if (checked.entry == Entry::kValue && TxAllowed(RadioOf(context), checked.hz) <= 0) {
     checked.entry = Entry::kNoTransmit;
   }
   return checked;
 }
 
-void WriteFrequency(Program& program, int address, std::int32_t hz) {
-  program.image.WriteBytes(address, EncodeBcd(hz, 8));
+void WriteFrequency(const ScreenContext& context, int address, std::int32_t hz) {
+  context.image.WriteBytes(address, EncodeBcd(hz, 8));
 }
 
 int DecimalsOf(int steps) { return steps >= 1000 ? 3 : steps >= 100 ? 2 : steps >= 10 ? 1 : 0; }
@@ -100,13 +101,13 @@ std::string StorableKilohertz(std::int32_t hz, int steps, bool lowest) {
 }
 
 // Why an entry was not stored: the limits it broke, or the transmit ranges.
-std::string RefusalReason(const Program& program, std::string_view name, const Checked& checked, std::int32_t lower,
-                          std::int32_t upper, int steps) {
+std::string RefusalReason(const ScreenContext& context, std::string_view name, const Checked& checked,
+                          std::int32_t lower, std::int32_t upper, int steps) {
   switch (checked.entry) {
     case Entry::kUnusableLimits:
       return FillIn(data::kRefusedNoRxRange, {std::string(name)});
     case Entry::kNoTransmit:
-      if (program.settings.general_coverage) {
+      if (context.settings.general_coverage) {
         return FillIn(data::kRefusedOutsideTxLimits, {StorableKilohertz(data::kTxEdgeLower, steps, true),
                                                       StorableKilohertz(data::kTxEdgeUpper, steps, false)});
       }
@@ -118,37 +119,37 @@ std::string RefusalReason(const Program& program, std::string_view name, const C
 }
 
 // Stores the entry, or says why it was not stored.
-void StoreOrRefuse(Program& program, int address, const std::string& text, std::string_view name, std::int32_t lower,
-                   std::int32_t upper, int steps, bool transmit) {
+void StoreOrRefuse(const ScreenContext& context, int address, const std::string& text, std::string_view name,
+                   std::int32_t lower, std::int32_t upper, int steps, bool transmit) {
   const Checked checked =
-      transmit ? CheckTxFrequency(program, text, lower, upper, steps) : CheckFrequency(text, lower, upper, steps);
+      transmit ? CheckTxFrequency(context, text, lower, upper, steps) : CheckFrequency(text, lower, upper, steps);
   if (checked.entry == Entry::kValue) {
-    WriteFrequency(program, address, checked.hz);
+    WriteFrequency(context, address, checked.hz);
   } else {
-    RefuseValue(program, RefusalReason(program, name, checked, lower, upper, steps));
+    RefuseValue(context, RefusalReason(context, name, checked, lower, upper, steps));
   }
 }
 
 }  // namespace
 
-bool StoreFrequency(Program& program, int address, const std::string& text, std::int32_t lower, std::int32_t upper,
-                    int steps) {
+bool StoreFrequency(const ScreenContext& context, int address, const std::string& text, std::int32_t lower,
+                    std::int32_t upper, int steps) {
   const Checked checked = CheckFrequency(text, lower, upper, steps);
   if (checked.entry != Entry::kValue) return false;
-  WriteFrequency(program, address, checked.hz);
+  WriteFrequency(context, address, checked.hz);
   return true;
 }
 
-bool StoreTxFrequency(Program& program, int address, const std::string& text, std::int32_t lower, std::int32_t upper,
-                      int steps) {
-  const Checked checked = CheckTxFrequency(program, text, lower, upper, steps);
+bool StoreTxFrequency(const ScreenContext& context, int address, const std::string& text, std::int32_t lower,
+                      std::int32_t upper, int steps) {
+  const Checked checked = CheckTxFrequency(context, text, lower, upper, steps);
   if (checked.entry != Entry::kValue) return false;
-  WriteFrequency(program, address, checked.hz);
+  WriteFrequency(context, address, checked.hz);
   return true;
 }
 
 void EditFrequencyField(FieldEdit& edit) {
-  Program& program = edit.program;
+  const ScreenContext& context = edit.context;
   const int address = edit.where.address;
   const FieldSpec& spec = edit.spec;
   const int row = edit.row;
@@ -160,10 +161,10 @@ void EditFrequencyField(FieldEdit& edit) {
   }
   const bool entered = ending == keys::kEnter;
   const bool blank = Trim(text).empty();
-  const auto clear = [&](int at) { program.image.WriteBytes(at, EmptyFrequency()); };
-  const FrequencyLimits limits = FrequencyLimitsOf(spec, row, program.radio);
+  const auto clear = [&](int at) { context.image.WriteBytes(at, EmptyFrequency()); };
+  const FrequencyLimits limits = FrequencyLimitsOf(spec, row, context.radio);
   const auto store = [&] {
-    StoreOrRefuse(program, address, text, limits.name, limits.lower, limits.upper, limits.steps, spec.transmit);
+    StoreOrRefuse(context, address, text, limits.name, limits.lower, limits.upper, limits.steps, spec.transmit);
   };
 
   switch (spec.kind) {
@@ -177,9 +178,9 @@ void EditFrequencyField(FieldEdit& edit) {
       }
       // A channel without a receive frequency has no mode and no comment either.
       const int record = address - ChannelRecord::kRxOffset;
-      if (IsEmptyFrequency(program.image.ReadBytes(record + ChannelRecord::kRxOffset, 4))) {
-        program.image.WriteByte(record + ChannelRecord::kModeOffset, 0);
-        program.image.WriteBytes(record + ChannelRecord::kCommentOffset,
+      if (IsEmptyFrequency(context.image.ReadBytes(record + ChannelRecord::kRxOffset, 4))) {
+        context.image.WriteByte(record + ChannelRecord::kModeOffset, 0);
+        context.image.WriteBytes(record + ChannelRecord::kCommentOffset,
                                  Bytes(static_cast<std::size_t>(ChannelRecord::kCommentLength), ' '));
       }
       break;
@@ -195,14 +196,14 @@ void EditFrequencyField(FieldEdit& edit) {
       break;
     case FieldKind::kRangeEdge:
       if (entered) store();
-      RebuildRangeTables(RadioOf(program));
+      RebuildRangeTables(RadioOf(context));
       break;
     case FieldKind::kTxRangeEdge:
       if (entered) {
         if (!blank) {
           store();
         } else if (row == 0) {
-          RefuseValue(program, FillIn(data::kRefusedFirstTxRange,
+          RefuseValue(context, FillIn(data::kRefusedFirstTxRange,
                                       {KilohertzText(data::kTxEdgeLower, 3), KilohertzText(data::kTxEdgeUpper, 3)}));
         } else {
           // A transmit range is present with both edges or not at all; the first must stay.
@@ -211,7 +212,7 @@ void EditFrequencyField(FieldEdit& edit) {
           clear(lower + 4);
         }
       }
-      RebuildRangeTables(RadioOf(program));
+      RebuildRangeTables(RadioOf(context));
       break;
     default:
       break;

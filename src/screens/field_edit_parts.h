@@ -9,11 +9,11 @@
 
 namespace zt {
 
-struct Program;
+struct ScreenContext;
 
 // One edit in progress: the field, where it lives and the key that started it.
 struct FieldEdit {
-  Program& program;
+  const ScreenContext& context;
   const FieldSpec& spec;
   int field_id;
   int row;
@@ -25,10 +25,10 @@ struct FieldEdit {
 };
 
 // Shows "Edit is restricted" (error 79), and that /EXPERT unlocks it, at once.
-void RefuseEdit(Program& program);
+void RefuseEdit(const ScreenContext& context);
 // Shows at once why a typed value was not stored and what would be; the error colours stay
 // until the next key.
-void RefuseValue(Program& program, std::string reason);
+void RefuseValue(const ScreenContext& context, std::string reason);
 
 // Typing a value into the field: Enter edits the shown text, any other key starts a new value
 // (a key outside `allowed` ends the entry at once). Returns the ending key; `text` holds the

@@ -1,13 +1,13 @@
 #include "screens/field_editing.h"
 
 #include "core/error_state.h"
-#include "core/program.h"
 #include "core/text.h"
 #include "data/refusal_texts.h"
 #include "platform/console.h"
 #include "radio/field_table.h"
 #include "radio/image_check.h"
 #include "screens/field_edit_parts.h"
+#include "screens/screen_context.h"
 #include "widgets/line_edit.h"
 #include "widgets/message_line.h"
 #include "widgets/ui.h"
@@ -16,14 +16,14 @@ namespace zt {
 
 bool IsRestrictedField(int field_id, int row) { return IsExpertOnly(field_id, row); }
 
-void RefuseEdit(Program& program) {
-  SetErrorReason(program.errors, err::kEditRestricted, std::string(data::kRefusedRestricted));
-  ShowFileName(UiOf(program));
+void RefuseEdit(const ScreenContext& context) {
+  ReportError(context.ui, err::kEditRestricted, std::string(data::kRefusedRestricted));
+  ShowFileName(context.ui);
 }
 
-void RefuseValue(Program& program, std::string reason) {
-  SetErrorReason(program.errors, err::kValueNotStored, std::move(reason));
-  ShowFileName(UiOf(program));
+void RefuseValue(const ScreenContext& context, std::string reason) {
+  ReportError(context.ui, err::kValueNotStored, std::move(reason));
+  ShowFileName(context.ui);
 }
 
 std::string EnterValue(FieldEdit& edit, std::string& text, const std::string& allowed) {
@@ -36,7 +36,7 @@ std::string EnterValue(FieldEdit& edit, std::string& text, const std::string& al
   }
   int cursor = 0;
   int first = 1;
-  return LineEdit(UiOf(edit.program), text, edit.Width(), edit.Width(), cursor, first, first_key, allowed);
+  return LineEdit(edit.context.ui, text, edit.Width(), edit.Width(), cursor, first, first_key, allowed);
 }
 
 bool ConfirmsChoice(const std::string& key) {
@@ -49,20 +49,20 @@ std::optional<int> FindDuplicate(std::string_view list, std::string_view text, i
   return FindOption(list, text, own_index);
 }
 
-void EditField(Program& program, int field_id, int row, const std::string& text, const std::string& key) {
-  TextScreen& screen = program.screen;
+void EditField(const ScreenContext& context, int field_id, int row, const std::string& text, const std::string& key) {
+  TextScreen& screen = context.screen;
   const int origin_row = screen.CursorRow();
   const int origin_column = screen.CursorColumn();
 
   const FieldSpec* spec = FindFieldSpec(field_id);
   if (spec == nullptr) return;
-  const FieldLocation where = LocateField(program.image, spec->screen_code, field_id, row);
+  const FieldLocation where = LocateField(context.image, spec->screen_code, field_id, row);
   if (!where.found) return;
 
-  if (spec->expert_rows.Holds(row) && !program.settings.expert_mode) {
-    RefuseEdit(program);
+  if (spec->expert_rows.Holds(row) && !context.settings.expert_mode) {
+    RefuseEdit(context);
   } else {
-    FieldEdit edit{program, *spec, field_id, row, text, key, where};
+    FieldEdit edit{context, *spec, field_id, row, text, key, where};
     if (edit.text.empty()) edit.text = std::string(static_cast<std::size_t>(spec->width), ' ');
     switch (spec->kind) {
       case FieldKind::kChannelRx:
@@ -89,7 +89,7 @@ void EditField(Program& program, int field_id, int row, const std::string& text,
         break;
     }
     // One setting's edit can put another out of its limits; they are repaired with the edit.
-    RepairScanSettings(program.image);
+    RepairScanSettings(context.image);
   }
   screen.Locate(origin_row, origin_column);
   screen.SetCursorShape(CursorShape::Hidden);

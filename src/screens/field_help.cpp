@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "core/command_codes.h"
-#include "core/program.h"
 #include "core/text.h"
 #include "data/help_texts.h"
 #include "data/radio_layout.h"
@@ -13,6 +12,7 @@
 #include "radio/field_table.h"
 #include "radio/field_text.h"
 #include "radio/marine_check.h"
+#include "screens/screen_context.h"
 
 namespace zt {
 namespace {
@@ -43,16 +43,16 @@ bool Usable(const RangeEntry& range) { return range.lower > 0 && range.higher > 
 std::string ChannelLowest(std::int32_t hz) { return KilohertzText((hz + 99) / 100 * 100, 1); }
 std::string ChannelHighest(std::int32_t hz) { return KilohertzText(hz / 100 * 100, 1); }
 
-std::string RxAllowed(const Program& program) {
-  const RangeEntry& rx = program.radio.rx_range;
+std::string RxAllowed(const ScreenContext& context) {
+  const RangeEntry& rx = context.radio.rx_range;
   if (!Usable(rx)) return std::string(data::kNoRxRange);
   return FillIn(data::kAllowedRx, {ChannelLowest(rx.lower), ChannelHighest(rx.higher)});
 }
 
-std::string TxAllowed(const Program& program) {
-  if (program.settings.general_coverage) return std::string(data::kAllowedGeneral);
+std::string TxAllowed(const ScreenContext& context) {
+  if (context.settings.general_coverage) return std::string(data::kAllowedGeneral);
   std::string ranges;
-  for (const RangeEntry& range : program.radio.tx_ranges) {
+  for (const RangeEntry& range : context.radio.tx_ranges) {
     if (!Usable(range)) continue;
     ranges += (ranges.empty() ? " " : ", ") + KilohertzText(range.lower, 3) + " to " + KilohertzText(range.higher, 3) +
               " kHz";
@@ -66,11 +66,12 @@ std::string EdgeLimits(std::int32_t lower, std::int32_t upper) {
 }
 
 // The allowed values of a frequency field now.
-void AddFrequencyValues(Program& program, const FieldSpec& spec, int row, std::vector<std::string>& paragraphs) {
-  const FrequencyLimits limits = FrequencyLimitsOf(spec, row, program.radio);
+void AddFrequencyValues(const ScreenContext& context, const FieldSpec& spec, int row,
+                        std::vector<std::string>& paragraphs) {
+  const FrequencyLimits limits = FrequencyLimitsOf(spec, row, context.radio);
   switch (spec.limits) {
     case Limits::kRxRange:
-      paragraphs.push_back(RxAllowed(program));
+      paragraphs.push_back(RxAllowed(context));
       break;
     case Limits::kItuBand:
       if (Usable(RangeEntry{limits.lower, limits.upper})) {
@@ -81,7 +82,7 @@ void AddFrequencyValues(Program& program, const FieldSpec& spec, int row, std::v
       paragraphs.push_back(EdgeLimits(limits.lower, limits.upper));
       break;
   }
-  if (spec.transmit) paragraphs.push_back(TxAllowed(program));
+  if (spec.transmit) paragraphs.push_back(TxAllowed(context));
   paragraphs.emplace_back(data::kKeysEntry);
 }
 
@@ -101,14 +102,15 @@ void AddSettingValues(int field_id, int row, std::vector<std::string>& paragraph
 }
 
 // The allowed values and the editing keys of the field.
-void AddValuesAndKeys(Program& program, const FieldSpec& spec, int row, std::vector<std::string>& paragraphs) {
-  const RadioState& radio = program.radio;
+void AddValuesAndKeys(const ScreenContext& context, const FieldSpec& spec, int row,
+                      std::vector<std::string>& paragraphs) {
+  const RadioState& radio = context.radio;
   switch (spec.kind) {
     case FieldKind::kChannelRx:
     case FieldKind::kChannelTx:
     case FieldKind::kRangeEdge:
     case FieldKind::kTxRangeEdge:
-      AddFrequencyValues(program, spec, row, paragraphs);
+      AddFrequencyValues(context, spec, row, paragraphs);
       break;
     case FieldKind::kModeChoice: {
       const std::string& list = IsDistressChannel(spec, row) ? radio.indication_list_valid : radio.indication_list_rx;
@@ -132,7 +134,7 @@ void AddValuesAndKeys(Program& program, const FieldSpec& spec, int row, std::vec
 
 }  // namespace
 
-std::vector<std::string> FieldHelpParagraphs(Program& program, int field_id, int row) {
+std::vector<std::string> FieldHelpParagraphs(const ScreenContext& context, int field_id, int row) {
   std::vector<std::string> paragraphs;
   const FieldSpec* spec = FindFieldSpec(field_id);
   if (spec == nullptr) {
@@ -143,14 +145,14 @@ std::vector<std::string> FieldHelpParagraphs(Program& program, int field_id, int
   if (std::string description = FieldDescription(spec->help_topic, row); !description.empty()) {
     paragraphs.push_back(std::move(description));
   }
-  AddValuesAndKeys(program, *spec, row, paragraphs);
+  AddValuesAndKeys(context, *spec, row, paragraphs);
   // What the channel does on the distress and safety frequencies.
   if (spec->screen_code == code::kUserCh) {
-    for (const MarineFinding& finding : CheckMarineChannel(program.image, row))
+    for (const MarineFinding& finding : CheckMarineChannel(context.image, row))
       paragraphs.push_back("Distress and safety " + SeverityName(finding.severity) + ": " + FindingLine(finding) + ".");
   }
   if (spec->expert_rows.Holds(row)) {
-    paragraphs.emplace_back(program.settings.expert_mode ? data::kUnlocked : data::kRestricted);
+    paragraphs.emplace_back(context.settings.expert_mode ? data::kUnlocked : data::kRestricted);
   }
   paragraphs.emplace_back(data::kKeysScreen);
   return paragraphs;

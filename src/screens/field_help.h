@@ -6,10 +6,10 @@
 
 namespace zt {
 
-struct Program;
+struct ScreenContext;
 
 // What the field is on the radio, its allowed values now (options, limits, the receive range
 // and the transmit ranges in force), whether it is restricted, and the editing keys.
-std::vector<std::string> FieldHelpParagraphs(Program& program, int field_id, int row);
+std::vector<std::string> FieldHelpParagraphs(const ScreenContext& context, int field_id, int row);
 
 }  // namespace zt

@@ -4,7 +4,6 @@
 
 #include "core/command_codes.h"
 #include "core/edit_history.h"
-#include "core/program.h"
 #include "core/text.h"
 #include "platform/console.h"
 #include "radio/field_directory.h"
@@ -12,8 +11,9 @@
 #include "radio/range_tables.h"
 #include "screens/field_editing.h"
 #include "screens/field_help.h"
-#include "screens/program_radio.h"
+#include "screens/screen_context.h"
 #include "screens/screen_painting.h"
+#include "screens/screen_radio.h"
 #include "screens/sheet.h"
 #include "widgets/cell_colours.h"
 #include "widgets/get_key.h"
@@ -40,7 +40,7 @@ bool IsAnyOf(const std::string& key, std::initializer_list<std::string> keys) {
 }
 
 // The movement keys; false for every other key.
-bool MoveForKey(const Program& program, const ScreenTemplate& form, const std::string& key, Move& move) {
+bool MoveForKey(const ScreenContext& context, const ScreenTemplate& form, const std::string& key, Move& move) {
   if (IsAnyOf(key, {keys::kLeft, keys::Ctrl('S'), keys::Ctrl('B')})) {
     move.field = -1;
   } else if (IsAnyOf(key, {keys::kRight, keys::Ctrl('D'), keys::Ctrl('F')})) {
@@ -50,9 +50,9 @@ bool MoveForKey(const Program& program, const ScreenTemplate& form, const std::s
   } else if (IsAnyOf(key, {keys::kDown, keys::Ctrl('X'), keys::Ctrl('N')})) {
     move.line = 1;
   } else if (IsAnyOf(key, {keys::kPgUp, keys::Ctrl('V')})) {
-    move.page = -PageSize(program, form);
+    move.page = -PageSize(context, form);
   } else if (key == keys::kPgDn) {
-    move.page = PageSize(program, form);
+    move.page = PageSize(context, form);
   } else if (IsAnyOf(key, {keys::kHome, keys::kCtrlHome})) {
     move.line = form.heading_lines - form.cursor_line;  // the first row of the column
   } else if (IsAnyOf(key, {keys::kEnd, keys::kCtrlEnd})) {
@@ -63,25 +63,25 @@ bool MoveForKey(const Program& program, const ScreenTemplate& form, const std::s
   return true;
 }
 
-void Highlight(Program& program, const Screen& screen) {
+void Highlight(const ScreenContext& context, const Screen& screen) {
   const ScreenSpan span = CursorFieldSpan(screen);
-  ToggleHighlight(UiOf(program), program.screens.highlight, span.row, span.column, span.length);
+  ToggleHighlight(context.ui, context.widgets.highlight, span.row, span.column, span.length);
 }
 
 // Refreshes the sheet after an edit: the edited field, and what else its value decides.
-Repaint RefreshAfterEdit(Program& program, const Screen& screen, int slot, int row_index) {
-  RefreshField(program, screen, slot, row_index);
+Repaint RefreshAfterEdit(const ScreenContext& context, const Screen& screen, int slot, int row_index) {
+  RefreshField(context, screen, slot, row_index);
   const FieldSpec* spec = FindFieldSpec(screen.slots[static_cast<std::size_t>(slot)].field_id);
   switch (spec == nullptr ? Dependents::kItself : spec->dependents) {
     case Dependents::kItsRow:
-      for (int s = 0; s < static_cast<int>(screen.slots.size()); ++s) RefreshField(program, screen, s, row_index);
+      for (int s = 0; s < static_cast<int>(screen.slots.size()); ++s) RefreshField(context, screen, s, row_index);
       return Repaint::CurrentLine;
     case Dependents::kItsColumn:
-      for (int r = 0; r < screen.form.row_count; ++r) RefreshField(program, screen, slot, r);
+      for (int r = 0; r < screen.form.row_count; ++r) RefreshField(context, screen, slot, r);
       return Repaint::WholeForm;
     case Dependents::kScreen:
       for (int s = 0; s < static_cast<int>(screen.slots.size()); ++s) {
-        for (int r = 0; r < screen.form.row_count; ++r) RefreshField(program, screen, s, r);
+        for (int r = 0; r < screen.form.row_count; ++r) RefreshField(context, screen, s, r);
       }
       return Repaint::WholeForm;
     case Dependents::kItself:
@@ -91,141 +91,141 @@ Repaint RefreshAfterEdit(Program& program, const Screen& screen, int slot, int r
 }
 
 // Edits the cursor field, starting with `key`; returns the repaint the edit needs.
-Repaint EditCursorField(Program& program, Screen& screen, const std::string& key) {
+Repaint EditCursorField(const ScreenContext& context, Screen& screen, const std::string& key) {
   ScreenTemplate& form = screen.form;
   if (screen.slots.empty()) return Repaint::None;
   const FieldSlot& slot = screen.slots[static_cast<std::size_t>(form.cursor_slot)];
-  const std::string text = SheetField(program, form.cursor_line, slot);
+  const std::string text = SheetField(context, form.cursor_line, slot);
   if (text.empty() ||
       std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) == kFiller; })) {
     return Repaint::None;
   }
   const ScreenSpan span = CursorFieldSpan(screen);
-  UseCellColours(UiOf(program), span.row, span.column);
-  program.screen.Locate(span.row, span.column);
+  UseCellColours(context.ui, span.row, span.column);
+  context.screen.Locate(span.row, span.column);
   const int row_index = form.cursor_line - form.heading_lines;
   // The edit and everything the normalisation of ranges and modes changed with it are one
   // step of the history.
-  const Bytes before = program.image.Raw();
-  EditField(program, slot.field_id, row_index, text, key);
-  RecordStep(program.history, before, program.image, EditPlace{screen.code, slot.field_id, row_index});
-  const Repaint repaint = RefreshAfterEdit(program, screen, form.cursor_slot, row_index);
-  program.screen.SetColours(7, 0);
+  const Bytes before = context.image.Raw();
+  EditField(context, slot.field_id, row_index, text, key);
+  RecordStep(context.history, before, context.image, EditPlace{screen.code, slot.field_id, row_index});
+  const Repaint repaint = RefreshAfterEdit(context, screen, form.cursor_slot, row_index);
+  context.screen.SetColours(7, 0);
   return repaint;
 }
 
 // Puts the cursor on a field of the screen, scrolling it into the window.
-void PlaceCursor(Program& program, Screen& screen, const EditPlace& place) {
+void PlaceCursor(const ScreenContext& context, Screen& screen, const EditPlace& place) {
   ScreenTemplate& form = screen.form;
   for (std::size_t s = 0; s < screen.slots.size(); ++s) {
     if (screen.slots[s].field_id != place.field_id) continue;
     form.cursor_slot = static_cast<int>(s);
     form.cursor_line = form.heading_lines + place.row;
-    form.left_column += HorizontalScroll(program, form, screen.slots);
-    form.top_row += VerticalScroll(program, form);
+    form.left_column += HorizontalScroll(context, form, screen.slots);
+    form.top_row += VerticalScroll(context, form);
     return;
   }
 }
 
 // Ctrl-Z and Ctrl-Y: the memory goes one step back or forth in its history and the screen
 // shows it at once, the cursor on the edited field when that field is on this screen.
-Repaint StepThroughHistory(Program& program, Screen& screen, bool back) {
-  const HistoryStep* step = back ? Undo(program.history, program.image) : Redo(program.history, program.image);
+Repaint StepThroughHistory(const ScreenContext& context, Screen& screen, bool back) {
+  const HistoryStep* step = back ? Undo(context.history, context.image) : Redo(context.history, context.image);
   if (step == nullptr) return Repaint::None;
   // A Load or a read taken back or done again brings its file name along.
   if (step->names) {
-    SetCurrentFileName(program.settings, back ? step->names->before : step->names->after);
-    ShowFileName(UiOf(program));
+    SetCurrentFileName(context.settings, back ? step->names->before : step->names->after);
+    ShowFileName(context.ui);
   }
-  RebuildRangeTables(RadioOf(program));
-  RebuildModeTables(RadioOf(program));
+  RebuildRangeTables(RadioOf(context));
+  RebuildModeTables(RadioOf(context));
   for (int s = 0; s < static_cast<int>(screen.slots.size()); ++s) {
-    for (int r = 0; r < screen.form.row_count; ++r) RefreshField(program, screen, s, r);
+    for (int r = 0; r < screen.form.row_count; ++r) RefreshField(context, screen, s, r);
   }
-  if (step->place.screen_code == screen.code) PlaceCursor(program, screen, step->place);
-  ToggleHighlight(UiOf(program), program.screens.highlight, 0, 0, 0);
+  if (step->place.screen_code == screen.code) PlaceCursor(context, screen, step->place);
+  ToggleHighlight(context.ui, context.widgets.highlight, 0, 0, 0);
   return Repaint::WholeForm;
 }
 
 // F1: the help of the field under the cursor, over the screen until a key.
-void ShowCursorFieldHelp(Program& program, const Screen& screen) {
+void ShowCursorFieldHelp(const ScreenContext& context, const Screen& screen) {
   const ScreenTemplate& form = screen.form;
   if (screen.slots.empty()) return;
   const FieldSlot& slot = screen.slots[static_cast<std::size_t>(form.cursor_slot)];
-  ShowHelpWindow(UiOf(program), FieldHelpParagraphs(program, slot.field_id, form.cursor_line - form.heading_lines));
+  ShowHelpWindow(context.ui, FieldHelpParagraphs(context, slot.field_id, form.cursor_line - form.heading_lines));
 }
 
 }  // namespace
 
-int PageSize(const Program& program, const ScreenTemplate& form) {
+int PageSize(const ScreenContext& context, const ScreenTemplate& form) {
   // A screen too small for a whole page still pages by one row, never backwards.
-  return std::max(program.screen.Rows() - form.heading_lines - form.screen_row - 2, 1);
+  return std::max(context.screen.Rows() - form.heading_lines - form.screen_row - 2, 1);
 }
 
-int VerticalScroll(const Program& program, const ScreenTemplate& form) {
+int VerticalScroll(const ScreenContext& context, const ScreenTemplate& form) {
   const int y = form.cursor_line - form.top_row + form.screen_row;
   const int first = form.screen_row + form.heading_lines;
-  const int last = std::min(form.screen_row + form.window_height - 1, program.screen.Rows() - 2);
+  const int last = std::min(form.screen_row + form.window_height - 1, context.screen.Rows() - 2);
   if (last < y) return y - last;
   if (first > y) return y - first;
   return 0;
 }
 
-int HorizontalScroll(const Program& program, const ScreenTemplate& form, const std::vector<FieldSlot>& slots) {
+int HorizontalScroll(const ScreenContext& context, const ScreenTemplate& form, const std::vector<FieldSlot>& slots) {
   if (form.cursor_slot < 0 || form.cursor_slot >= static_cast<int>(slots.size())) return 0;
   const FieldSlot& slot = slots[static_cast<std::size_t>(form.cursor_slot)];
   const int a = slot.left_stop - form.left_column + form.screen_column;
   const int b = slot.right_stop - form.left_column + form.screen_column;
   const int e = form.screen_column + form.frozen_columns;
-  const int w = std::min(form.screen_column + form.window_width, program.screen.Columns() + 1);
+  const int w = std::min(form.screen_column + form.window_width, context.screen.Columns() + 1);
   int result = 0;
   if (e > a) result = a - e + 1;
   if (w < b) result = b - w;
   return result;
 }
 
-void EditScreen(Program& program, Screen& screen) {
+void EditScreen(const ScreenContext& context, Screen& screen) {
   ScreenTemplate& form = screen.form;
-  TextScreen& text_screen = program.screen;
+  TextScreen& text_screen = context.screen;
   // The screen may have become smaller since the cursor was last placed: keep it in the window.
-  form.top_row += VerticalScroll(program, form);
-  form.left_column += HorizontalScroll(program, form, screen.slots);
+  form.top_row += VerticalScroll(context, form);
+  form.left_column += HorizontalScroll(context, form, screen.slots);
   text_screen.SetColours(7, 0);
-  ShowScreen(program, form);
+  ShowScreen(context, form);
   Repaint repaint = Repaint::CurrentLine;
   const int slot_count = std::max(form.field_count, 1);
 
   for (;;) {
     if (repaint == Repaint::CurrentLine) {
       text_screen.SetColours(7, 0);
-      PrintFormLine(program, form, form.cursor_line, form.cursor_line - form.top_row + form.screen_row);
-      Highlight(program, screen);
+      PrintFormLine(context, form, form.cursor_line, form.cursor_line - form.top_row + form.screen_row);
+      Highlight(context, screen);
     } else if (repaint == Repaint::WholeForm) {
       text_screen.SetColours(7, 0);
-      ShowScreen(program, form);
-      Highlight(program, screen);
+      ShowScreen(context, form);
+      Highlight(context, screen);
     }
     repaint = Repaint::None;
 
-    const std::string key = GetKey(UiOf(program));
-    ShowFileName(UiOf(program));
+    const std::string key = GetKey(context.ui);
+    ShowFileName(context.ui);
 
     Move move;
-    if (!MoveForKey(program, form, key, move)) {
+    if (!MoveForKey(context, form, key, move)) {
       if (key == keys::kEsc) {
-        program.menus.path = MenuPath{screen.code, code::kTopMenu};
+        context.menu_path = MenuPath{screen.code, code::kTopMenu};
         return;
       }
       if (key == keys::Ctrl('Z') || key == keys::Ctrl('Y')) {
-        repaint = StepThroughHistory(program, screen, key == keys::Ctrl('Z'));
+        repaint = StepThroughHistory(context, screen, key == keys::Ctrl('Z'));
         continue;
       }
       if (key == keys::F(1)) {
-        ShowCursorFieldHelp(program, screen);
+        ShowCursorFieldHelp(context, screen);
         continue;
       }
       if (key.size() != 1) return;  // the dispatcher shows the screen again and re-enters
-      repaint = EditCursorField(program, screen, key);
+      repaint = EditCursorField(context, screen, key);
       continue;
     }
 
@@ -238,13 +238,13 @@ void EditScreen(Program& program, Screen& screen) {
 
     const int left_column = form.left_column;
     const int top_row = form.top_row;
-    form.left_column += HorizontalScroll(program, form, screen.slots);
-    form.top_row += VerticalScroll(program, form);
-    ToggleHighlight(UiOf(program), program.screens.highlight, 0, 0, 0);
+    form.left_column += HorizontalScroll(context, form, screen.slots);
+    form.top_row += VerticalScroll(context, form);
+    ToggleHighlight(context.ui, context.widgets.highlight, 0, 0, 0);
     if (form.left_column != left_column || form.top_row != top_row) {
       repaint = Repaint::WholeForm;
     } else {
-      Highlight(program, screen);
+      Highlight(context, screen);
     }
   }
 }

@@ -1,11 +1,16 @@
 // Prints the sheet of the current screen.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "core/error_numbers.h"
+#include "platform/printer.h"
+
 namespace zt {
 
-struct Program;
-
-// 0 or the error number of the failed printer operation (also left in the error status).
-int PrintSheet(Program& program);
+// The sheet's lines in ASCII and an empty line, as one job; kNone or the error of the failed
+// printer operation, for the caller to show.
+err::ErrorCode PrintSheet(const std::vector<std::string>& sheet, Printer& printer);
 
 }  // namespace zt

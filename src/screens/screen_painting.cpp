@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "core/program.h"
 #include "core/text.h"
+#include "screens/screen_context.h"
 
 namespace zt {
 namespace {
 
-const std::string& SheetLine(const Program& program, int line) {
+const std::string& SheetLine(const ScreenContext& context, int line) {
   static const std::string kEmpty;
-  const auto& sheet = program.screens.sheet;
+  const auto& sheet = context.screens.sheet;
   if (line < 0 || line >= static_cast<int>(sheet.size())) return kEmpty;
   return sheet[static_cast<std::size_t>(line)];
 }
@@ -24,29 +24,29 @@ std::string FormLineText(const ScreenTemplate& form, const std::string& line, in
   return out;
 }
 
-void PrintFormLine(Program& program, const ScreenTemplate& form, int line, int row) {
-  program.screen.PrintAt(row, form.screen_column,
-                         FormLineText(form, SheetLine(program, line), form.frozen_columns, program.screen.Columns()));
+void PrintFormLine(const ScreenContext& context, const ScreenTemplate& form, int line, int row) {
+  context.screen.PrintAt(row, form.screen_column,
+                         FormLineText(form, SheetLine(context, line), form.frozen_columns, context.screen.Columns()));
 }
 
-void ShowScreen(Program& program, const ScreenTemplate& form) {
-  TextScreen& screen = program.screen;
+void ShowScreen(const ScreenContext& context, const ScreenTemplate& form) {
+  TextScreen& screen = context.screen;
   const int columns = screen.Columns();
   const int rows = screen.Rows();
   screen.SetColours(7, 0);
 
   // The title never scrolls away: it stays fixed up to its closing bracket.
-  const std::string& title = SheetLine(program, 0);
+  const std::string& title = SheetLine(context, 0);
   const std::size_t bracket = title.find(']');
   const int fixed = std::max(bracket == std::string::npos ? 0 : static_cast<int>(bracket) + 1, form.frozen_columns);
   screen.PrintAt(form.screen_row, form.screen_column, FormLineText(form, title, fixed, columns));
 
-  for (int i = 1; i < form.heading_lines; ++i) PrintFormLine(program, form, i, form.screen_row + i);
+  for (int i = 1; i < form.heading_lines; ++i) PrintFormLine(context, form, i, form.screen_row + i);
 
   for (int line = form.top_row + form.heading_lines; line <= form.top_row + form.window_height; ++line) {
     const int row = line - form.top_row + form.screen_row;
     if (row > rows - 1) break;
-    PrintFormLine(program, form, line, row);
+    PrintFormLine(context, form, line, row);
   }
 
   const std::string blank(static_cast<std::size_t>(columns), ' ');

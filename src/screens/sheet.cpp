@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "core/program.h"
 #include "core/text.h"
 #include "platform/platform.h"
 #include "radio/field_text.h"
 #include "screens/form_editor.h"
-#include "screens/program_radio.h"
+#include "screens/screen_context.h"
 #include "screens/screen_painting.h"
+#include "screens/screen_radio.h"
 #include "widgets/message_line.h"
 #include "widgets/ui.h"
 
@@ -19,8 +19,8 @@ void WriteFieldText(std::string& line, const FieldSlot& slot, const std::string&
   for (std::size_t i = 0; i < count && start + i < line.size(); ++i) line[start + i] = text[i];
 }
 
-std::string SheetField(const Program& program, int line, const FieldSlot& slot) {
-  const auto& sheet = program.screens.sheet;
+std::string SheetField(const ScreenContext& context, int line, const FieldSlot& slot) {
+  const auto& sheet = context.screens.sheet;
   if (line < 0 || line >= static_cast<int>(sheet.size()) || slot.column < 1) return "";
   const std::string& text = sheet[static_cast<std::size_t>(line)];
   const std::size_t start = static_cast<std::size_t>(slot.column - 1);
@@ -28,27 +28,27 @@ std::string SheetField(const Program& program, int line, const FieldSlot& slot) 
   return text.substr(start, static_cast<std::size_t>(slot.width));
 }
 
-void RefreshField(Program& program, const Screen& screen, int slot, int row_index) {
+void RefreshField(const ScreenContext& context, const Screen& screen, int slot, int row_index) {
   if (slot < 0 || slot >= static_cast<int>(screen.slots.size())) return;
   const int line = screen.form.heading_lines + row_index;
-  auto& sheet = program.screens.sheet;
+  auto& sheet = context.screens.sheet;
   if (line < 0 || line >= static_cast<int>(sheet.size())) return;
   const FieldSlot& field = screen.slots[static_cast<std::size_t>(slot)];
   WriteFieldText(sheet[static_cast<std::size_t>(line)], field,
-                 FieldText(RadioOf(program), screen.code, field.field_id, row_index, field.width));
+                 FieldText(RadioOf(context), screen.code, field.field_id, row_index, field.width));
 }
 
-void BuildSheet(Program& program, Screen& screen) {
-  ShowMessage(UiOf(program), "Making a sheet ...");
-  program.platform.console.Present(program.screen);
+void BuildSheet(const ScreenContext& context, Screen& screen) {
+  ShowMessage(context.ui, "Making a sheet ...");
+  context.ui.console.Present(context.screen);
 
   ScreenTemplate& form = screen.form;
-  auto& sheet = program.screens.sheet;
+  auto& sheet = context.screens.sheet;
   // The heading lines and the bottom line are written first: a short heading gives its later
   // lines to the data rows and the bottom line.
   const int last = form.heading_lines + form.row_count;
   sheet.assign(static_cast<std::size_t>(std::max(last + 1, 0)), "");
-  program.screens.sheet_code = screen.code;
+  context.screens.sheet_code = screen.code;
   auto set_line = [&](int line, const std::string& text) {
     if (line >= 0 && line <= last) sheet[static_cast<std::size_t>(line)] = Trim(text);
   };
@@ -74,12 +74,12 @@ void BuildSheet(Program& program, Screen& screen) {
   form.cursor_slot = 0;
   for (int s = 0; s < form.field_count; ++s) {
     form.cursor_slot = s;
-    form.left_column += HorizontalScroll(program, form, screen.slots);
-    ShowScreen(program, form);
-    for (int r = 0; r < form.row_count; ++r) RefreshField(program, screen, s, r);
+    form.left_column += HorizontalScroll(context, form, screen.slots);
+    ShowScreen(context, form);
+    for (int r = 0; r < form.row_count; ++r) RefreshField(context, screen, s, r);
   }
   form = kept;
-  ShowScreen(program, form);
+  ShowScreen(context, form);
 }
 
 }  // namespace zt

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/screen_state.h"
 #include "core/text_screen.h"
 #include "widgets/cell_colours.h"
 #include "widgets/ui.h"
+#include "widgets/widget_state.h"
 
 namespace zt {
 

@@ -33,6 +33,10 @@ void StatusLine(const Ui& ui, int foreground, int background, const std::string&
   screen.Locate(saved_row, saved_column);
 }
 
+void ReportError(const Ui& ui, int number) { SetErrorStatus(ui.errors, number); }
+
+void ReportError(const Ui& ui, int number, std::string reason) { SetErrorReason(ui.errors, number, std::move(reason)); }
+
 void ShowMessage(const Ui& ui, const std::string& text) {
   TextScreen& screen = ui.screen;
   const int saved_row = screen.CursorRow();

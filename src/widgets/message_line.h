@@ -18,6 +18,13 @@ void SetCurrentFileName(Settings& settings, const std::string& name);
 // control characters and bytes that are not UTF-8 as "\xNN".
 std::string ShownFileName(const Settings& settings);
 
+// Takes an error a lower layer returned for the message line to show: it becomes the error
+// status, which the next showing of the current file name turns into the error on show. The one
+// place the error status is set; kNone clears it.
+void ReportError(const Ui& ui, int number);
+// The same with the words shown after "ERROR: " instead of the number's text.
+void ReportError(const Ui& ui, int number, std::string reason);
+
 // Shows the current file name: the moment a pending error appears.
 void ShowFileName(const Ui& ui);
 // Draws the whole bottom row: the text in the given colours, the product title at the right.

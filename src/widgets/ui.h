@@ -23,11 +23,11 @@ struct Ui {
 };
 
 // The UI context of the object that owns those parts (the program): its screen, its platform's
-// console, its settings, errors and menu path, and the screens' typing mode.
+// console, its settings, errors and menu path, and the widgets' typing mode.
 template <typename Owner>
 Ui UiOf(Owner& owner) {
   return {owner.screen, owner.platform.console, owner.settings,
-          owner.errors, owner.menus.path,       owner.screens.overwrite_mode};
+          owner.errors, owner.menus.path,       owner.widgets.overwrite_mode};
 }
 
 }  // namespace zt

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/layer_contexts.h"
 #include "app/program_clone.h"
 #include "batch/batch_fixture.h"
 #include "batch/commands.h"
@@ -14,7 +15,6 @@
 #include "radio/field_text.h"
 #include "radio/image_check.h"
 #include "screens/field_editing.h"
-#include "screens/program_radio.h"
 #include "support/program_fixture.h"
 
 namespace zt::testing {
@@ -32,7 +32,7 @@ Bytes EditorStores(const data::CommonSetting& setting, const std::string& typed)
       FieldText(RadioOf(program), 61, setting.field_id, setting.row, FindFieldSpec(setting.field_id)->width);
   for (std::size_t i = 1; i < typed.size(); ++i) editor.test.console.Type(std::string(1, typed[i]));
   editor.test.console.Type("\r");
-  EditField(program, setting.field_id, setting.row, shown, std::string(1, typed[0]));
+  EditField(ScreensOf(program), setting.field_id, setting.row, shown, std::string(1, typed[0]));
   return program.image.ReadBytes(setting.address, std::max(setting.length, 1));
 }
 

@@ -5,11 +5,11 @@
 
 #include <filesystem>
 
+#include "app/layer_contexts.h"
 #include "app/program_clone.h"
 #include "batch/batch_fixture.h"
 #include "batch/commands.h"
 #include "radio/image_check.h"
-#include "screens/program_radio.h"
 #include "support/program_fixture.h"
 
 namespace zt::testing {

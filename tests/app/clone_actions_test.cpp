@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/dispatcher.h"
+#include "app/layer_contexts.h"
 #include "app/program_clone.h"
 #include "clone/simulated_radio.h"
 #include "core/text.h"
@@ -15,7 +16,6 @@
 #include "platform/console.h"
 #include "radio/image_check.h"
 #include "radio/radio_fixture.h"
-#include "screens/program_radio.h"
 #include "support/fake_line.h"
 #include "support/program_fixture.h"
 

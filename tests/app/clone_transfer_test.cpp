@@ -500,11 +500,11 @@ class ChunkPort final : public SerialPort {
  public:
   explicit ChunkPort(std::deque<Bytes> chunks, Bytes waiting = {})
       : chunks_(std::move(chunks)), waiting_(std::move(waiting)) {}
-  int Write(const std::vector<std::uint8_t>&) override {
+  err::ErrorCode Write(const std::vector<std::uint8_t>&) override {
     sent_ = true;
-    return 0;
+    return err::kNone;
   }
-  int ReadAvailable(std::vector<std::uint8_t>& out) override {
+  err::ErrorCode ReadAvailable(std::vector<std::uint8_t>& out) override {
     if (largest_buffer_ != nullptr) *largest_buffer_ = std::max(*largest_buffer_, out.size());
     out.insert(out.end(), waiting_.begin(), waiting_.end());
     waiting_.clear();
@@ -512,7 +512,7 @@ class ChunkPort final : public SerialPort {
       out.insert(out.end(), chunks_.front().begin(), chunks_.front().end());
       chunks_.pop_front();
     }
-    return 0;
+    return err::kNone;
   }
   // Keeps the largest size the reception buffer had when the program came to read.
   void WatchBuffer(std::size_t* largest) { largest_buffer_ = largest; }

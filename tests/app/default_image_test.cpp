@@ -5,12 +5,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/layer_contexts.h"
 #include "app/program_clone.h"
 #include "clone/clone_file.h"
 #include "core/text.h"
 #include "radio/field_text.h"
 #include "radio/image_check.h"
-#include "screens/program_radio.h"
 #include "support/program_fixture.h"
 #include "support/temp_tree.h"
 

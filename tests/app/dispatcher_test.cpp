@@ -7,12 +7,12 @@
 #include <random>
 #include <vector>
 
+#include "app/layer_contexts.h"
 #include "core/program_exit.h"
 #include "menus/menus.h"
 #include "platform/console.h"
 #include "platform/file_system.h"
 #include "radio/image_check.h"
-#include "screens/program_radio.h"
 #include "support/program_fixture.h"
 
 namespace zt {
@@ -366,7 +366,7 @@ TEST(Dispatcher, TheSheetIsRebuiltOnlyWhenANewScreenOpensOrNewDataMayHaveArrived
     SCOPED_TRACE(c.name);
     Walk f;
     CheckImage(RadioOf(f.program));  // later checks then find nothing to repair
-    BuildSheet(f.program, 61);
+    BuildSheet(ScreensOf(f.program), 61);
     std::string& title = f.program.screens.sheet[0];
     ASSERT_GE(title.size(), 20u);
     title.replace(12, 6, "MARKER");

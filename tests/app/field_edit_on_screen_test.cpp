@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/dispatcher.h"
+#include "app/layer_contexts.h"
 #include "menus/menus.h"
 #include "radio/field_directory.h"
 #include "radio/range_tables.h"
-#include "screens/program_radio.h"
 #include "screens/screen_fixture.h"
 
 namespace zt::testing {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "app/dispatcher.h"
+#include "app/layer_contexts.h"
 #include "app/program_clone.h"
 #include "clone/clone_file.h"
 #include "core/text.h"
@@ -12,7 +13,6 @@
 #include "menus/menus.h"
 #include "platform/console.h"
 #include "radio/image_check.h"
-#include "screens/program_radio.h"
 #include "screens/screen_access.h"
 #include "support/program_fixture.h"
 #include "support/temp_tree.h"
@@ -32,7 +32,7 @@ struct FileCommands : ::testing::Test {
   FileCommands() {
     f.program.image.LoadMemoryMap(f.program.map);
     LoadMenus(f.program.menus);
-    BuildDriveTable(f.program);
+    BuildDriveTable(f.program.files);
     f.program.settings.colour_display = 0;
     f.program.menus.path = "61";
     tree.MakeDir("data");
@@ -162,7 +162,7 @@ TEST_F(FileCommands, FailedLoadsShowTheirErrorAndKeepTheFileName) {
 
 TEST_F(FileCommands, LoadCancelledLeavesEverythingAsItWas) {
   // Showing a screen reads its fields, and reading repairs what the zero-filled memory holds.
-  BuildSheet(f.program, 61);
+  BuildSheet(ScreensOf(f.program), 61);
   const Bytes before = f.program.image.Raw();
   // The list: the two .rmx files, .., data and elsewhere as the search finds them, [-C-].
   Keys({keys::kEsc, "F", "L", keys::kEnter});

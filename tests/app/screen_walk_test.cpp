@@ -323,7 +323,7 @@ NONAME.RMX                                               ZT-5307(FOR TV-H385VS)
 
   f.test.printer.lines.clear();
   f.test.printer.fail_at_line = 3;
-  f.test.printer.error = 27;
+  f.test.printer.error = err::kOutOfPaper;
   Keys({"C"});
   Run();
   EXPECT_EQ(Path(), "650040");

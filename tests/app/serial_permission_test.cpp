@@ -6,8 +6,8 @@
 
 #include <memory>
 
+#include "app/program.h"
 #include "app/program_clone.h"
-#include "core/program.h"
 #include "platform/platform.h"
 #include "platform/posix_serial.h"
 #include "support/pseudo_terminal.h"

@@ -31,7 +31,7 @@ struct History {
   // Opens a screen through the menus with the cursor on a field (as if walked there).
   void OnField(const std::string& menu_letter, int code, int field_id, int row) {
     Run({keys::kEsc, "S", menu_letter});
-    Screen& screen = *FindScreen(f.program, code);
+    Screen& screen = *FindScreen(ScreensOf(f.program), code);
     for (std::size_t s = 0; s < screen.slots.size(); ++s) {
       if (screen.slots[s].field_id != field_id) continue;
       screen.form.cursor_slot = static_cast<int>(s);
@@ -70,7 +70,7 @@ TEST(UndoRedo, TheScreenShowsTheMemoryAtOnceWithTheCursorOnTheEditedField) {
   ASSERT_NE(ScreenDump(h.f.program.screen).find("FISH"), std::string::npos) << ScreenDump(h.f.program.screen);
   h.Run({kUndo});
   EXPECT_EQ(ScreenDump(h.f.program.screen).find("FISH"), std::string::npos) << ScreenDump(h.f.program.screen);
-  const Screen& screen = *FindScreen(h.f.program, code::kUserCh);
+  const Screen& screen = *FindScreen(ScreensOf(h.f.program), code::kUserCh);
   EXPECT_EQ(screen.slots[static_cast<std::size_t>(screen.form.cursor_slot)].field_id, field::kUserComment);
   EXPECT_EQ(screen.form.cursor_line, screen.form.heading_lines + 1) << "back on channel 1";
 }

@@ -27,7 +27,7 @@ struct BrowserTest : ::testing::Test {
   ProgramFixture f;
   TempTree tree;
   BrowserTest() {
-    BuildDriveTable(f.program);
+    BuildDriveTable(f.program.files);
     f.program.settings.colour_display = 0;  // ASCII frames read well in a dump
     tree.Write("ship1.rmx");
     tree.Write("SHIP2.RMX");
@@ -55,9 +55,8 @@ struct BrowserTest : ::testing::Test {
   std::vector<std::string> Lines(const std::string& file_part) {
     std::vector<DirEntry> entries;
     std::string directory;
-    GetCurrentDir(f.program, directory);
-    const int count = ReadDirectory(f.program, entries, file_part, directory);
-    EXPECT_EQ(count, static_cast<int>(entries.size()));
+    GetCurrentDir(directory);
+    EXPECT_EQ(ReadDirectory(f.program.files, entries, file_part, directory), err::kNone);
     return EntryLines(entries);
   }
   // The list's window opened at row 5, column 13, with its frame: `rows` rows of `width` cells.
@@ -104,7 +103,7 @@ TEST_F(BrowserTest, FilesAndSubdirectoriesComeInSearchOrder) {
 }
 
 TEST_F(BrowserTest, TheRootHasNoParentEntry) {
-  ASSERT_EQ(ChangeDir(f.program, "/"), 0);
+  ASSERT_EQ(ChangeDir("/"), 0);
   for (const std::string& line : Lines("*.NO-SUCH-FILE")) EXPECT_NE(line.substr(0, 2), "..");
 }
 
@@ -116,7 +115,8 @@ TEST_F(BrowserTest, AtMostAHundredEntriesFilesFirst) {
   tree.MakeDir("many/sub");
   tree.Enter("many");
   std::vector<DirEntry> entries;
-  ASSERT_EQ(ReadDirectory(f.program, entries, "*.RMX", tree.Path("many")), 100);
+  ASSERT_EQ(ReadDirectory(f.program.files, entries, "*.RMX", tree.Path("many")), err::kNone);
+  ASSERT_EQ(entries.size(), 100u);
   std::vector<std::string> listed;
   for (const DirEntry& e : entries) listed.push_back(e.full_name);
   std::vector<std::string> expected = tree.InListingOrder(names, "many");
@@ -146,7 +146,7 @@ TEST_F(BrowserTest, LongNamesAreCutWithAMarkerAndKeepTheColumns) {
   };
   for (const auto& c : cases) tree.Write("long/" + c.name);
   std::vector<DirEntry> entries;
-  ReadDirectory(f.program, entries, "*.*", tree.Path("long"));
+  ReadDirectory(f.program.files, entries, "*.*", tree.Path("long"));
   const std::vector<std::string> lines = EntryLines(entries);
   for (const auto& c : cases) {
     bool found = false;
@@ -168,7 +168,9 @@ TEST_F(BrowserTest, ChooseFromListScrollsItsWindowAndStopsAtBothEnds) {
   int selection = 0;
   Keys({keys::kUp, keys::kDown, keys::Ctrl('X'), keys::kPgDn, keys::kDown, keys::kDown, keys::kDown, keys::kDown,
         keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kEnter});
-  EXPECT_EQ(ChooseFromList(f.program, selection, "C:/SOME/WHERE/*.RMX", lines, 4, 7, 0), keys::kEnter);
+  EXPECT_EQ(
+      ChooseFromList(UiOf(f.program), f.program.widgets.highlight, selection, "C:/SOME/WHERE/*.RMX", lines, 4, 7, 0),
+      keys::kEnter);
   EXPECT_EQ(selection, 11);
   EXPECT_EQ(f.program.screen.CursorRow(), 5);
   EXPECT_EQ(f.program.screen.CursorColumn(), 13);
@@ -182,7 +184,7 @@ TEST_F(BrowserTest, ChooseFromListScrollsItsWindowAndStopsAtBothEnds) {
 )"));
 
   Keys({keys::kUp, keys::kUp, keys::kUp, keys::kUp, keys::Ctrl('E'), keys::kEsc});
-  EXPECT_EQ(ChooseFromList(f.program, selection, "", lines, 4, 7, 0), keys::kEsc);
+  EXPECT_EQ(ChooseFromList(UiOf(f.program), f.program.widgets.highlight, selection, "", lines, 4, 7, 0), keys::kEsc);
   EXPECT_EQ(selection, 6);
   EXPECT_TRUE(WindowShows(4, 8, R"(
 +--------+
@@ -198,7 +200,8 @@ TEST_F(BrowserTest, ShortListsPadTheirWindowWithBlankRows) {
   f.program.screen.Locate(5, 13);
   int selection = 0;
   Keys({keys::kDown, keys::kDown, keys::kEnter});
-  EXPECT_EQ(ChooseFromList(f.program, selection, "T", {"one", "two"}, 3, 7, 0), keys::kEnter);
+  EXPECT_EQ(ChooseFromList(UiOf(f.program), f.program.widgets.highlight, selection, "T", {"one", "two"}, 3, 7, 0),
+            keys::kEnter);
   EXPECT_EQ(selection, 1);
   EXPECT_TRUE(WindowShows(3, 3, R"(
 +[T]+
@@ -218,7 +221,7 @@ TEST_F(BrowserTest, FileListWalksDirectoriesAndPicksTheWholeName) {
   Downs(rank);
   Keys({keys::kEnter});
   std::string drive, directory, file_part = "*.RMX";
-  EXPECT_EQ(FileList(f.program, drive, directory, file_part), 0);
+  EXPECT_EQ(FileList(FilesOf(f.program), drive, directory, file_part), 0);
   EXPECT_EQ(drive, "C");
   EXPECT_EQ(directory, tree.Path("data"));
   EXPECT_EQ(file_part, "a-long-file-name.rmx");
@@ -227,19 +230,19 @@ TEST_F(BrowserTest, FileListWalksDirectoriesAndPicksTheWholeName) {
 
   Keys({keys::kDown, keys::kDown, keys::kEnter, keys::kEnter});
   file_part = "*.RMX";
-  EXPECT_EQ(FileList(f.program, drive, directory, file_part), 0);
+  EXPECT_EQ(FileList(FilesOf(f.program), drive, directory, file_part), 0);
   EXPECT_EQ(directory, tree.Root());
   EXPECT_EQ(file_part, tree.InListingOrder({"ship1.rmx", "SHIP2.RMX"}).front());
 
   Keys({keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kEnter, keys::kEsc});
-  EXPECT_EQ(FileList(f.program, drive, directory, file_part), -1) << "the drive entry lists the drive again";
+  EXPECT_EQ(FileList(FilesOf(f.program), drive, directory, file_part), -1) << "the drive entry lists the drive again";
 }
 
 TEST_F(BrowserTest, TheListWindowInTheDialog) {
   f.program.screen.Locate(5, 13);
   Keys({keys::kDown, keys::kEsc});
   std::string drive, directory, file_part = "*.RMX";
-  EXPECT_EQ(FileList(f.program, drive, directory, file_part), -1);
+  EXPECT_EQ(FileList(FilesOf(f.program), drive, directory, file_part), -1);
   const std::string title = ("C:" + tree.Root() + "/*.RMX").substr(0, 28);
   const std::vector<std::string> files = RmxLines();
   // The title and the order of the two files depend on the tree; the second file is chosen.
@@ -259,14 +262,15 @@ TEST_F(BrowserTest, TheListWindowInTheDialog) {
 
 TEST_F(BrowserTest, BrowseReturnsThePickOrThePatternWhereTheUserLeft) {
   Keys({keys::kEnter});
-  EXPECT_EQ(BrowseForFile(f.program, "C:*.RMX"), "C:" + tree.Path(tree.InListingOrder({"ship1.rmx", "SHIP2.RMX"})[0]));
+  EXPECT_EQ(BrowseForFile(FilesOf(f.program), "C:*.RMX"),
+            "C:" + tree.Path(tree.InListingOrder({"ship1.rmx", "SHIP2.RMX"})[0]));
 
   Keys({keys::kDown, keys::kDown, keys::kDown, keys::kEnter, keys::kEsc});
-  EXPECT_EQ(BrowseForFile(f.program, tree.Root() + "\\*.RMX"), "C:" + tree.Path("data/*.RMX"));
+  EXPECT_EQ(BrowseForFile(FilesOf(f.program), tree.Root() + "\\*.RMX"), "C:" + tree.Path("data/*.RMX"));
   EXPECT_EQ(TempTree::Cwd(), tree.Path("data")) << "the directory stays where the user left the list";
 
   Keys({keys::kEnter});
-  EXPECT_EQ(BrowseForFile(f.program, "..\\*.*"),
+  EXPECT_EQ(BrowseForFile(FilesOf(f.program), "..\\*.*"),
             "C:" + tree.Path(tree.InListingOrder({"notes.txt", "ship1.rmx", "SHIP2.RMX"})[0]))
       << "relative to where it stands";
 }
@@ -281,7 +285,7 @@ TEST_F(BrowserTest, BrowseFailuresShowAtOnceAndRestoreTheDirectory) {
   };
   for (const auto& c : cases) {
     tree.Enter("data");
-    EXPECT_EQ(BrowseForFile(f.program, c.pattern), c.pattern);
+    EXPECT_EQ(BrowseForFile(FilesOf(f.program), c.pattern), c.pattern);
     EXPECT_EQ(f.Text(25, 1, static_cast<int>(c.message.size())), c.message) << c.pattern;
     EXPECT_EQ(f.program.errors.message_pending, c.message == "ERROR: Device unavailable" ? 68 : 76);
     EXPECT_EQ(TempTree::Cwd(), tree.Path("data"));
@@ -309,7 +313,7 @@ TEST_F(BrowserTest, AnUnreadableDirectoryShowsItsErrorAndTheListComesBackOnTheLa
       f.program.screen.Locate(5, 13);
       std::string drive, directory, file_part = "*.RMX";
       // The screen as the user sees it at the next key wait.
-      EXPECT_THROW(FileList(f.program, drive, directory, file_part), KeysExhausted);
+      EXPECT_THROW(FileList(FilesOf(f.program), drive, directory, file_part), KeysExhausted);
       EXPECT_EQ(f.Text(25, 1, 23), "ERROR: Permisson denied");
       EXPECT_EQ(TempTree::Cwd(), tree.Root());
       EXPECT_EQ(f.Text(6, 14, 12), first_file) << "the last good list again";

@@ -34,7 +34,7 @@ TEST_F(DosShellTest, StartsWhereThePreviousShellEndedAndComesBackHome) {
     EXPECT_EQ(TempTree::Cwd(), tree.Path("shell"));
     tree.Enter("elsewhere");  // the user's cd, then exit
   };
-  DosShell(f.program);
+  DosShell(FilesOf(f.program));
   ASSERT_EQ(shell.calls.size(), 1u);
   EXPECT_EQ(shell.calls[0].program, "/bin/sh");
   EXPECT_EQ(shell.calls[0].directory, tree.Path("shell"));
@@ -45,7 +45,7 @@ TEST_F(DosShellTest, StartsWhereThePreviousShellEndedAndComesBackHome) {
   EXPECT_TRUE(f.program.files.drive_table['C' - 'A']);
 
   shell.during = nullptr;
-  DosShell(f.program);
+  DosShell(FilesOf(f.program));
   EXPECT_EQ(shell.calls[1].directory, tree.Path("elsewhere"));
   EXPECT_EQ(TempTree::Cwd(), tree.Path("own"));
   EXPECT_EQ(GetErrorStatus(f.program.errors), 0);
@@ -54,11 +54,11 @@ TEST_F(DosShellTest, StartsWhereThePreviousShellEndedAndComesBackHome) {
 TEST_F(DosShellTest, TakesComspecThenShellFromTheEnvironment) {
   auto& environment = f.test.platform.environment;
   environment["SHELL"] = "/bin/bash";
-  DosShell(f.program);
+  DosShell(FilesOf(f.program));
   environment["COMSPEC"] = "/usr/bin/zsh";
-  DosShell(f.program);
+  DosShell(FilesOf(f.program));
   environment["COMSPEC"] = "";
-  DosShell(f.program);
+  DosShell(FilesOf(f.program));
   ASSERT_EQ(f.test.shell.calls.size(), 3u);
   EXPECT_EQ(f.test.shell.calls[0].program, "/bin/bash");
   EXPECT_EQ(f.test.shell.calls[1].program, "/usr/bin/zsh");
@@ -67,7 +67,7 @@ TEST_F(DosShellTest, TakesComspecThenShellFromTheEnvironment) {
 
 TEST_F(DosShellTest, AMissingShellDirectoryStartsTheShellWhereTheProgramStands) {
   f.program.settings.shell_directory = tree.Path("removed");
-  DosShell(f.program);
+  DosShell(FilesOf(f.program));
   EXPECT_EQ(f.test.shell.calls[0].directory, tree.Path("own"));
   EXPECT_EQ(f.program.settings.shell_directory, tree.Path("own"));
   EXPECT_EQ(GetErrorStatus(f.program.errors), 0) << "the shell's own drive and directory errors are not reported";
@@ -82,7 +82,7 @@ TEST_F(DosShellTest, MeasuresTheScreenAgainAndLeavesItCleared) {
     SCOPED_TRACE(std::to_string(c.terminal_columns) + "x" + std::to_string(c.terminal_rows));
     f.program.screen.PrintAt(5, 5, "old text");
     f.test.shell.during = [&] { f.test.console.SetSize(c.terminal_columns, c.terminal_rows); };
-    DosShell(f.program);
+    DosShell(FilesOf(f.program));
     EXPECT_EQ(f.program.screen.Columns(), c.columns);
     EXPECT_EQ(f.program.screen.Rows(), c.rows);
     EXPECT_EQ(testing::ScreenDump(f.program.screen), std::string(static_cast<std::size_t>(c.rows), '\n'));
@@ -90,9 +90,8 @@ TEST_F(DosShellTest, MeasuresTheScreenAgainAndLeavesItCleared) {
 }
 
 TEST_F(DosShellTest, AnInterpreterThatCannotStartIsReported) {
-  f.test.shell.result = 53;
-  DosShell(f.program);
-  EXPECT_EQ(GetErrorStatus(f.program.errors), 53);
+  f.test.shell.result = err::kFileNotFound;
+  EXPECT_EQ(DosShell(FilesOf(f.program)), err::kFileNotFound);
   EXPECT_EQ(TempTree::Cwd(), tree.Path("own"));
 }
 

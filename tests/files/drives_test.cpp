@@ -15,20 +15,20 @@ using testing::TempTree;
 
 TEST(Drives, TheOneDriveIsC) {
   ProgramFixture f;
-  BuildDriveTable(f.program);
+  BuildDriveTable(f.program.files);
   for (int i = 0; i < 26; ++i) EXPECT_EQ(f.program.files.drive_table[static_cast<std::size_t>(i)], i == 'C' - 'A');
-  EXPECT_EQ(CurrentDrive(f.program), 'C');
-  EXPECT_EQ(SelectDrive(f.program, "c"), 0);
-  EXPECT_EQ(SelectDrive(f.program, "C:"), 0);
-  EXPECT_EQ(GetErrorStatus(f.program.errors), 0);
+  EXPECT_EQ(CurrentDrive(f.program.files), 'C');
+  EXPECT_EQ(SelectDrive(f.program.files, "c"), 0);
+  EXPECT_EQ(SelectDrive(f.program.files, "C:"), 0);
+  EXPECT_EQ(GetErrorStatus(f.program.errors), 0) << "the failure is returned, never left in the error status";
   for (const char* other : {"A", "d:", "Z", "", "1"}) {
     SetErrorStatus(f.program.errors, 0);
-    EXPECT_EQ(SelectDrive(f.program, other), 68) << other;
-    EXPECT_EQ(GetErrorStatus(f.program.errors), 68);
-    EXPECT_EQ(CurrentDrive(f.program), 'C');
+    EXPECT_EQ(SelectDrive(f.program.files, other), 68) << other;
+    EXPECT_EQ(GetErrorStatus(f.program.errors), 0) << "the failure is returned, never left in the error status";
+    EXPECT_EQ(CurrentDrive(f.program.files), 'C');
   }
-  EXPECT_EQ(SelectDrive(f.program, "C"), 0);
-  EXPECT_EQ(GetErrorStatus(f.program.errors), 0) << "each operation clears the error status first";
+  EXPECT_EQ(SelectDrive(f.program.files, "C"), 0);
+  EXPECT_EQ(GetErrorStatus(f.program.errors), 0) << "the failure is returned, never left in the error status";
 }
 
 TEST(Drives, CurrentDirectoryStartsWithTheRootWithoutTrailingSeparator) {
@@ -37,10 +37,10 @@ TEST(Drives, CurrentDirectoryStartsWithTheRootWithoutTrailingSeparator) {
   tree.MakeDir("data/rmx");
   std::string directory;
   tree.Enter("data/rmx");
-  EXPECT_EQ(GetCurrentDir(f.program, directory), 0);
+  EXPECT_EQ(GetCurrentDir(directory), 0);
   EXPECT_EQ(directory, tree.Path("data/rmx"));
-  ASSERT_EQ(ChangeDir(f.program, "/"), 0);
-  EXPECT_EQ(GetCurrentDir(f.program, directory), 0);
+  ASSERT_EQ(ChangeDir("/"), 0);
+  EXPECT_EQ(GetCurrentDir(directory), 0);
   EXPECT_EQ(directory, "/");
 }
 
@@ -64,8 +64,8 @@ TEST(Drives, ChangeDirAcceptsEitherSeparatorTheDriveAndAnyLetterCase) {
   for (const Case& c : cases) {
     tree.Enter(c.from);
     SetErrorStatus(f.program.errors, 9);
-    EXPECT_EQ(ChangeDir(f.program, c.to), 0) << c.to;
-    EXPECT_EQ(GetErrorStatus(f.program.errors), 0);
+    EXPECT_EQ(ChangeDir(c.to), 0) << c.to;
+    EXPECT_EQ(GetErrorStatus(f.program.errors), 9) << "the error status is the UI's: drives leave it alone";
     EXPECT_EQ(TempTree::Cwd(), c.expected) << c.to;
   }
 }
@@ -83,14 +83,14 @@ TEST(Drives, ChangeDirFailuresLeaveTheDirectoryAndTheirNumber) {
   };
   for (const Case& c : cases) {
     tree.Enter();
-    EXPECT_EQ(ChangeDir(f.program, c.to), c.status) << c.to;
-    EXPECT_EQ(GetErrorStatus(f.program.errors), c.status);
+    EXPECT_EQ(ChangeDir(c.to), c.status) << c.to;
+    EXPECT_EQ(GetErrorStatus(f.program.errors), 0) << "the failure is returned, never left in the error status";
     EXPECT_EQ(TempTree::Cwd(), tree.Root());
   }
   chmod(tree.Root().c_str(), 0755);
   chmod(tree.Path("closed").c_str(), 0);
   EXPECT_TRUE(testing::AsOrdinaryUser([&] {
-    EXPECT_EQ(ChangeDir(f.program, "closed"), 70);
+    EXPECT_EQ(ChangeDir("closed"), 70);
     EXPECT_EQ(TempTree::Cwd(), tree.Root());
   }));
 }
@@ -102,8 +102,8 @@ TEST(Drives, GetCurrentDirOfADeletedDirectoryFailsAndKeepsTheText) {
   tree.Enter("gone");
   rmdir(tree.Path("gone").c_str());
   std::string directory = "kept";
-  EXPECT_EQ(GetCurrentDir(f.program, directory), 76);
-  EXPECT_EQ(GetErrorStatus(f.program.errors), 76);
+  EXPECT_EQ(GetCurrentDir(directory), 76);
+  EXPECT_EQ(GetErrorStatus(f.program.errors), 0) << "the failure is returned, never left in the error status";
   EXPECT_EQ(directory, "kept");
 }
 

@@ -25,7 +25,7 @@ struct SelectorTest : ::testing::Test {
   ProgramFixture f;
   TempTree tree;
   SelectorTest() {
-    BuildDriveTable(f.program);
+    BuildDriveTable(f.program.files);
     f.program.settings.colour_display = 0;  // ASCII frames read well in a dump
     tree.Write("ship1.rmx");
     tree.MakeDir("data");
@@ -45,7 +45,7 @@ struct SelectorTest : ::testing::Test {
 TEST_F(SelectorTest, AsksInAOneLineWindowWithThePatternInTheField) {
   std::string pattern = "  C:*.RMX ";
   Keys({keys::kEsc});
-  EXPECT_EQ(FileSelector(f.program, pattern), 1);
+  EXPECT_EQ(FileSelector(FilesOf(f.program), pattern), 1);
   EXPECT_EQ(pattern, "  C:*.RMX ") << "Esc leaves the name as it was";
   EXPECT_TRUE(f.Shows(testing::Rows(1, 5), R"(
 
@@ -58,15 +58,15 @@ TEST_F(SelectorTest, AsksInAOneLineWindowWithThePatternInTheField) {
 
 TEST_F(SelectorTest, TheProposalWaitsWithTheCursorRightAfterIt) {
   std::string pattern = "NONAME.RMX";
-  EXPECT_THROW(FileSelector(f.program, pattern), KeysExhausted);
+  EXPECT_THROW(FileSelector(FilesOf(f.program), pattern), KeysExhausted);
   EXPECT_TRUE(f.Shows(testing::Rows(2, 4), R"(
          +---------------------------------------------+
          | FILE: NONAME.RMX^                            |
          +---------------------------------------------+
 )",
                       "{^:underline}"));
-  f.program.screens.overwrite_mode = true;
-  EXPECT_THROW(FileSelector(f.program, pattern), KeysExhausted);
+  f.program.widgets.overwrite_mode = true;
+  EXPECT_THROW(FileSelector(FilesOf(f.program), pattern), KeysExhausted);
   EXPECT_TRUE(f.Shows(testing::Rows(3, 3), "         | FILE: NONAME.RMX^                            |", "{^:block}"));
 }
 
@@ -93,7 +93,7 @@ TEST_F(SelectorTest, ATypedCharacterReplacesTheProposalOtherKeysGoToTheEditor) {
     ProgramFixture fresh;
     for (const std::string& key : c.keys) fresh.test.console.Type(key);
     std::string pattern = c.pattern;
-    EXPECT_EQ(FileSelector(fresh.program, pattern), c.status) << c.pattern;
+    EXPECT_EQ(FileSelector(FilesOf(fresh.program), pattern), c.status) << c.pattern;
     EXPECT_EQ(pattern, c.status == 0 ? Upper(c.result) : c.result) << c.pattern;
   }
 }
@@ -110,7 +110,7 @@ TEST_F(SelectorTest, ANameWithoutADotGetsTheExtensionAndSeparatorsBecomeSlashes)
     fresh.test.console.TypeText(c.typed);
     fresh.test.console.Type(keys::kEnter);
     std::string pattern;
-    EXPECT_EQ(FileSelector(fresh.program, pattern), 0) << c.typed;
+    EXPECT_EQ(FileSelector(FilesOf(fresh.program), pattern), 0) << c.typed;
     EXPECT_EQ(pattern, c.result);
   }
 }
@@ -118,7 +118,7 @@ TEST_F(SelectorTest, ANameWithoutADotGetsTheExtensionAndSeparatorsBecomeSlashes)
 TEST_F(SelectorTest, APatternOpensTheListAndThePickComesBackToTheField) {
   std::string pattern = "C:*.RMX";
   Keys({keys::kEnter, keys::kEnter});
-  EXPECT_THROW(FileSelector(f.program, pattern), KeysExhausted);
+  EXPECT_THROW(FileSelector(FilesOf(f.program), pattern), KeysExhausted);
   const std::string title = ("C:" + tree.Root() + "/*.RMX").substr(0, 28);
   const std::string picked = "C:" + tree.Path("ship1.rmx");
   EXPECT_EQ(TextRows(1, 19),
@@ -154,7 +154,7 @@ TEST_F(SelectorTest, APatternOpensTheListAndThePickComesBackToTheField) {
 
   pattern = "C:*.RMX";
   Keys({keys::kEnter, keys::kEnter, keys::kEnter});
-  EXPECT_EQ(FileSelector(f.program, pattern), 0);
+  EXPECT_EQ(FileSelector(FilesOf(f.program), pattern), 0);
   EXPECT_EQ(pattern, Upper(picked)) << "a second Enter accepts the whole path";
 }
 
@@ -164,7 +164,7 @@ TEST_F(SelectorTest, APickedPathLongerThanEightyCharactersIsKeptWhole) {
   tree.Write(deep + "/the-file-at-the-bottom-of-it-all.rmx");
   std::string pattern = "C:" + tree.Path(deep) + "/*.RMX";
   Keys({keys::kEnter, keys::kEnter, keys::kEnd, "x", keys::kEnter});
-  EXPECT_EQ(FileSelector(f.program, pattern), 0);
+  EXPECT_EQ(FileSelector(FilesOf(f.program), pattern), 0);
   const std::string expected = Upper("C:" + tree.Path(deep) + "/the-file-at-the-bottom-of-it-all.rmxX");
   EXPECT_GT(expected.size(), 130u);
   EXPECT_EQ(pattern, expected);
@@ -173,21 +173,21 @@ TEST_F(SelectorTest, APickedPathLongerThanEightyCharactersIsKeptWhole) {
 TEST_F(SelectorTest, EscInTheListKeepsThePatternInTheDirectoryTheUserMovedTo) {
   std::string pattern = "*.RMX";
   Keys({keys::kEnter, keys::kDown, keys::kDown, keys::kEnter, keys::kEsc});
-  EXPECT_THROW(FileSelector(f.program, pattern), KeysExhausted);
+  EXPECT_THROW(FileSelector(FilesOf(f.program), pattern), KeysExhausted);
   const std::string text = "C:" + tree.Path("data") + "/*.RMX";
   EXPECT_EQ(f.Text(3, 18, 36), FieldView(text));
   EXPECT_EQ(TempTree::Cwd(), tree.Path("data"));
 
   tree.Enter();
   Keys({keys::kEnter, keys::kDown, keys::kDown, keys::kEnter, keys::kEsc, keys::kEsc});
-  EXPECT_EQ(FileSelector(f.program, pattern), 1);
+  EXPECT_EQ(FileSelector(FilesOf(f.program), pattern), 1);
   EXPECT_EQ(pattern, "*.RMX");
 }
 
 TEST_F(SelectorTest, AFailedBrowseShowsItsErrorAndTheFieldKeepsThePattern) {
   std::string pattern = "A:";
   Keys({keys::kEnter});
-  EXPECT_THROW(FileSelector(f.program, pattern), KeysExhausted);
+  EXPECT_THROW(FileSelector(FilesOf(f.program), pattern), KeysExhausted);
   EXPECT_TRUE(f.Shows(testing::Rows(2, 4), R"(
          +---------------------------------------------+
          | FILE: A:*.*                                 |

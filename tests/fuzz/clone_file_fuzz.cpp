@@ -8,9 +8,9 @@
 #include <fstream>
 #include <string>
 
+#include "app/program.h"
 #include "app/program_clone.h"
 #include "clone/clone_file.h"
-#include "core/program.h"
 #include "support/test_platform.h"
 #include "widgets/message_line.h"
 

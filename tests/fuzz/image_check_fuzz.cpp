@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/program.h"
+#include "app/layer_contexts.h"
+#include "app/program.h"
 #include "data/radio_layout.h"
 #include "radio/field_directory.h"
 #include "radio/field_text.h"
 #include "radio/image_check.h"
-#include "screens/program_radio.h"
 #include "support/test_platform.h"
 
 namespace {

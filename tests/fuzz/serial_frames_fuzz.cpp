@@ -12,10 +12,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/program.h"
 #include "app/program_clone.h"
 #include "clone/clone_frames.h"
 #include "clone/clone_transfer.h"
-#include "core/program.h"
 #include "support/fake_line.h"
 #include "support/test_platform.h"
 #include "widgets/message_line.h"

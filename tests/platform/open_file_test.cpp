@@ -22,13 +22,13 @@ using testing::TempTree;
 
 struct RecordingPort final : SerialPort {
   explicit RecordingPort(std::vector<std::uint8_t>* sent) : sent_(sent) {}
-  int Write(const std::vector<std::uint8_t>& bytes) override {
+  err::ErrorCode Write(const std::vector<std::uint8_t>& bytes) override {
     sent_->insert(sent_->end(), bytes.begin(), bytes.end());
-    return 0;
+    return err::kNone;
   }
-  int ReadAvailable(std::vector<std::uint8_t>& out) override {
+  err::ErrorCode ReadAvailable(std::vector<std::uint8_t>& out) override {
     out.push_back(0xFE);
-    return 0;
+    return err::kNone;
   }
   std::vector<std::uint8_t>* sent_;
 };

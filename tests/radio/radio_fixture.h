@@ -8,10 +8,10 @@
 #include <string>
 
 #include "core/memory_image.h"
-#include "core/radio_state.h"
 #include "core/settings.h"
 #include "radio/field_directory.h"
 #include "radio/radio_memory.h"
+#include "radio/radio_state.h"
 #include "support/test_platform.h"
 
 namespace zt::testing {

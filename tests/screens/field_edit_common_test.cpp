@@ -210,7 +210,7 @@ TEST(CommonChoices, ExpertSettings) {
   for (int row : {12, 13, 14}) {
     EditingFixture f;
     f.program.menus.path = "61";
-    EditField(f.program, 51, row, f.Shown(51, row), " ");
+    EditField(ScreensOf(f.program), 51, row, f.Shown(51, row), " ");
     EXPECT_EQ(f.MessageLine().substr(0, 25), "ERROR: Edit is restricted") << row;
     EXPECT_EQ(f.HexAt(0xEF70, 1), "A0");
   }
@@ -229,8 +229,8 @@ TEST(CommonChoices, TheFrameRowIsNoField) {
   EditingFixture f;
   const std::string before = f.HexAt(0xEF70, 20);
   f.program.menus.path = "61";
-  EditField(f.program, 51, 11, "          ", " ");
-  EditField(f.program, 50, 15, "          ", " ");
+  EditField(ScreensOf(f.program), 51, 11, "          ", " ");
+  EditField(ScreensOf(f.program), 50, 15, "          ", " ");
   EXPECT_EQ(f.HexAt(0xEF70, 20), before);
 }
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "app/layer_contexts.h"
 #include "radio/field_directory.h"
 #include "radio/field_text.h"
 #include "radio/range_tables.h"
 #include "screens/field_editing.h"
-#include "screens/program_radio.h"
 #include "support/program_fixture.h"
 
 namespace zt::testing {
@@ -143,7 +143,7 @@ struct EditingFixture : ProgramFixture {
     program.screen.Locate(kRow, kColumn);
     program.screen.SetColours(0, 7);
     try {
-      EditField(program, field_id, row, text, first);
+      EditField(ScreensOf(program), field_id, row, text, first);
     } catch (const KeysExhausted&) {
       ADD_FAILURE() << "the edit of field " << field_id << " row " << row << " waited for more keys";
     }

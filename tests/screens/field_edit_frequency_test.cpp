@@ -61,7 +61,7 @@ TEST(FrequencyEntry, TheEntryIsTypedIntoTheFieldAndTheCursorGoesBack) {
   f.test.console.TypeText("218");
   f.program.menus.path = "62";
   f.program.screen.Locate(EditingFixture::kRow, EditingFixture::kColumn);
-  EXPECT_THROW(EditField(f.program, 10, 5, f.Shown(10, 5), "2"), KeysExhausted);
+  EXPECT_THROW(EditField(ScreensOf(f.program), 10, 5, f.Shown(10, 5), "2"), KeysExhausted);
   EXPECT_EQ(f.Text(EditingFixture::kRow, EditingFixture::kColumn, 8), "2218    ");
 
   EditingFixture g;
@@ -117,7 +117,7 @@ TEST(FrequencyEntry, ChannelZeroFrequenciesAreRestricted) {
     EditingFixture f;
     f.program.menus.path = "62";
     f.program.screen.Locate(EditingFixture::kRow, EditingFixture::kColumn);
-    EditField(f.program, field_id, 0, f.Shown(field_id, 0), "4");
+    EditField(ScreensOf(f.program), field_id, 0, f.Shown(field_id, 0), "4");
     EXPECT_EQ(f.MessageLine().substr(0, 25), "ERROR: Edit is restricted");
     EXPECT_EQ(f.HexAt(0xE020, 16),
               "02182000"
@@ -139,7 +139,7 @@ TEST(FrequencyEntry, ChannelsAboveTheMaximumAreNotEdited) {
   EditingFixture f;
   f.program.image.WriteBytes(0xEF75, {0x00, 0x04});
   f.program.menus.path = "62";
-  EditField(f.program, 10, 5, "        ", "2");
+  EditField(ScreensOf(f.program), 10, 5, "        ", "2");
   EXPECT_EQ(f.HexAt(kChannel5, 4), "16420000");
 }
 
@@ -229,7 +229,7 @@ TEST(FrequencyEntry, ItuChannelsAreNotEditedWhileTheirUseIsDisabled) {
   EditingFixture f;
   f.program.image.ClearBit(5, 0xEF70);
   f.program.menus.path = "63";
-  EditField(f.program, 20, 0, "  4146.0", "4");
+  EditField(ScreensOf(f.program), 20, 0, "  4146.0", "4");
   EXPECT_EQ(f.HexAt(kItu41, 4), "04146000");
   EXPECT_EQ(f.test.console.presents(), 0);
 }
@@ -240,7 +240,7 @@ TEST(RangeEntry, EveryRangeFieldIsRestricted) {
     EditingFixture f;
     const std::string before = f.HexAt(0xEEB0, 0xA0);
     f.program.menus.path = "64";
-    EditField(f.program, field_id, row, f.Shown(field_id, row), k::kEnter);
+    EditField(ScreensOf(f.program), field_id, row, f.Shown(field_id, row), k::kEnter);
     EXPECT_EQ(f.MessageLine().substr(0, 25), "ERROR: Edit is restricted") << field_id << "/" << row;
     EXPECT_EQ(f.HexAt(0xEEB0, 0xA0), before);
     EXPECT_EQ(f.program.errors.message_pending, 79);
@@ -359,7 +359,7 @@ TEST(StoreFrequency, ReadsRoundsAndJudgesTheTypedKilohertz) {
   for (const auto& c : cases) {
     EditingFixture f;
     f.program.image.WriteBytes(kScratch, Bytes(4, 0xAA));
-    const bool stored = StoreFrequency(f.program, kScratch, c.text, c.lower, c.upper, c.steps);
+    const bool stored = StoreFrequency(ScreensOf(f.program), kScratch, c.text, c.lower, c.upper, c.steps);
     EXPECT_EQ(stored, !c.want.empty()) << c.text << " " << c.lower << "-" << c.upper;
     EXPECT_EQ(f.HexAt(kScratch, 4), c.want.empty() ? "AAAAAAAA" : c.want) << c.text;
   }
@@ -381,7 +381,7 @@ TEST(StoreTxFrequency, AddsTheTransmitAdmission) {
     EditingFixture f;
     f.program.settings.general_coverage = c.general_coverage;
     f.program.image.WriteBytes(kScratch, Bytes(4, 0xAA));
-    EXPECT_EQ(StoreTxFrequency(f.program, kScratch, c.text, c.lower, 29'999'999, 10), c.stored)
+    EXPECT_EQ(StoreTxFrequency(ScreensOf(f.program), kScratch, c.text, c.lower, 29'999'999, 10), c.stored)
         << c.text << " " << c.general_coverage;
     EXPECT_EQ(f.HexAt(kScratch, 4) != "AAAAAAAA", c.stored) << c.text;
   }

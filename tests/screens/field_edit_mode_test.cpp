@@ -87,7 +87,7 @@ TEST(ModeChoice, EnterOnAMarkedModeKeepsTheChannelsMode) {
 TEST(Indication, RestrictedWithoutExpertMode) {
   EditingFixture f;
   f.program.menus.path = "65";
-  EditField(f.program, 40, 2, " AM", " ");
+  EditField(ScreensOf(f.program), 40, 2, " AM", " ");
   EXPECT_EQ(f.MessageLine().substr(0, 25), "ERROR: Edit is restricted");
   EXPECT_EQ(f.HexAt(0xEF56, 3), "20414D");
 }

@@ -51,7 +51,7 @@ TEST(FieldHelp, WhatTheFieldIsItsAllowedValuesNowAndItsKeys) {
     EditingFixture f;
     f.program.settings.expert_mode = c.expert;
     f.program.settings.general_coverage = c.general_coverage;
-    const std::string text = Joined(FieldHelpParagraphs(f.program, c.field_id, c.row));
+    const std::string text = Joined(FieldHelpParagraphs(ScreensOf(f.program), c.field_id, c.row));
     for (const std::string& part : c.shows) {
       EXPECT_NE(text.find(part), std::string::npos) << c.field_id << "/" << c.row << " lacks '" << part << "':\n"
                                                     << text;
@@ -66,7 +66,7 @@ TEST(FieldHelp, TheTransmitRangesAreTheOnesInForceNow) {
   EditingFixture f;
   f.SetTxRange(1, 7'000'000, 7'100'000);
   f.Rebuild();
-  const std::string text = Joined(FieldHelpParagraphs(f.program, 13, 5));
+  const std::string text = Joined(FieldHelpParagraphs(ScreensOf(f.program), 13, 5));
   EXPECT_NE(text.find("7000.000 to 7100.000 kHz"), std::string::npos) << text;
   EXPECT_EQ(text.find("4000.000 to 4438.000 kHz"), std::string::npos) << text;
 }

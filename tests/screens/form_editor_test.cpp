@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/layer_contexts.h"
 #include "platform/console.h"
 #include "radio/field_text.h"
-#include "screens/program_radio.h"
 #include "screens/screen_fixture.h"
 #include "screens/screen_painting.h"
 #include "support/default_common_screen.h"
@@ -54,13 +54,13 @@ TEST(FormEditor, UserChannelsPageByFifteenAndScrollOnTheSecondPage) {
 
 TEST(FormEditor, PageSizeFollowsTheHeadingLines) {
   ScreenFixture f(61);
-  EXPECT_EQ(PageSize(f.program, f.Form()), 16);
+  EXPECT_EQ(PageSize(ScreensOf(f.program), f.Form()), 16);
   f.Open(62);
-  EXPECT_EQ(PageSize(f.program, f.Form()), 15);
+  EXPECT_EQ(PageSize(ScreensOf(f.program), f.Form()), 15);
   f.program.screen.Resize(80, 50);
-  EXPECT_EQ(PageSize(f.program, f.Form()), 40);
+  EXPECT_EQ(PageSize(ScreensOf(f.program), f.Form()), 40);
   f.program.screen.Resize(80, 8);
-  EXPECT_EQ(PageSize(f.program, f.Form()), 1);  // a tiny screen still pages forwards
+  EXPECT_EQ(PageSize(ScreensOf(f.program), f.Form()), 1);  // a tiny screen still pages forwards
 }
 
 TEST(FormEditor, MovesStopAtTheEdgesOfTheTable) {
@@ -195,7 +195,7 @@ TEST(FormEditor, EscOpensTheTopMenuOverTheScreen) {
   EXPECT_EQ(f.program.menus.path, "6500");
   f.program.menus.path = "1265";  // whatever the path held, Esc leaves the screen code and 00
   f.test.console.Type(keys::kEsc);
-  EditScreen(f.program, 65);
+  EditScreen(ScreensOf(f.program), 65);
   EXPECT_EQ(f.program.menus.path, "6500");
 }
 
@@ -205,7 +205,7 @@ TEST(FormEditor, TwoCharacterKeysLeaveAndComeBackOnTheSameField) {
     ScreenFixture f(62);
     f.Run({keys::kDown, keys::kRight, key});
     EXPECT_EQ(f.program.menus.path, "62");
-    ShowScreen(f.program, 62);  // the dispatcher's redraw, then the editor again
+    ShowScreen(ScreensOf(f.program), 62);  // the dispatcher's redraw, then the editor again
     f.Walk({});
     EXPECT_TRUE(f.Shows(Rows(8, 9).Columns(1, 44), R"(
  ║   0 ║  2182.0 │  2182.0 │ USB │ DISTRES ║
@@ -238,7 +238,7 @@ TEST(FormEditor, ReopenedScreenKeepsItsTopRowAndCursorField) {
 TEST(FormEditor, ScreenMadeShorterKeepsTheCursorInTheWindow) {
   ScreenFixture f(62);
   f.program.screen.Resize(80, 30);
-  ShowScreen(f.program, 62);
+  ShowScreen(ScreensOf(f.program), 62);
   f.Walk({keys::kPgDn});
   // Channel 20, on the last row the cursor may use.
   ASSERT_TRUE(f.Shows(Rows(28, 29).Columns(1, 44), R"(
@@ -246,7 +246,7 @@ TEST(FormEditor, ScreenMadeShorterKeepsTheCursorInTheWindow) {
  ║  21 ║         │         │     │         ║
 )"));
   f.program.screen.Resize(80, 25);
-  ShowScreen(f.program, 62);
+  ShowScreen(ScreensOf(f.program), 62);
   f.Walk({});
   EXPECT_EQ(f.Form().top_row, 5);
   EXPECT_TRUE(f.Shows(Rows(22, 24).Columns(1, 44), R"(
@@ -261,7 +261,7 @@ TEST(FormEditor, KeyOnAFieldWithoutStorageDoesNothing) {
   ScreenTemplate& form = f.Form();
   std::string& line = f.program.screens.sheet[static_cast<std::size_t>(form.cursor_line)];
   line.replace(8, 8, std::string(8, '\xCD'));
-  ShowScreen(f.program, 62);
+  ShowScreen(ScreensOf(f.program), 62);
   const std::string sheet_line = line;
   f.Run({"1", keys::F(2)});
   EXPECT_EQ(f.SheetLine(form.cursor_line), sheet_line);
@@ -302,7 +302,7 @@ TEST(FormEditor, EditRefreshesWhatTheEditedFieldCanChange) {
             static_cast<std::size_t>(slot.column - 1), 1, "@");
       }
     }
-    ShowScreen(f.program, screen.form);
+    ShowScreen(ScreensOf(f.program), screen.form);
     const int cursor_row = screen.form.cursor_line - screen.form.heading_lines + 1;
     const int cursor_slot = screen.form.cursor_slot;
     // Esc ends a started entry unstored; F2 then leaves the editor.
@@ -310,7 +310,7 @@ TEST(FormEditor, EditRefreshesWhatTheEditedFieldCanChange) {
     f.test.console.Type(keys::kEsc);
     f.test.console.Type(keys::F(2));
     try {
-      EditScreen(f.program, c.code);
+      EditScreen(ScreensOf(f.program), c.code);
     } catch (const KeysExhausted&) {
     }
     for (int r = 1; r <= screen.form.row_count; ++r) {
@@ -348,7 +348,7 @@ TEST(FormEditor, EditRefreshesWhatTheEditedFieldCanChange) {
 TEST(FormEditor, ScrollsSidewaysOnANarrowScreen) {
   ScreenFixture f(62);
   f.program.screen.Resize(40, 25);
-  ShowScreen(f.program, 62);
+  ShowScreen(ScreensOf(f.program), 62);
   f.Walk({keys::kRight, keys::kRight, keys::kRight});
   EXPECT_EQ(f.Form().left_column, 5);
   // The frozen column stays.
@@ -391,8 +391,9 @@ TEST(FormEditor, ScrollAmounts) {
     form.left_column = c.left_column;
     form.cursor_line = c.cursor_line;
     form.cursor_slot = c.cursor_slot;
-    EXPECT_EQ(VerticalScroll(f.program, form), c.vertical) << c.cursor_line << " top " << c.top_row;
-    EXPECT_EQ(HorizontalScroll(f.program, form, slots), c.horizontal) << c.cursor_slot << " left " << c.left_column;
+    EXPECT_EQ(VerticalScroll(ScreensOf(f.program), form), c.vertical) << c.cursor_line << " top " << c.top_row;
+    EXPECT_EQ(HorizontalScroll(ScreensOf(f.program), form, slots), c.horizontal)
+        << c.cursor_slot << " left " << c.left_column;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 #include "screens/screen_fixture.h"
+#include "widgets/message_line.h"
 #include "widgets/ui.h"
 
 namespace zt::testing {
@@ -20,7 +21,7 @@ bool IsAscii(const std::string& text) {
 TEST(PrintSheet, PrintsTheSheetInAsciiEndingWithOneEmptyLine) {
   ScreenFixture f(62);
   const auto sheet = f.program.screens.sheet;
-  EXPECT_EQ(PrintSheet(f.program), 0);
+  EXPECT_EQ(PrintSheet(f.program.screens.sheet, f.test.printer), err::kNone);
   const auto& lines = f.test.printer.lines;
   ASSERT_EQ(lines.size(), sheet.size() + 1);  // every line, and one empty line
   EXPECT_EQ(lines.front(), "+[User ch]------+---------+-----+---------+");
@@ -38,10 +39,11 @@ TEST(PrintSheet, PrintsTheSheetInAsciiEndingWithOneEmptyLine) {
 TEST(PrintSheet, StopsAtTheFirstFailedLine) {
   ScreenFixture f(61);
   f.test.printer.fail_at_line = 3;
-  f.test.printer.error = 27;
-  EXPECT_EQ(PrintSheet(f.program), 27);
+  f.test.printer.error = err::kOutOfPaper;
+  const err::ErrorCode error = PrintSheet(f.program.screens.sheet, f.test.printer);
+  EXPECT_EQ(error, err::kOutOfPaper);
   EXPECT_EQ(f.test.printer.lines.size(), 2u);
-  EXPECT_EQ(GetErrorStatus(f.program.errors), 27);
+  ReportError(UiOf(f.program), error);
   ShowFileName(UiOf(f.program));
   EXPECT_TRUE(f.Shows(Rows(25, 25), R"(
 {F0:ERROR: Out of paper}                                      ZT-5307(FOR TV-H385VS)
@@ -50,29 +52,24 @@ TEST(PrintSheet, StopsAtTheFirstFailedLine) {
 
 TEST(PrintSheet, FailedJobStartPrintsNothing) {
   struct RefusingPrinter final : Printer {
-    int Begin() override { return 68; }
-    int PrintLine(const std::string&) override {
+    err::ErrorCode Begin() override { return err::kDeviceUnavailable; }
+    err::ErrorCode PrintLine(const std::string&) override {
       ++lines;
-      return 0;
+      return err::kNone;
     }
-    int End() override { return 0; }
+    err::ErrorCode End() override { return err::kNone; }
     int lines = 0;
   } printer;
   ScreenFixture f(61);
-  Platform platform = f.platform;
-  Platform refusing{platform.console, platform.clock, platform.serial, printer, platform.shell, {}, "", ""};
-  Program program(refusing);
-  program.screens = f.program.screens;
-  EXPECT_EQ(PrintSheet(program), 68);
+  EXPECT_EQ(PrintSheet(f.program.screens.sheet, printer), err::kDeviceUnavailable);
   EXPECT_EQ(printer.lines, 0);
-  EXPECT_EQ(GetErrorStatus(program.errors), 68);
 }
 
 TEST(PrintSheet, SucceedingPrintClearsAnOldError) {
   ScreenFixture f(66);
-  SetErrorStatus(f.program.errors, 53);
-  EXPECT_EQ(PrintSheet(f.program), 0);
-  EXPECT_EQ(GetErrorStatus(f.program.errors), 0);
+  SetErrorStatus(f.program.errors, err::kFileNotFound);
+  ReportError(UiOf(f.program), PrintSheet(f.program.screens.sheet, f.test.printer));
+  EXPECT_EQ(GetErrorStatus(f.program.errors), err::kNone);
   EXPECT_EQ(f.test.printer.lines.size(), 5u);
 }
 

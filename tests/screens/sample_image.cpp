@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/program.h"
+#include "app/layer_contexts.h"
+#include "app/program.h"
 #include "radio/field_directory.h"
 #include "radio/range_tables.h"
-#include "screens/program_radio.h"
 
 namespace zt::testing {
 namespace {

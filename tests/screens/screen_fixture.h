@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/program.h"
-#include "core/screen_state.h"
+#include "app/program.h"
 #include "screens/sample_image.h"
 #include "screens/screen_access.h"
+#include "screens/screen_state.h"
 #include "support/program_fixture.h"
 #include "support/screen_expect.h"
 #include "support/test_platform.h"
@@ -45,7 +45,7 @@ struct ScreenFixture {
   explicit ScreenFixture(int code = 61, int colour_display = 1) {
     LoadErrorMessageTable(program.errors);
     program.settings.colour_display = colour_display;
-    LoadScreenTemplates(program);
+    LoadScreenTemplates(ScreensOf(program));
     FillSampleImage(program);
     Open(code);
   }
@@ -59,19 +59,19 @@ struct ScreenFixture {
   // and the message line shows the file name again.
   void Open(int code) {
     program.menus.path = std::to_string(code);
-    BuildSheet(program, code);
-    ShowScreen(program, code);
+    BuildSheet(ScreensOf(program), code);
+    ShowScreen(ScreensOf(program), code);
     ShowFileName(UiOf(program));
   }
   int Code() const { return program.menus.path.First(); }
-  Screen& Get(int code) { return *FindScreen(program, code); }
+  Screen& Get(int code) { return *FindScreen(ScreensOf(program), code); }
   ScreenTemplate& Form() { return Get(Code()).form; }
   // Runs the editor on the path's screen with these keys and stops it at the next key wait;
   // the screen is then as the user sees it while the editor waits.
   void Walk(const std::vector<std::string>& keys) {
     for (const auto& key : keys) test.console.Type(key);
     try {
-      EditScreen(program, Code());
+      EditScreen(ScreensOf(program), Code());
       ADD_FAILURE() << "the editor returned";
     } catch (const KeysExhausted&) {
     }
@@ -79,7 +79,7 @@ struct ScreenFixture {
   // Runs the editor with these keys, expecting it to return by the last of them.
   void Run(const std::vector<std::string>& keys) {
     for (const auto& key : keys) test.console.Type(key);
-    EditScreen(program, Code());
+    EditScreen(ScreensOf(program), Code());
   }
 
   std::string Row(int row) const { return program.screen.RowText(row); }

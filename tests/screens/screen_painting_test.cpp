@@ -56,7 +56,7 @@ TEST(ShowScreen, ClearsTheRowsBelowAShortForm) {
   ScreenFixture f(61);
   f.program.screen.PrintAt(23, 5, "left over");
   f.program.screen.PrintAt(24, 5, "message area");
-  ShowScreen(f.program, 61);
+  ShowScreen(ScreensOf(f.program), 61);
   // Only up to two rows above the bottom.
   EXPECT_TRUE(f.Shows(Rows(22, 24), R"(
  ╚═════════════════╧════════════╝╚═════════════════╧════════════╝
@@ -69,7 +69,7 @@ TEST(ShowScreen, ScrolledSidewaysTheTitleAndFrozenColumnsStay) {
   ScreenFixture f(62);
   ScreenTemplate& form = f.Form();
   form.left_column = 9;
-  ShowScreen(f.program, form);
+  ShowScreen(ScreensOf(f.program), form);
   // Title fixed up to its "]", then the title from column 9 + 10 on; in the body the frozen
   // first column, then template columns 10 onwards.
   EXPECT_TRUE(f.Shows(Rows(4, 9).Columns(1, 44), R"(
@@ -107,12 +107,12 @@ TEST(ToggleHighlight, SwapsColoursAndRestoresThemOnTheSecondToggle) {
     TextScreen& screen = f.program.screen;
     const std::string row = ScreenNotation(screen, Rows(10, 10));
     screen.Locate(3, 3);
-    ToggleHighlight(UiOf(f.program), f.program.screens.highlight, 10, 5, 4);
+    ToggleHighlight(UiOf(f.program), f.program.widgets.highlight, 10, 5, 4);
     EXPECT_TRUE(f.Shows(Rows(10, 10).Columns(1, 20), c.highlighted));
     EXPECT_EQ(screen.CursorRow(), 3);
     EXPECT_EQ(screen.CursorColumn(), 3);
     EXPECT_EQ(screen.Foreground(), 7);  // the colours the span had before
-    ToggleHighlight(UiOf(f.program), f.program.screens.highlight, 0, 0, 0);
+    ToggleHighlight(UiOf(f.program), f.program.widgets.highlight, 0, 0, 0);
     EXPECT_TRUE(f.Shows(Rows(10, 10), row));
   }
 }

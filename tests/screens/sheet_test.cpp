@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/layer_contexts.h"
 #include "core/screen_templates.h"
 #include "radio/field_text.h"
-#include "screens/program_radio.h"
 #include "screens/screen_fixture.h"
 
 namespace zt::testing {
@@ -20,7 +20,7 @@ const char* const kTenRows =
 TEST(BuildSheet, LinesFromTitleToBottomLine) {
   ScreenFixture f(61);
   Screen screen = LoadScreen(61, kTenRows, 1);
-  BuildSheet(f.program, screen);
+  BuildSheet(ScreensOf(f.program), screen);
   const auto& sheet = f.program.screens.sheet;
   ASSERT_EQ(sheet.size(), 15u);
   EXPECT_EQ(sheet[0], "+[Ten]-----+");
@@ -74,7 +74,7 @@ TEST(BuildSheet, ShowsItsMessageAndKeepsTheCursorAndScroll) {
   form.cursor_line = 34;
   const ScreenTemplate before = form;
   SetErrorStatus(f.program.errors, 53);
-  BuildSheet(f.program, 62);
+  BuildSheet(ScreensOf(f.program), 62);
   EXPECT_EQ(form, before);
   EXPECT_TRUE(f.Shows(Rows(25, 25), R"(
 Making a sheet ...  ZT-5307(FOR TV-H385VS)
@@ -94,7 +94,7 @@ Making a sheet ...  ZT-5307(FOR TV-H385VS)
 TEST(BuildSheet, ReadsTheFieldsOfItsOwnScreenWhateverThePathShows) {
   ScreenFixture f(61);
   f.program.menus.path = "610020";
-  BuildSheet(f.program, 62);
+  BuildSheet(ScreensOf(f.program), 62);
   EXPECT_EQ(f.program.menus.path, "610020");
   EXPECT_EQ(f.program.screens.sheet_code, 62);
 }

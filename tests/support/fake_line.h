@@ -57,8 +57,8 @@ class FakeLine {
       line_.queue_.clear();
       line_.peer_.LineReset();
     }
-    int Write(const std::vector<std::uint8_t>& bytes) override { return line_.Write(bytes); }
-    int ReadAvailable(std::vector<std::uint8_t>& out) override { return line_.Read(out); }
+    err::ErrorCode Write(const std::vector<std::uint8_t>& bytes) override { return line_.Write(bytes); }
+    err::ErrorCode ReadAvailable(std::vector<std::uint8_t>& out) override { return line_.Read(out); }
 
    private:
     FakeLine& line_;
@@ -66,8 +66,8 @@ class FakeLine {
 
   std::int64_t NowUs() const { return clock_.NowMs() * 1000; }
 
-  int Write(const Bytes& bytes) {
-    if (fail_write_number > 0 && static_cast<int>(sent.size()) + 1 == fail_write_number) return 57;
+  err::ErrorCode Write(const Bytes& bytes) {
+    if (fail_write_number > 0 && static_cast<int>(sent.size()) + 1 == fail_write_number) return err::kDeviceIo;
     sent.push_back({bytes, delivered, clock_.NowMs(), snapshot ? snapshot() : std::string()});
     peer_.LineReceive(bytes.data(), bytes.size());
     const Bytes out = peer_.LineTakeOutput();
@@ -78,10 +78,10 @@ class FakeLine {
       queue_.emplace_back(at, b);
     }
     line_free_us_ = at;
-    return 0;
+    return err::kNone;
   }
 
-  int Read(Bytes& out) {
+  err::ErrorCode Read(Bytes& out) {
     const std::int64_t now = NowUs();
     while (!queue_.empty() && queue_.front().first <= now) {
       out.push_back(queue_.front().second);
@@ -90,7 +90,7 @@ class FakeLine {
       last_delivery_ms = clock_.NowMs();
     }
     if (on_read) on_read();
-    return 0;
+    return err::kNone;
   }
 
   LinePeer& peer_;

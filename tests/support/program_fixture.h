@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/program.h"
+#include "app/layer_contexts.h"
 #include "screens/screen_access.h"
 #include "support/screen_expect.h"
 #include "support/test_platform.h"
@@ -54,7 +54,7 @@ struct BareProgramFixture {
 
 // The program with its screens loaded from their templates, as start-up leaves it.
 struct ProgramFixture : BareProgramFixture {
-  ProgramFixture() { LoadScreenTemplates(program); }
+  ProgramFixture() { LoadScreenTemplates(ScreensOf(program)); }
 
   // The main loop until the key script is used up: the screen is then as the user sees it
   // while the program waits for the next key. Defined with the application's tests, which

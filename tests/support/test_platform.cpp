@@ -50,18 +50,18 @@ std::string TestConsole::ReadKey(int timeout_ms) {
   return "";
 }
 
-int MemoryPrinter::Begin() {
+err::ErrorCode MemoryPrinter::Begin() {
   ++jobs;
-  return 0;
+  return err::kNone;
 }
 
-int MemoryPrinter::PrintLine(const std::string& line) {
+err::ErrorCode MemoryPrinter::PrintLine(const std::string& line) {
   if (fail_at_line > 0 && static_cast<int>(lines.size()) + 1 >= fail_at_line) return error;
   lines.push_back(line);
-  return 0;
+  return err::kNone;
 }
 
-int MemoryPrinter::End() { return 0; }
+err::ErrorCode MemoryPrinter::End() { return err::kNone; }
 
 std::string MemoryPrinter::Output() const {
   std::string out;
@@ -69,19 +69,19 @@ std::string MemoryPrinter::Output() const {
   return out;
 }
 
-int RecordingShell::Run(const std::string& program, const std::string& directory) {
+err::ErrorCode RecordingShell::Run(const std::string& program, const std::string& directory) {
   calls.push_back({program, directory});
   if (during) during();
   return result;
 }
 
-int FakeSerialPorts::Open(const std::string& device_text, std::unique_ptr<SerialPort>& port) {
+err::ErrorCode FakeSerialPorts::Open(const std::string& device_text, std::unique_ptr<SerialPort>& port) {
   const std::string name = device_text.substr(0, device_text.find(':'));
   opened.push_back(device_text);
   auto it = factories.find(name);
-  if (it == factories.end()) return 68;
+  if (it == factories.end()) return err::kDeviceUnavailable;
   port = it->second();
-  return port ? 0 : 68;
+  return port ? err::kNone : err::kDeviceUnavailable;
 }
 
 TestPlatform::TestPlatform()

@@ -118,34 +118,34 @@ class TestConsole final : public Console {
 
 class MemoryPrinter final : public Printer {
  public:
-  int Begin() override;
-  int PrintLine(const std::string& line) override;
-  int End() override;
+  err::ErrorCode Begin() override;
+  err::ErrorCode PrintLine(const std::string& line) override;
+  err::ErrorCode End() override;
   // Everything printed so far, lines joined with CR LF as the printer receives them.
   std::string Output() const;
   std::vector<std::string> lines;
   // When set, printing fails with `error` from line number `fail_at_line` (1-based) on.
   int fail_at_line = 0;
-  int error = 27;
+  err::ErrorCode error = err::kOutOfPaper;
   int jobs = 0;
 };
 
 class RecordingShell final : public CommandShell {
  public:
-  int Run(const std::string& program, const std::string& directory) override;
+  err::ErrorCode Run(const std::string& program, const std::string& directory) override;
   struct Call {
     std::string program, directory;
   };
   std::vector<Call> calls;
   // Runs while the "shell" is active (for example to change the current directory).
   std::function<void()> during;
-  int result = 0;
+  err::ErrorCode result = err::kNone;
 };
 
 // Serial ports for tests: a device text opens the port registered for its "COMn" name.
 class FakeSerialPorts final : public SerialPorts {
  public:
-  int Open(const std::string& device_text, std::unique_ptr<SerialPort>& port) override;
+  err::ErrorCode Open(const std::string& device_text, std::unique_ptr<SerialPort>& port) override;
   // Factory per port name ("COM1", "COM2"); without one, opening fails with 68.
   std::map<std::string, std::function<std::unique_ptr<SerialPort>()>> factories;
   std::vector<std::string> opened;

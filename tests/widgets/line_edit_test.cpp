@@ -138,7 +138,7 @@ TEST(LineEdit, EditingKeys) {
   };
   for (const auto& c : cases) {
     ProgramFixture f;
-    f.program.screens.overwrite_mode = c.overwrite;
+    f.program.widgets.overwrite_mode = c.overwrite;
     const auto run = RunLineEdit(f, c.text, 8, 8, c.key, c.script);
     EXPECT_EQ(run.text, c.want_text) << c.name;
     EXPECT_EQ(run.cursor, c.want_cursor) << c.name;
@@ -212,11 +212,11 @@ TEST(LineEdit, StartsWithTheWindowAroundAGivenCursor) {
 TEST(LineEdit, OverwriteModeOutlivesTheCall) {
   ProgramFixture f;
   auto run = RunLineEdit(f, "", 8, 8, "1", {k::kIns, k::kEnter});
-  EXPECT_TRUE(f.program.screens.overwrite_mode);
+  EXPECT_TRUE(f.program.widgets.overwrite_mode);
   run = RunLineEdit(f, "123", 8, 8, "9", {k::kEnter});
   EXPECT_EQ(run.text, "923     ") << "the next edit overwrites";
   run = RunLineEdit(f, "123", 8, 8, "", {k::kIns, "9", k::kEnter});
-  EXPECT_FALSE(f.program.screens.overwrite_mode);
+  EXPECT_FALSE(f.program.widgets.overwrite_mode);
   EXPECT_EQ(run.text, "9123    ");
 }
 

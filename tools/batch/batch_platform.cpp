@@ -5,10 +5,10 @@
 
 namespace zt::batch {
 
-int BatchPlatform::NoPrinter::Begin() { return err::kDeviceUnavailable; }
-int BatchPlatform::NoPrinter::PrintLine(const std::string&) { return err::kDeviceUnavailable; }
-int BatchPlatform::NoPrinter::End() { return err::kDeviceUnavailable; }
-int BatchPlatform::NoShell::Run(const std::string&, const std::string&) { return err::kDeviceUnavailable; }
+err::ErrorCode BatchPlatform::NoPrinter::Begin() { return err::kDeviceUnavailable; }
+err::ErrorCode BatchPlatform::NoPrinter::PrintLine(const std::string&) { return err::kDeviceUnavailable; }
+err::ErrorCode BatchPlatform::NoPrinter::End() { return err::kDeviceUnavailable; }
+err::ErrorCode BatchPlatform::NoShell::Run(const std::string&, const std::string&) { return err::kDeviceUnavailable; }
 
 BatchPlatform::BatchPlatform(const char* argv0)
     : serial_(&platform_),

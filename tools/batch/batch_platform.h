@@ -24,13 +24,13 @@ class BatchPlatform {
  private:
   class NoPrinter final : public Printer {
    public:
-    int Begin() override;
-    int PrintLine(const std::string&) override;
-    int End() override;
+    err::ErrorCode Begin() override;
+    err::ErrorCode PrintLine(const std::string&) override;
+    err::ErrorCode End() override;
   };
   class NoShell final : public CommandShell {
    public:
-    int Run(const std::string&, const std::string&) override;
+    err::ErrorCode Run(const std::string&, const std::string&) override;
   };
 
   SystemClock clock_;

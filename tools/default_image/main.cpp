@@ -19,11 +19,11 @@
 #include "clone/clone_file.h"
 #include "core/error_state.h"
 #include "core/memory_image.h"
-#include "core/radio_state.h"
 #include "core/settings.h"
 #include "memory_table.h"
 #include "radio/image_check.h"
 #include "radio/radio_memory.h"
+#include "radio/radio_state.h"
 #include "support/test_platform.h"
 
 namespace {

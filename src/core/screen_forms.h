@@ -1,5 +1,5 @@
-// Program-wide state of the screens: the six parsed templates, the sheet of the screen built
-// last, and the span the highlight toggled last.
+// The forms the built-in screen templates describe: each screen's template, field columns and
+// row labels. The screens edit them and zt5307-batch reads their labels.
 #pragma once
 
 #include <string>
@@ -47,25 +47,6 @@ struct Screen {
   ScreenTemplate form;
   std::vector<FieldSlot> slots;         // the field columns, left to right
   std::vector<std::string> row_labels;  // one for each data row
-};
-
-// A span of screen cells (rows and columns from 1).
-struct ScreenSpan {
-  int row = 0;
-  int column = 0;
-  int length = 0;
-};
-
-struct ScreenState {
-  // OverwriteMode of the line editors: false is insert mode. Ins toggles it inside any
-  // LineEdit and it keeps its value across calls, fields and screens.
-  bool overwrite_mode = false;
-  std::vector<Screen> screens;  // in load order
-  // The text lines of the screen built last: the title line, the other heading lines, one line
-  // for each data row, the bottom line.
-  std::vector<std::string> sheet;
-  int sheet_code = 0;    // the screen the sheet holds; 0 before the first build
-  ScreenSpan highlight;  // the span the highlight toggled last
 };
 
 }  // namespace zt

@@ -1,18 +1,21 @@
-// The one program object: every program-wide setting and table, composed of the subsystems'
-// own state, with the platform it runs on. Tests build a fresh one on a TestPlatform.
+// The one program object of the editor: what all layers share (the memory image and its map,
+// the text screen, the settings, the error state, the edit history) and the state each layer
+// owns (widgets, menus, screens, files, the radio tables), with the platform it runs on. The
+// application builds each layer's context from it. Tests build a fresh one on a TestPlatform.
 #pragma once
 
 #include <optional>
 
 #include "core/edit_history.h"
 #include "core/error_state.h"
-#include "core/files_state.h"
 #include "core/memory_image.h"
-#include "core/menu_state.h"
-#include "core/radio_state.h"
-#include "core/screen_state.h"
 #include "core/settings.h"
 #include "core/text_screen.h"
+#include "files/files_state.h"
+#include "menus/menu_state.h"
+#include "radio/radio_state.h"
+#include "screens/screen_state.h"
+#include "widgets/widget_state.h"
 
 namespace zt {
 
@@ -29,6 +32,7 @@ struct Program {
   ErrorState errors;
   MemoryMap map;
   MemoryImage image;
+  WidgetState widgets;
   MenuState menus;
   RadioState radio;
   ScreenState screens;
