@@ -150,7 +150,6 @@ int RunSet(Invocation& invocation, const Judgement& judgement, const SetRequest&
     CheckLoaded(judged, invocation, judgement);
     RadioImage before = judged;
     std::vector<std::string> refusals;
-    std::vector<std::string> changes;
     for (const Assignment& assignment : assignments) {
       if (auto refusal = Apply(assignment, judgement, judged.image)) {
         refusals.push_back(shown + ": " + assignment.label + ": " + *refusal);

@@ -51,7 +51,7 @@ cases=(
   "zt5307-batch check --gene a.RMX |$clone_files"
   "zt5307-batch dump a|a.RMX"
   "zt5307-batch dump a.RMX |$clone_files"
-  "zt5307-batch set -|--dry-run --expert --gene --help"
+  "zt5307-batch set -|--dry-run --expert --help"
   "zt5307-batch set \"Scan type=OFF\" |$clone_files"
   "zt5307-batch plan |distress-safety itu-duplex"
   "zt5307-batch plan itu-duplex 1|12 16 18"

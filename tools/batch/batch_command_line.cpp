@@ -84,8 +84,9 @@ int RunBatchCommandLine(int argc, const char* const* argv, std::ostream& results
   app.require_subcommand(1, 1);
   app.set_version_flag("--version", std::string("zt5307-batch ") + ZT5307_VERSION);
   app.footer(
-      "Exit status: 0 success; 1 illegal data, a clone file that ends before its last block, differences or a "
-      "failed transfer; 2 a wrong command line; 3 a file or device that cannot be used, a file that is not a "
+      "Exit status: 0 success; 1 illegal data, a distress and safety fault (check --marine), a clone file that "
+      "ends before its last block, differences, a refused value or a failed transfer; 2 a wrong command line; 3 a file "
+      "or device that cannot be used, a file that is not a "
       "clone file of this radio, or output that cannot be written. "
       "See zt5307-batch(1).");
 
@@ -135,7 +136,8 @@ int RunBatchCommandLine(int argc, const char* const* argv, std::ostream& results
   import_command->add_option("CSV", import.csv, "CSV file")->required();
 
   CLI::App* set = app.add_subcommand("set", "Common settings set in clone files, as the Common screen sets them");
-  AddJudgement(*set, judgement, true);
+  set->add_flag("--expert", judgement.expert_mode,
+                "as the editor's /EXPERT: \"Cross ch oper.\", \"ITU ch use\" and \"Freq.program\" may change");
   set->add_flag("-n,--dry-run", set_request.dry_run, "print what would change and write nothing");
   set->add_option("SETTING", set_words, "NAME=VALUE (as the Common screen shows them), then the clone files")
       ->required();
