@@ -89,13 +89,13 @@ struct Editor {
   explicit Editor(int screen_code) : code(screen_code) {
     zt::LoadErrorMessageTable(program.errors);
     zt::LoadMenus(program.menus);
-    zt::LoadScreenTemplates(program);
+    zt::LoadScreenTemplates(zt::ScreensOf(program));
     program.image.LoadMemoryMap(program.map);
     if (zt::LoadIntoProgram(program, kDefaultImage) != 0) throw std::runtime_error("no default image");
     zt::CheckImage(zt::RadioOf(program));
     program.menus.path = std::to_string(code);
-    zt::BuildSheet(program, code);
-    zt::ShowScreen(program, code);
+    zt::BuildSheet(zt::ScreensOf(program), code);
+    zt::ShowScreen(zt::ScreensOf(program), code);
     zt::ShowFileName(UiOf(program));
     console.Present(program.screen);
   }
@@ -105,12 +105,12 @@ struct Editor {
     const long before = console.Sent();
     for (const std::string& key : keys) console.Type(key);
     try {
-      zt::EditScreen(program, code);
+      zt::EditScreen(zt::ScreensOf(program), code);
     } catch (const zt::KeysExhausted&) {
     }
     return console.Sent() - before;
   }
-  zt::ScreenTemplate& Form() { return zt::FindScreen(program, code)->form; }
+  zt::ScreenTemplate& Form() { return zt::FindScreen(zt::ScreensOf(program), code)->form; }
 
   int code;
   zt::FakeClock clock;
@@ -156,7 +156,7 @@ void FillEveryChannel(Editor& editor) {
     record.tx = record.rx;
     record.Write(editor.program.image, zt::UserChannelAddress(ch));
   }
-  zt::BuildSheet(editor.program, editor.code);
+  zt::BuildSheet(zt::ScreensOf(editor.program), editor.code);
   editor.console.Present(editor.program.screen);
 }
 
