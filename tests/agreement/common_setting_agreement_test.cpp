@@ -16,6 +16,7 @@
 #include "radio/image_check.h"
 #include "screens/field_editing.h"
 #include "support/program_fixture.h"
+#include "support/test_keys.h"
 
 namespace zt::testing {
 namespace {
@@ -32,7 +33,7 @@ Bytes EditorStores(const data::CommonSetting& setting, const std::string& typed)
       FieldText(RadioOf(program), 61, setting.field_id, setting.row, FindFieldSpec(setting.field_id)->width);
   for (std::size_t i = 1; i < typed.size(); ++i) editor.test.console.Type(std::string(1, typed[i]));
   editor.test.console.Type("\r");
-  EditField(ScreensOf(program), setting.field_id, setting.row, shown, std::string(1, typed[0]));
+  EditField(ScreensOf(program), setting.field_id, setting.row, shown, KeyFromString(std::string(1, typed[0])));
   return program.image.ReadBytes(setting.address, std::max(setting.length, 1));
 }
 

@@ -1,16 +1,16 @@
 # A round trip through CHIRP, as a technician makes one: export, CHIRP's own generic CSV driver
 # loads and saves the file (keeping only the columns it knows), import gives the clone file
-# back byte for byte, an R3E channel and a J2B channel included. chirp-csv IN OUT runs CHIRP's
-# driver on the file (ZT5307_CHIRP_CSV names it, else shared/tools/ beside the source tree);
-# the test is skipped (status 77) where it or CHIRP is not installed.
+# back byte for byte, an R3E channel and a J2B channel included. chirp_csv.py IN OUT runs CHIRP's
+# driver on the file (chirp_csv.py beside this script, or the program ZT5307_CHIRP_CSV names);
+# the test is skipped (status 77) where CHIRP is not installed.
 source "$(dirname "$0")/lib.sh"
 zt_init "$@"
 export XDG_STATE_HOME=$ZT_TMP/state
 source "$(dirname "$0")/batch.sh"
 
-CHIRP_CSV=${ZT5307_CHIRP_CSV:-$(cd "$(dirname "$0")/../.." && pwd)/../shared/tools/chirp-csv}
+CHIRP_CSV=${ZT5307_CHIRP_CSV:-$(cd "$(dirname "$0")" && pwd)/chirp_csv.py}
 if [ ! -x "$CHIRP_CSV" ]; then
-  echo "SKIP: no chirp-csv at $CHIRP_CSV (set ZT5307_CHIRP_CSV)"
+  echo "SKIP: no CHIRP driver at $CHIRP_CSV (set ZT5307_CHIRP_CSV)"
   exit 77
 fi
 SAMPLE=$(cd "$(dirname "$0")" && pwd)/data/radio_memory.rmx
