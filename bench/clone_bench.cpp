@@ -30,7 +30,7 @@ constexpr int kLineSpeed = 4800;
 class QuietConsole final : public zt::Console {
  public:
   void Present(const zt::TextScreen&) override {}
-  std::string ReadKey(int) override { return ""; }
+  zt::Key ReadKey(int) override { return zt::keys::kNone; }
   void DiscardTypeAhead() override {}
   void MeasureSize(int& columns, int& rows) override {
     columns = 80;

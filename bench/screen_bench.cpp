@@ -58,12 +58,12 @@ class CountedTerminal final : public zt::Console {
     struct stat info {};
     return fstat(fileno(sink_), &info) == 0 ? static_cast<long>(info.st_size) : 0;
   }
-  void Type(const std::string& key) { keys_.push_back(key); }
+  void Type(const zt::Key& key) { keys_.push_back(key); }
 
   void Present(const zt::TextScreen& screen) override { terminal_->Present(screen); }
-  std::string ReadKey(int) override {
+  zt::Key ReadKey(int) override {
     if (keys_.empty()) throw zt::KeysExhausted();
-    std::string key = keys_.front();
+    const zt::Key key = keys_.front();
     keys_.pop_front();
     return key;
   }
@@ -81,7 +81,7 @@ class CountedTerminal final : public zt::Console {
   std::FILE* sink_;
   int keyboard_[2] = {-1, -1};
   std::unique_ptr<zt::TerminalConsole> terminal_;
-  std::deque<std::string> keys_;
+  std::deque<zt::Key> keys_;
 };
 
 // The program on the default image with one screen shown, as the user finds it.
@@ -101,9 +101,9 @@ struct Editor {
   }
 
   // The editor works off the keys and stops at the next key wait; the bytes it sent.
-  long Keys(const std::vector<std::string>& keys) {
+  long Keys(const std::vector<zt::Key>& keys) {
     const long before = console.Sent();
-    for (const std::string& key : keys) console.Type(key);
+    for (const zt::Key& key : keys) console.Type(key);
     try {
       zt::EditScreen(zt::ScreensOf(program), code);
     } catch (const zt::KeysExhausted&) {
@@ -122,7 +122,7 @@ struct Editor {
   zt::Program program{platform};
 };
 
-const std::string kUp = zt::keys::kUp, kDown = zt::keys::kDown, kPgDn = zt::keys::kPgDn;
+constexpr zt::Key kUp = zt::keys::kUp, kDown = zt::keys::kDown, kPgDn = zt::keys::kPgDn;
 
 void Report(benchmark::State& state, const char* name, long bytes) {
   state.counters[name] = benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
@@ -194,7 +194,7 @@ void BM_EditComment(benchmark::State& state) {
   long bytes = 0;
   bool first = true;
   for (auto _ : state) {
-    bytes += editor.Keys({first ? "A" : "B", zt::keys::kEnter});
+    bytes += editor.Keys({zt::Key::Character(first ? 'A' : 'B'), zt::keys::kEnter});
     first = !first;
   }
   Report(state, "bytes_per_edit", bytes);

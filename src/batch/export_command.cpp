@@ -1,13 +1,13 @@
 // export: the user channels the User ch screen shows, as CSV in CHIRP's generic layout.
-#include "radio/chirp_layout.h"
 #include "batch/commands.h"
-#include "radio/csv.h"
 #include "batch/radio_image.h"
-#include "radio/user_channels.h"
 #include "core/command_codes.h"
 #include "core/text.h"
 #include "platform/open_file.h"
+#include "radio/chirp_layout.h"
+#include "radio/csv.h"
 #include "radio/field_directory.h"
+#include "radio/user_channels.h"
 
 namespace zt::batch {
 

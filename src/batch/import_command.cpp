@@ -5,12 +5,12 @@
 
 #include "batch/channel_import.h"
 #include "batch/commands.h"
-#include "radio/csv.h"
 #include "batch/radio_image.h"
 #include "core/error_numbers.h"
 #include "core/text.h"
 #include "platform/dos_paths.h"
 #include "platform/open_file.h"
+#include "radio/csv.h"
 
 namespace zt::batch {
 

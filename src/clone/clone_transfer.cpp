@@ -199,7 +199,7 @@ int CloneTransfer(const CloneContext& clone, CloneMode mode, const std::string& 
   bool keyboard_gone = false;
   while (transfer.status == 0) {
     // Esc ends a read; during a write, and for every other key, typing is thrown away.
-    std::string key;
+    Key key;
     if (!keyboard_gone) {
       try {
         key = console.ReadKey(0);

@@ -10,6 +10,7 @@
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/directory_search.h"
+#include "platform/key_bindings.h"
 #include "platform/utf8.h"
 #include "widgets/boxes.h"
 #include "widgets/get_key.h"
@@ -108,9 +109,22 @@ std::vector<std::string> EntryLines(const std::vector<DirEntry>& entries) {
   return lines;
 }
 
-std::string ChooseFromList(const Ui& ui, ScreenSpan& highlight, int& selection, const std::string& title,
-                           const std::vector<std::string>& lines, int rows, int foreground, int background) {
+namespace {
+enum class ListAction { kNothing, kChoose, kNext, kPrevious };
+
+// The list's keys: Enter and Esc end the choice (the caller tells them apart).
+const KeyBindings<ListAction>& ListBindings() {
   using namespace keys;
+  static const KeyBindings<ListAction> bindings{
+      {kEnter, ListAction::kChoose},  {kEsc, ListAction::kChoose},  {kDown, ListAction::kNext},
+      {Ctrl('X'), ListAction::kNext}, {kUp, ListAction::kPrevious}, {Ctrl('E'), ListAction::kPrevious},
+  };
+  return bindings;
+}
+}  // namespace
+
+Key ChooseFromList(const Ui& ui, ScreenSpan& highlight, int& selection, const std::string& title,
+                   const std::vector<std::string>& lines, int rows, int foreground, int background) {
   TextScreen& screen = ui.screen;
   const int top = screen.CursorRow();
   const int left = screen.CursorColumn();
@@ -139,15 +153,19 @@ std::string ChooseFromList(const Ui& ui, ScreenSpan& highlight, int& selection, 
     }
     if (count > 0) ToggleHighlight(ui, highlight, top + 1 + selection - first, left + 1, width);
 
-    const std::string key = GetKey(ui);
-    if (key == kEnter || key == kEsc) {
-      screen.Locate(top, left);
-      return key;
-    }
-    if (key == kDown || key == Ctrl('X')) {
-      selection = std::min(selection + 1, last);
-    } else if (key == kUp || key == Ctrl('E')) {
-      selection = std::max(selection - 1, 0);
+    const Key key = GetKey(ui);
+    switch (ListBindings().Find(key).value_or(ListAction::kNothing)) {
+      case ListAction::kChoose:
+        screen.Locate(top, left);
+        return key;
+      case ListAction::kNext:
+        selection = std::min(selection + 1, last);
+        break;
+      case ListAction::kPrevious:
+        selection = std::max(selection - 1, 0);
+        break;
+      case ListAction::kNothing:
+        break;
     }
     if (selection < first) first = selection;
     if (selection > first + rows - 1) first = selection - rows + 1;
@@ -189,8 +207,8 @@ int FileList(const FilesContext& context, std::string& drive, std::string& direc
 
     const std::vector<std::string> lines = EntryLines(entries);
     int selection = 0;
-    const std::string key = ChooseFromList(ui, context.highlight, selection,
-                                           ShownSafely(JoinPath(drive, directory, file_part)), lines, kListRows, 7, 0);
+    const Key key = ChooseFromList(ui, context.highlight, selection, ShownSafely(JoinPath(drive, directory, file_part)),
+                                   lines, kListRows, 7, 0);
     if (key == keys::kEsc) return -1;
     if (entries.empty()) continue;
     const DirEntry& chosen = entries[static_cast<std::size_t>(selection)];

@@ -6,6 +6,7 @@
 
 #include "core/error_numbers.h"
 #include "files/files_context.h"
+#include "platform/console.h"
 
 namespace zt {
 
@@ -44,8 +45,8 @@ std::vector<std::string> EntryLines(const std::vector<DirEntry>& entries);
 // Ctrl-X); other keys are ignored. `selection` is the index of the highlighted line, `highlight`
 // the span the highlight toggled last. Returns Enter or Esc with the cursor back at the window's
 // top-left corner.
-std::string ChooseFromList(const Ui& ui, ScreenSpan& highlight, int& selection, const std::string& title,
-                           const std::vector<std::string>& lines, int rows, int foreground, int background);
+Key ChooseFromList(const Ui& ui, ScreenSpan& highlight, int& selection, const std::string& title,
+                   const std::vector<std::string>& lines, int rows, int foreground, int background);
 
 // The list of the current drive and directory until a file is picked (0: file_part is its
 // name, drive and directory where it lies), Esc (-1), or an error that even the last good

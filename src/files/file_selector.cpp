@@ -8,6 +8,7 @@
 #include "files/directory_browser.h"
 #include "files/path_parts.h"
 #include "platform/console.h"
+#include "platform/key_bindings.h"
 #include "widgets/boxes.h"
 #include "widgets/get_key.h"
 #include "widgets/line_edit.h"
@@ -43,8 +44,16 @@ std::string Accepted(std::string text) {
   return Upper(text);
 }
 
+enum class FileAction { kAccept, kCancel };
+
+// The keys that end the line editor and that the selector acts on.
+const KeyBindings<FileAction>& FileBindings() {
+  static const KeyBindings<FileAction> bindings{{keys::kEnter, FileAction::kAccept}, {keys::kEsc, FileAction::kCancel}};
+  return bindings;
+}
+
 // Shows the proposal as the editor would, with the cursor after it, and reads the first key.
-std::string ProposalKey(const Ui& ui, const std::string& text) {
+Key ProposalKey(const Ui& ui, const std::string& text) {
   TextScreen& screen = ui.screen;
   const int length = static_cast<int>(text.size());
   const int first = length + 1 > kFieldWidth + 1 ? length + 1 - kFieldWidth : 1;
@@ -52,7 +61,7 @@ std::string ProposalKey(const Ui& ui, const std::string& text) {
   screen.PrintAt(kFieldRow, kFieldColumn, text.substr(static_cast<std::size_t>(first - 1), kFieldWidth));
   screen.Locate(kFieldRow, kFieldColumn + length + 1 - first);
   screen.SetCursorShape(ui.overwrite_mode ? CursorShape::Block : CursorShape::Underline);
-  const std::string key = GetKey(ui);
+  const Key key = GetKey(ui);
   screen.SetCursorShape(CursorShape::Hidden);
   return key;
 }
@@ -68,12 +77,12 @@ int FileSelector(const FilesContext& context, std::string& pattern) {
   screen.PrintAt(kFieldRow, kLabelColumn, "FILE: ");
 
   int cursor = static_cast<int>(text.size()) + 1;
-  std::string first_key;
+  Key first_key;
   if (IsProposal(text)) {
-    const std::string key = ProposalKey(ui, text);
-    if (key.size() == 1 && key[0] >= ' ' && key[0] <= 'z') {
+    const Key key = ProposalKey(ui, text);
+    if (key.IsCharacter() && key.ch >= ' ' && key.ch <= 'z') {
       // A new name replaces the proposal at the first keystroke.
-      text = key;
+      text = std::string(1, key.ch);
       cursor = 2;
     } else {
       first_key = key;
@@ -86,13 +95,13 @@ int FileSelector(const FilesContext& context, std::string& pattern) {
     screen.Locate(kFieldRow, kFieldColumn);
     int first = 1;
     const int max_len = static_cast<int>(std::max(kFieldLength, text.size()));
-    const std::string key =
-        LineEdit(ui, text, max_len, kFieldWidth, cursor, first, first_key, ui.settings.printable_chars);
-    first_key.clear();
+    const Key key = LineEdit(ui, text, max_len, kFieldWidth, cursor, first, first_key, ui.settings.printable_chars);
+    first_key = keys::kNone;
     text = Trim(text);
     cursor = static_cast<int>(text.size()) + 1;
-    if (key == keys::kEsc) return 1;
-    if (key != keys::kEnter) continue;
+    const std::optional<FileAction> action = FileBindings().Find(key);
+    if (action == FileAction::kCancel) return 1;
+    if (action != FileAction::kAccept) continue;  // the line editor goes on
 
     std::string drive, directory, file_part;
     SplitPath(text, drive, directory, file_part);

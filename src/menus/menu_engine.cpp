@@ -9,6 +9,7 @@
 #include "menus/menu_help.h"
 #include "menus/menu_state.h"
 #include "platform/console.h"
+#include "platform/key_bindings.h"
 #include "widgets/get_key.h"
 #include "widgets/help_window.h"
 #include "widgets/ui.h"
@@ -35,28 +36,18 @@ int CodeArgument(const std::string& token) {
 }
 }  // namespace
 
-std::string MenuKeyToken(const std::string& key) {
+std::string MenuKeyToken(const Key& key) {
   using namespace keys;
-  // Each key token and the keys that give it; F1 asks for help on the menu or its highlighted item.
-  static const struct {
-    std::string_view token;
-    std::vector<std::string> keys;
-  } kKeyTokens[] = {
-      {"^U", {kUp, Ctrl('E'), Ctrl('P')}},
-      {"^D", {kDown, Ctrl('X'), Ctrl('N')}},
-      {"^R", {kRight, Ctrl('D'), Ctrl('F')}},
-      {"^L", {kLeft, Ctrl('S'), Ctrl('B')}},
-      {"^Q", {kEsc}},
-      {"^E", {kEnter}},
-      {"^H", {F(1)}},
+  // Each key and the token it gives; F1 asks for help on the menu or its highlighted item.
+  static const KeyBindings<std::string_view> kKeyTokens{
+      {kUp, "^U"},       {Ctrl('E'), "^U"}, {Ctrl('P'), "^U"}, {kDown, "^D"},     {Ctrl('X'), "^D"},
+      {Ctrl('N'), "^D"}, {kRight, "^R"},    {Ctrl('D'), "^R"}, {Ctrl('F'), "^R"}, {kLeft, "^L"},
+      {Ctrl('S'), "^L"}, {Ctrl('B'), "^L"}, {kEsc, "^Q"},      {kEnter, "^E"},    {F(1), "^H"},
   };
-  for (const auto& entry : kKeyTokens) {
-    if (std::ranges::find(entry.keys, key) != entry.keys.end()) {
-      return std::string(entry.token);
-    }
-  }
-  if (key.empty() || key[0] == '\0') return "";
-  return Upper(key);
+  if (const auto token = kKeyTokens.Find(key)) return std::string(*token);
+  // Any other character is a hot key; named keys and events mean nothing here.
+  if (!key.IsCharacter() || key.ch == '\0') return "";
+  return Upper(std::string(1, key.ch));
 }
 
 // A paste into a menu is dropped whole: pasted text is no choice of items.

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/console.h"
+
 namespace zt {
 
 class SerialPorts;
@@ -13,10 +15,10 @@ struct MenuState;
 struct Ui;
 
 // Reads a key and returns its key token ("^U", "^D", "^R", "^L", "^Q", "^E", "^H" or the key
-// itself in upper case); "" for an extended key without a token.
+// itself in upper case); "" for a named key or an event without a token.
 std::string MenuKey(const Ui& ui);
-// The key token of a key string (the translation MenuKey applies).
-std::string MenuKeyToken(const std::string& key);
+// The key token of a key (the translation MenuKey applies).
+std::string MenuKeyToken(const Key& key);
 
 // Works off exactly one token of the menus' action queue (waiting for a key when it is empty);
 // true when the queue is empty afterwards.

@@ -1,6 +1,7 @@
 #include "platform/key_decoder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "core/text.h"
@@ -15,16 +16,15 @@ constexpr char kEscByte = '\x1b';
 // A control sequence longer than this is garbage, not a key: it is dropped.
 constexpr std::size_t kLongestSequence = 32;
 
-struct Modifiers {
-  bool shift = false;
-  bool ctrl = false;
-};
+using Modifiers = std::uint8_t;  // KeyModifier bits
 
 Modifiers FromParameter(int value) {
-  // xterm: parameter = 1 + (shift 1, alt 2, ctrl 4, meta 8).
+  // xterm: parameter = 1 + (shift 1, alt 2, ctrl 4, meta 8); meta goes unseen.
   const int bits = value > 1 ? value - 1 : 0;
-  return Modifiers{(bits & 1) != 0, (bits & 4) != 0};
+  return static_cast<Modifiers>(bits & (kShift | kAlt | kCtrl));
 }
+
+bool HasCtrl(Modifiers mods) { return (mods & kCtrl) != 0; }
 
 std::vector<int> Parameters(std::string_view text) {
   std::vector<int> values;
@@ -46,40 +46,40 @@ int ParameterAt(const std::vector<int>& values, std::size_t i, int fallback) {
   return i < values.size() && values[i] >= 0 ? values[i] : fallback;
 }
 
-std::optional<std::string> CursorKey(char final, Modifiers mods) {
+std::optional<Key> CursorKey(char final, Modifiers mods) {
   switch (final) {
     case 'A':
-      return keys::kUp;
+      return Key::Named(KeyCode::kUp, mods);
     case 'B':
-      return keys::kDown;
+      return Key::Named(KeyCode::kDown, mods);
     case 'C':
-      return mods.ctrl ? keys::kCtrlRight : keys::kRight;
+      return Key::Named(KeyCode::kRight, mods);
     case 'D':
-      return mods.ctrl ? keys::kCtrlLeft : keys::kLeft;
+      return Key::Named(KeyCode::kLeft, mods);
     case 'H':
-      return mods.ctrl ? keys::kCtrlHome : keys::kHome;
+      return Key::Named(KeyCode::kHome, mods);
     case 'F':
-      return mods.ctrl ? keys::kCtrlEnd : keys::kEnd;
+      return Key::Named(KeyCode::kEnd, mods);
     case 'P':
-      return keys::F(1);
+      return Key::Named(KeyCode::kF1, mods);
     case 'Q':
-      return keys::F(2);
+      return Key::Named(keys::F(2).code, mods);
     case 'R':
-      return keys::F(3);
+      return Key::Named(keys::F(3).code, mods);
     case 'S':
-      return keys::F(4);
+      return Key::Named(keys::F(4).code, mods);
     default:
       return std::nullopt;
   }
 }
 
 // A character key reported with its Unicode value and modifiers (CSI u, modifyOtherKeys).
-std::optional<std::string> CharacterKey(int code, Modifiers mods) {
+std::optional<Key> CharacterKey(int code, Modifiers mods) {
   switch (code) {
     case 13:
-      return mods.ctrl ? keys::kCtrlEnter : keys::kEnter;
+      return HasCtrl(mods) ? keys::kCtrlEnter : keys::kEnter;
     case 9:
-      return mods.shift ? keys::kShiftTab : keys::kTab;
+      return (mods & kShift) != 0 ? keys::kShiftTab : keys::kTab;
     case 27:
       return keys::kEsc;
     case 8:
@@ -88,57 +88,58 @@ std::optional<std::string> CharacterKey(int code, Modifiers mods) {
     default:
       break;
   }
-  if (mods.ctrl && ((code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') || code == '@' || code == ' ')) {
-    return std::string(1, static_cast<char>(code == ' ' ? 0 : code & 0x1f));
+  if (HasCtrl(mods) && ((code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') || code == '@' || code == ' ')) {
+    return Key::Character(static_cast<char>(code == ' ' ? 0 : code & 0x1f));
   }
-  if (code >= 32 && code < 127) return std::string(1, static_cast<char>(code));
+  if (code >= 32 && code < 127) return Key::Character(static_cast<char>(code));
   const int cp437 = code > 127 ? UnicodeToCp437(static_cast<char32_t>(code)) : -1;
-  if (cp437 > 127) return std::string(1, static_cast<char>(cp437));
+  if (cp437 > 127) return Key::Character(static_cast<char>(cp437));
   return std::nullopt;
 }
 
 // The "CSI number ~" keys of VT220, xterm, the Linux console and rxvt.
-std::optional<std::string> TildeKey(int number, Modifiers mods) {
+std::optional<Key> TildeKey(int number, Modifiers mods) {
+  const auto named = [mods](const Key& key) { return Key::Named(key.code, mods); };
   switch (number) {
     case 1:
     case 7:
-      return mods.ctrl ? keys::kCtrlHome : keys::kHome;
+      return named(keys::kHome);
     case 2:
-      return keys::kIns;
+      return named(keys::kIns);
     case 3:
-      return keys::kDel;
+      return named(keys::kDel);
     case 4:
     case 8:
-      return mods.ctrl ? keys::kCtrlEnd : keys::kEnd;
+      return named(keys::kEnd);
     case 5:
-      return keys::kPgUp;
+      return named(keys::kPgUp);
     case 6:
-      return keys::kPgDn;
+      return named(keys::kPgDn);
     case 11:
     case 12:
     case 13:
     case 14:
     case 15:
-      return keys::F(number - 10);
+      return named(keys::F(number - 10));
     case 17:
     case 18:
     case 19:
     case 20:
     case 21:
-      return keys::F(number - 11);
+      return named(keys::F(number - 11));
     case 23:
     case 24:
-      return keys::F(number - 12);
+      return named(keys::F(number - 12));
     case 200:
-      return kPasteStart;
+      return keys::kPasteStart;
     case 201:
-      return kPasteEnd;
+      return keys::kPasteEnd;
     default:
       return std::nullopt;
   }
 }
 
-std::optional<std::string> CsiKey(std::string_view parameters, std::string_view intermediates, char final) {
+std::optional<Key> CsiKey(std::string_view parameters, std::string_view intermediates, char final) {
   // Private parameters (<, =, >, ?) belong to reports such as mouse events, never to keys.
   if (!intermediates.empty()) return std::nullopt;
   if (!parameters.empty() && parameters.front() >= '<' && parameters.front() <= '?') return std::nullopt;
@@ -150,44 +151,44 @@ std::optional<std::string> CsiKey(std::string_view parameters, std::string_view 
       if (ParameterAt(values, 0, 0) == 27) {  // xterm modifyOtherKeys: 27 ; modifiers ; code
         return CharacterKey(ParameterAt(values, 2, 0), FromParameter(ParameterAt(values, 1, 1)));
       }
-      return TildeKey(ParameterAt(values, 0, 0), final == '^' ? Modifiers{false, true} : mods);
+      return TildeKey(ParameterAt(values, 0, 0), final == '^' ? Modifiers{kCtrl} : mods);
     case 'u':
       return CharacterKey(ParameterAt(values, 0, 0), mods);
     case 'Z':
       return keys::kShiftTab;
     case 'a':
-      return keys::kUp;  // rxvt: shifted cursor keys
+      return Key::Named(KeyCode::kUp, kShift);  // rxvt: shifted cursor keys
     case 'b':
-      return keys::kDown;
+      return Key::Named(KeyCode::kDown, kShift);
     case 'c':
-      return keys::kRight;
+      return Key::Named(KeyCode::kRight, kShift);
     case 'd':
-      return keys::kLeft;
+      return Key::Named(KeyCode::kLeft, kShift);
     default:
       return CursorKey(final, mods);
   }
 }
 
 // ESC O x: application cursor keys, F1-F4 and the application keypad.
-std::optional<std::string> Ss3Key(char final) {
+std::optional<Key> Ss3Key(char final) {
   switch (final) {
     case 'M':
       return keys::kEnter;
     case 'a':
-      return keys::kUp;  // rxvt: Ctrl with the cursor keys
+      return Key::Named(KeyCode::kUp, kCtrl);  // rxvt: Ctrl with the cursor keys
     case 'b':
-      return keys::kDown;
+      return Key::Named(KeyCode::kDown, kCtrl);
     case 'c':
       return keys::kCtrlRight;
     case 'd':
       return keys::kCtrlLeft;
     case 'X':
-      return std::string("=");
+      return Key::Character('=');
     default:
       break;
   }
-  if (final >= 'j' && final <= 'y') return std::string(1, static_cast<char>("*+,-./0123456789"[final - 'j']));
-  return CursorKey(final, Modifiers{});
+  if (final >= 'j' && final <= 'y') return Key::Character("*+,-./0123456789"[final - 'j']);
+  return CursorKey(final, kNoModifier);
 }
 
 }  // namespace
@@ -197,9 +198,9 @@ KeyDecoder::KeyDecoder(bool utf8) : utf8_(utf8) {
   for (int i = 0; i < 5; ++i) AddSequence(std::string("\x1b[[") + static_cast<char>('A' + i), keys::F(i + 1));
 }
 
-void KeyDecoder::AddSequence(std::string_view bytes, std::string key) {
+void KeyDecoder::AddSequence(std::string_view bytes, Key key) {
   if (bytes.size() < 2 || bytes.front() != kEscByte) return;  // single bytes have fixed meanings
-  sequences_[std::string(bytes)] = std::move(key);
+  sequences_[std::string(bytes)] = key;
 }
 
 void KeyDecoder::Feed(std::string_view bytes) {
@@ -211,7 +212,7 @@ void KeyDecoder::Feed(std::string_view bytes) {
   buffer_.append(bytes);
 }
 
-std::optional<std::string> KeyDecoder::Next(bool timed_out) {
+std::optional<Key> KeyDecoder::Next(bool timed_out) {
   while (Pending()) {
     const auto byte = static_cast<unsigned char>(buffer_[start_]);
     Step step;
@@ -228,7 +229,7 @@ std::optional<std::string> KeyDecoder::Next(bool timed_out) {
     } else if (byte == 0x7f || byte == 0x08) {
       step = Step{1, keys::kBackspace};
     } else if (byte < 0x80) {
-      step = Step{1, std::string(1, static_cast<char>(byte))};
+      step = Step{1, Key::Character(static_cast<char>(byte))};
     } else if (utf8_) {
       step = DecodeCharacter(timed_out);
     } else {
@@ -249,7 +250,7 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(bool timed_out) const {
   // Known sequences first: the longest one that the bytes begin with, unless they may
   // still grow into a longer one.
   std::size_t best = 0;
-  const std::string* best_key = nullptr;
+  const Key* best_key = nullptr;
   bool may_grow = false;
   for (auto it = sequences_.lower_bound(text.substr(0, 2)); it != sequences_.end(); ++it) {
     const std::string& seq = it->first;
@@ -303,7 +304,7 @@ KeyDecoder::Step KeyDecoder::DecodeCharacter(bool timed_out) const {
   }
   const int code = UnicodeToCp437(character.code_point);
   if (code < 128) return Step{character.length, std::nullopt};  // overlong ASCII or not in the code page
-  return Step{character.length, std::string(1, static_cast<char>(code))};
+  return Step{character.length, Key::Character(static_cast<char>(code))};
 }
 
 }  // namespace zt

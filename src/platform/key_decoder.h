@@ -1,5 +1,5 @@
-// Turns the bytes a terminal sends into key strings (one character, or character 0 and the
-// PC scan code for extended keys). Pure: bytes go in, keys come out, no terminal involved.
+// Turns the bytes a terminal sends into key events (a character, or a named key with the
+// modifiers the terminal reports). Pure: bytes go in, keys come out, no terminal involved.
 #pragma once
 
 #include <map>
@@ -7,11 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace zt {
+#include "platform/console.h"
 
-// Not keys: the bounds of a bracketed paste, as the decoder reports them.
-inline const std::string kPasteStart = std::string(1, '\0') + static_cast<char>(253);
-inline const std::string kPasteEnd = std::string(1, '\0') + static_cast<char>(252);
+namespace zt {
 
 class KeyDecoder {
  public:
@@ -21,13 +19,13 @@ class KeyDecoder {
 
   // Adds (or replaces) an escape sequence that stands for a key, e.g. from the terminal's
   // description. Sequences are matched before the general xterm, VT and rxvt forms.
-  void AddSequence(std::string_view bytes, std::string key);
+  void AddSequence(std::string_view bytes, Key key);
 
   void Feed(std::string_view bytes);
   // The next complete key, or nothing while the bytes so far may still begin a longer
   // sequence. With `timed_out` (no byte came for a moment) an unfinished sequence is taken
   // as it stands: a lone Esc is the Esc key.
-  std::optional<std::string> Next(bool timed_out = false);
+  std::optional<Key> Next(bool timed_out = false);
   // True while bytes wait that do not make a key yet.
   bool Pending() const { return start_ < buffer_.size(); }
   // How many bytes wait undecoded.
@@ -40,15 +38,15 @@ class KeyDecoder {
 
  private:
   struct Step {
-    std::size_t consumed = 0;        // bytes used up (0: more bytes needed)
-    std::optional<std::string> key;  // none: the bytes were swallowed
-    bool skip_rest = false;          // an overlong sequence: its rest is dropped as it comes
+    std::size_t consumed = 0;  // bytes used up (0: more bytes needed)
+    std::optional<Key> key;    // none: the bytes were swallowed
+    bool skip_rest = false;    // an overlong sequence: its rest is dropped as it comes
   };
   Step DecodeEscape(bool timed_out) const;
   Step DecodeCharacter(bool timed_out) const;
 
   bool utf8_;
-  std::map<std::string, std::string, std::less<>> sequences_;
+  std::map<std::string, Key, std::less<>> sequences_;
   // Bytes waiting are buffer_[start_, end): taking a key moves start_ on, so a large burst (a
   // long paste read at once) is decoded in linear time.
   std::string_view Rest() const { return std::string_view(buffer_).substr(start_); }

@@ -4,10 +4,10 @@
 
 namespace zt {
 
-std::optional<std::string> PastedKey(const std::string& key) {
-  if (key == "\n" || key == keys::kEnter) return keys::kEnter;
+std::optional<Key> PastedKey(const Key& key) {
+  if (key == keys::kCtrlEnter || key == keys::kEnter) return keys::kEnter;
   if (key == keys::kTab) return key;
-  if (key.size() == 1 && static_cast<unsigned char>(key[0]) >= 0x20) return key;
+  if (key.IsCharacter() && static_cast<unsigned char>(key.ch) >= 0x20) return key;
   return std::nullopt;
 }
 
@@ -20,18 +20,18 @@ void PasteReader::Feed(std::string_view bytes, std::int64_t now_ms) {
 
 std::optional<InputKey> PasteReader::Next(bool timed_out) {
   while (auto key = decoder_.Next(timed_out)) {
-    if (*key == kPasteStart) {
+    if (*key == keys::kPasteStart) {
       if (!in_paste_) {
         in_paste_ = true;
         dropping_ = false;
         paste_start_ = Position();
         paste_taken_ = 0;
       }
-    } else if (*key == kPasteEnd) {
+    } else if (*key == keys::kPasteEnd) {
       in_paste_ = false;
       dropping_ = false;
     } else if (!in_paste_) {
-      return InputKey{std::move(*key), false};
+      return InputKey{*key, false};
     } else if (!dropping_) {
       // The key's bytes end where the decoder stands now; past the bound the paste is cut.
       const std::uint64_t taken = Position() - paste_start_;
@@ -40,7 +40,7 @@ std::optional<InputKey> PasteReader::Next(bool timed_out) {
         continue;
       }
       paste_taken_ = taken;
-      if (auto typed = PastedKey(*key)) return InputKey{std::move(*typed), true};
+      if (auto typed = PastedKey(*key)) return InputKey{*typed, true};
     }
   }
   return std::nullopt;

@@ -14,13 +14,13 @@
 namespace zt {
 
 struct InputKey {
-  std::string key;
+  Key key;
   bool pasted = false;  // the key came from a paste, not from the keyboard
 };
 
 // What a key of a paste is typed as: a line end is Enter, a tab Tab; other control keys
 // (Ctrl-C among them) and extended keys are no part of pasted text.
-std::optional<std::string> PastedKey(const std::string& key);
+std::optional<Key> PastedKey(const Key& key);
 
 class PasteReader {
  public:

@@ -155,7 +155,7 @@ void EditFrequencyField(FieldEdit& edit) {
   const int row = edit.row;
 
   std::string text;
-  const std::string ending = EnterValue(edit, text, kFrequencyCharacters);
+  const Key ending = EnterValue(edit, text, kFrequencyCharacters);
   for (char& c : text) {
     if (c == '?') c = ' ';
   }

@@ -35,7 +35,7 @@ void EditModeChoice(FieldEdit& edit) {
   const std::string& options = any_valid ? radio.indication_list_valid : radio.indication_list_rx;
 
   std::string value = PadTo(edit.text, kIndicationWidth);
-  const std::string ending = OptionEdit(context.ui, options, kIndicationAlphabet, value, edit.key, true);
+  const Key ending = OptionEdit(context.ui, options, kIndicationAlphabet, value, edit.key, true);
   if (!ConfirmsChoice(ending)) return;
   ReplaceChars(value, kIndicationAlphabet, " ", Replace::kNonMembers);
   // Enter on a field that shows a marked mode ("#2?", "???") ends the choice with that text,
@@ -59,11 +59,11 @@ void EditIndication(FieldEdit& edit) {
   const std::string allowed = std::string(kIndicationAlphabet) + "_";
 
   std::string value = PadTo(edit.text, kIndicationWidth);
-  std::string ending;
+  Key ending;
   if (edit.key == keys::kEnter) {
     int cursor = 0;
     int first = 1;
-    ending = LineEdit(context.ui, value, kIndicationWidth, kIndicationWidth, cursor, first, "", allowed);
+    ending = LineEdit(context.ui, value, kIndicationWidth, kIndicationWidth, cursor, first, keys::kNone, allowed);
   } else {
     const std::string& suggestions = context.settings.mode_names[static_cast<std::size_t>(edit.row)];
     ending = OptionEdit(context.ui, suggestions, allowed, value, edit.key, false);
@@ -104,7 +104,7 @@ void EditModeEnable(FieldEdit& edit) {
 
   const std::string_view list = data::OptionList(data::kModeEnableList);
   std::string value = PadTo(edit.text, data::kModeEnableOptionWidth);
-  const std::string ending = OptionEdit(context.ui, list, context.settings.printable_chars, value, edit.key, true);
+  const Key ending = OptionEdit(context.ui, list, context.settings.printable_chars, value, edit.key, true);
   if (ConfirmsChoice(ending)) image.PutBit(edit.where.bit, edit.where.address, OptionIndex(list, value));
 
   if (!transmit_enable && image.GetBit(mode, data::kModeRxEnableAddress) == 0) {

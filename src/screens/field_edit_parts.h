@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/console.h"
 #include "radio/field_directory.h"
 #include "radio/field_table.h"
 
@@ -18,7 +19,7 @@ struct FieldEdit {
   int field_id;
   int row;
   std::string text;  // the shown text; its length is the field's width
-  std::string key;
+  Key key;
   FieldLocation where;
 
   int Width() const { return static_cast<int>(text.size()); }
@@ -33,10 +34,10 @@ void RefuseValue(const ScreenContext& context, std::string reason);
 // Typing a value into the field: Enter edits the shown text, any other key starts a new value
 // (a key outside `allowed` ends the entry at once). Returns the ending key; `text` holds the
 // entry, as wide as the field.
-std::string EnterValue(FieldEdit& edit, std::string& text, const std::string& allowed);
+Key EnterValue(FieldEdit& edit, std::string& text, const std::string& allowed);
 
 // True for the keys that confirm a choice: Enter, Space, Backspace.
-bool ConfirmsChoice(const std::string& key);
+bool ConfirmsChoice(const Key& key);
 // Index of the chosen text among the options of `list`, each as wide as the text; 0 when it is
 // none of them.
 int OptionIndex(std::string_view list, std::string_view chosen);

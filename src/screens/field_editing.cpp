@@ -26,8 +26,8 @@ void RefuseValue(const ScreenContext& context, std::string reason) {
   ShowFileName(context.ui);
 }
 
-std::string EnterValue(FieldEdit& edit, std::string& text, const std::string& allowed) {
-  std::string first_key;
+Key EnterValue(FieldEdit& edit, std::string& text, const std::string& allowed) {
+  Key first_key;
   if (edit.key == keys::kEnter) {
     text = edit.text;
   } else {
@@ -39,9 +39,7 @@ std::string EnterValue(FieldEdit& edit, std::string& text, const std::string& al
   return LineEdit(edit.context.ui, text, edit.Width(), edit.Width(), cursor, first, first_key, allowed);
 }
 
-bool ConfirmsChoice(const std::string& key) {
-  return key == keys::kEnter || key == keys::kSpace || key == keys::kBackspace;
-}
+bool ConfirmsChoice(const Key& key) { return key == keys::kEnter || key == keys::kSpace || key == keys::kBackspace; }
 
 int OptionIndex(std::string_view list, std::string_view chosen) { return FindOption(list, chosen).value_or(0); }
 
@@ -49,7 +47,7 @@ std::optional<int> FindDuplicate(std::string_view list, std::string_view text, i
   return FindOption(list, text, own_index);
 }
 
-void EditField(const ScreenContext& context, int field_id, int row, const std::string& text, const std::string& key) {
+void EditField(const ScreenContext& context, int field_id, int row, const std::string& text, const Key& key) {
   TextScreen& screen = context.screen;
   const int origin_row = screen.CursorRow();
   const int origin_column = screen.CursorColumn();

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/console.h"
+
 namespace zt {
 
 struct ScreenContext;
@@ -14,7 +16,7 @@ struct ScreenContext;
 // width); `key` the key that started the edit. Runs the field's input procedure, stores an
 // accepted value with its side effects and leaves the text cursor, hidden, where it found it.
 // Fields reserved to expert mode are refused with error 79 shown at once.
-void EditField(const ScreenContext& context, int field_id, int row, const std::string& text, const std::string& key);
+void EditField(const ScreenContext& context, int field_id, int row, const std::string& text, const Key& key);
 
 // Fields that only expert mode may change (`row` 0-based).
 bool IsRestrictedField(int field_id, int row);

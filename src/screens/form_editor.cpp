@@ -6,6 +6,7 @@
 #include "core/edit_history.h"
 #include "core/text.h"
 #include "platform/console.h"
+#include "platform/key_bindings.h"
 #include "radio/field_directory.h"
 #include "radio/field_table.h"
 #include "radio/range_tables.h"
@@ -35,32 +36,67 @@ struct Move {
   int page = 0;
 };
 
-bool IsAnyOf(const std::string& key, std::initializer_list<std::string> keys) {
-  return std::find(keys.begin(), keys.end(), key) != keys.end();
+enum class ScreenAction {
+  kFieldLeft,
+  kFieldRight,
+  kLineUp,
+  kLineDown,
+  kPageUp,
+  kPageDown,
+  kFirstRow,
+  kLastRow,
+  kToMenu,
+  kUndo,
+  kRedo,
+  kFieldHelp,
+};
+
+// The form editor's keys. A character it does not bind edits the cursor field; any other key
+// or event it does not bind hands back to the dispatcher.
+const KeyBindings<ScreenAction>& ScreenBindings() {
+  using namespace keys;
+  using enum ScreenAction;
+  static const KeyBindings<ScreenAction> bindings{
+      {kLeft, kFieldLeft},      {Ctrl('S'), kFieldLeft},  {Ctrl('B'), kFieldLeft}, {kRight, kFieldRight},
+      {Ctrl('D'), kFieldRight}, {Ctrl('F'), kFieldRight}, {kUp, kLineUp},          {Ctrl('E'), kLineUp},
+      {Ctrl('P'), kLineUp},     {kDown, kLineDown},       {Ctrl('X'), kLineDown},  {Ctrl('N'), kLineDown},
+      {kPgUp, kPageUp},         {Ctrl('V'), kPageUp},     {kPgDn, kPageDown},      {kHome, kFirstRow},
+      {kCtrlHome, kFirstRow},   {kEnd, kLastRow},         {kCtrlEnd, kLastRow},    {kEsc, kToMenu},
+      {Ctrl('Z'), kUndo},       {Ctrl('Y'), kRedo},       {F(1), kFieldHelp},
+  };
+  return bindings;
 }
 
-// The movement keys; false for every other key.
-bool MoveForKey(const ScreenContext& context, const ScreenTemplate& form, const std::string& key, Move& move) {
-  if (IsAnyOf(key, {keys::kLeft, keys::Ctrl('S'), keys::Ctrl('B')})) {
-    move.field = -1;
-  } else if (IsAnyOf(key, {keys::kRight, keys::Ctrl('D'), keys::Ctrl('F')})) {
-    move.field = 1;
-  } else if (IsAnyOf(key, {keys::kUp, keys::Ctrl('E'), keys::Ctrl('P')})) {
-    move.line = -1;
-  } else if (IsAnyOf(key, {keys::kDown, keys::Ctrl('X'), keys::Ctrl('N')})) {
-    move.line = 1;
-  } else if (IsAnyOf(key, {keys::kPgUp, keys::Ctrl('V')})) {
-    move.page = -PageSize(context, form);
-  } else if (key == keys::kPgDn) {
-    move.page = PageSize(context, form);
-  } else if (IsAnyOf(key, {keys::kHome, keys::kCtrlHome})) {
-    move.line = form.heading_lines - form.cursor_line;  // the first row of the column
-  } else if (IsAnyOf(key, {keys::kEnd, keys::kCtrlEnd})) {
-    move.line = form.heading_lines + std::max(form.row_count, 1) - 1 - form.cursor_line;  // the last row
-  } else {
-    return false;
+// The move of a movement action; false for every other action.
+bool MoveForAction(const ScreenContext& context, const ScreenTemplate& form, ScreenAction action, Move& move) {
+  switch (action) {
+    case ScreenAction::kFieldLeft:
+      move.field = -1;
+      return true;
+    case ScreenAction::kFieldRight:
+      move.field = 1;
+      return true;
+    case ScreenAction::kLineUp:
+      move.line = -1;
+      return true;
+    case ScreenAction::kLineDown:
+      move.line = 1;
+      return true;
+    case ScreenAction::kPageUp:
+      move.page = -PageSize(context, form);
+      return true;
+    case ScreenAction::kPageDown:
+      move.page = PageSize(context, form);
+      return true;
+    case ScreenAction::kFirstRow:
+      move.line = form.heading_lines - form.cursor_line;  // the first row of the column
+      return true;
+    case ScreenAction::kLastRow:
+      move.line = form.heading_lines + std::max(form.row_count, 1) - 1 - form.cursor_line;  // the last row
+      return true;
+    default:
+      return false;
   }
-  return true;
 }
 
 void Highlight(const ScreenContext& context, const Screen& screen) {
@@ -91,7 +127,7 @@ Repaint RefreshAfterEdit(const ScreenContext& context, const Screen& screen, int
 }
 
 // Edits the cursor field, starting with `key`; returns the repaint the edit needs.
-Repaint EditCursorField(const ScreenContext& context, Screen& screen, const std::string& key) {
+Repaint EditCursorField(const ScreenContext& context, Screen& screen, const Key& key) {
   ScreenTemplate& form = screen.form;
   if (screen.slots.empty()) return Repaint::None;
   const FieldSlot& slot = screen.slots[static_cast<std::size_t>(form.cursor_slot)];
@@ -207,25 +243,26 @@ void EditScreen(const ScreenContext& context, Screen& screen) {
     }
     repaint = Repaint::None;
 
-    const std::string key = GetKey(context.ui);
+    const Key key = GetKey(context.ui);
     ShowFileName(context.ui);
 
+    const std::optional<ScreenAction> action = ScreenBindings().Find(key);
+    if (!action) {
+      if (!key.IsCharacter()) return;  // the dispatcher shows the screen again and re-enters
+      repaint = EditCursorField(context, screen, key);
+      continue;
+    }
     Move move;
-    if (!MoveForKey(context, form, key, move)) {
-      if (key == keys::kEsc) {
+    if (!MoveForAction(context, form, *action, move)) {
+      if (*action == ScreenAction::kToMenu) {
         context.menu_path = MenuPath{screen.code, code::kTopMenu};
         return;
       }
-      if (key == keys::Ctrl('Z') || key == keys::Ctrl('Y')) {
-        repaint = StepThroughHistory(context, screen, key == keys::Ctrl('Z'));
+      if (*action == ScreenAction::kUndo || *action == ScreenAction::kRedo) {
+        repaint = StepThroughHistory(context, screen, *action == ScreenAction::kUndo);
         continue;
       }
-      if (key == keys::F(1)) {
-        ShowCursorFieldHelp(context, screen);
-        continue;
-      }
-      if (key.size() != 1) return;  // the dispatcher shows the screen again and re-enters
-      repaint = EditCursorField(context, screen, key);
+      ShowCursorFieldHelp(context, screen);  // kFieldHelp
       continue;
     }
 

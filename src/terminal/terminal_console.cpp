@@ -66,7 +66,7 @@ std::string CapabilityOr(const char* name, const char* fallback) {
 // with their own conventions are understood).
 struct KeyCapability {
   const char* name;
-  std::string key;
+  Key key;
 };
 
 std::vector<KeyCapability> KeyCapabilities() {
@@ -241,8 +241,8 @@ void TerminalConsole::Impl::Start() {
   }
   paste_on = CapabilityOr("BE", "\x1b[?2004h");
   paste_off = CapabilityOr("BD", "\x1b[?2004l");
-  if (const std::string start = Capability("PS"); !start.empty()) input.Decoder().AddSequence(start, kPasteStart);
-  if (const std::string end = Capability("PE"); !end.empty()) input.Decoder().AddSequence(end, kPasteEnd);
+  if (const std::string start = Capability("PS"); !start.empty()) input.Decoder().AddSequence(start, keys::kPasteStart);
+  if (const std::string end = Capability("PE"); !end.empty()) input.Decoder().AddSequence(end, keys::kPasteEnd);
 
   mode = Mode::Screen;
   Invalidate();
@@ -487,7 +487,7 @@ void TerminalConsole::Present(const TextScreen& screen) {
   impl_->Draw(screen);
 }
 
-std::string TerminalConsole::ReadKey(int timeout_ms) {
+Key TerminalConsole::ReadKey(int timeout_ms) {
   Impl& d = *impl_;
   d.Start();
   if (d.mode != Impl::Mode::Screen) throw TerminalClosed();
@@ -499,13 +499,13 @@ std::string TerminalConsole::ReadKey(int timeout_ms) {
     // A resize that a drawing took ends the next wait, as the resize itself would have.
     if (timeout_ms < 0 && d.resize_unreported) {
       d.resize_unreported = false;
-      return "";
+      return keys::kNone;
     }
     // Only a wait for the next key is ended by a request to stop; a look for a key that is
     // already there (the clone loop's Esc) goes on as before.
     if (timeout_ms < 0 && StopSignal() != 0) {
       terminal_signals::TakeResize();
-      return keys::kStopSignal;
+      return keys::kStop;
     }
     if (auto key = d.input.Next(false)) {
       if (!taken(*key)) continue;
@@ -545,7 +545,7 @@ std::string TerminalConsole::ReadKey(int timeout_ms) {
     if (count == 2 && (fds[1].revents & POLLIN) != 0) {
       if (!terminal_signals::TakeResize()) continue;  // a kept signal: seen at the top
       d.SyncSize();
-      return "";
+      return keys::kNone;
     }
     if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) != 0) {
       char buffer[256];
@@ -560,7 +560,7 @@ std::string TerminalConsole::ReadKey(int timeout_ms) {
     if (ready == 0) {
       const std::int64_t after = MonotonicMs();
       d.input.NoInputAt(after);
-      if (timeout_ms >= 0 && after >= start + timeout_ms) return "";
+      if (timeout_ms >= 0 && after >= start + timeout_ms) return keys::kNone;
     }
   }
 }

@@ -1,5 +1,5 @@
 // The real terminal on ncursesw: the text screen shown with CP437 glyphs and DOS colours,
-// keys read raw and decoded into key strings.
+// keys read raw and decoded into key events.
 //
 // The full-screen mode starts with the first Present, ReadKey or MeasureSize, so lines
 // printed before (the usage line) appear as plain lines. Suspend and Close give the terminal
@@ -44,7 +44,7 @@ class TerminalConsole final : public Console {
   // A lone Esc becomes the Esc key once the rest of an escape sequence has not followed for
   // a moment; a timeout that ends before then returns "", and a later call returns the Esc.
   // Throws TerminalClosed when the input has ended.
-  std::string ReadKey(int timeout_ms) override;
+  Key ReadKey(int timeout_ms) override;
   // A paste ends at its end marker, after a second without a byte, or after 64 KiB.
   bool LastKeyPasted() const override;
   void DiscardTypeAhead() override;

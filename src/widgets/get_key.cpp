@@ -12,19 +12,19 @@
 
 namespace zt {
 
-std::string GetKey(const Ui& ui) {
+Key GetKey(const Ui& ui) {
   Console& console = ui.console;
-  std::string key;
-  while (key.empty()) {
+  Key key;
+  while (key.IsNone()) {
     UpdateModifiedMark(ui);
     console.Present(ui.screen);
     key = console.ReadKey(-1);
     // No key: the terminal was resized. Within 80 x 25 the renderer shows what fits; a new
-    // size of the screen itself goes back to the reader, as a key without a meaning.
-    if (key.empty() && ScreenSizeChanged(console, ui.screen)) return keys::kScreenResized;
+    // size of the screen itself goes back to the reader as an event of its own.
+    if (key.IsNone() && ScreenSizeChanged(console, ui.screen)) return keys::kResize;
   }
   if (key == keys::kCtrlC) throw QuitRequest{};
-  if (key == keys::kStopSignal) throw StopRequest{console.StopSignal()};
+  if (key == keys::kStop) throw StopRequest{console.StopSignal()};
   ClearNotice(ui);  // a success said on row 1 lasts until this key
   if (ui.errors.message_pending != 0) {
     ShowFileName(ui);
@@ -34,9 +34,9 @@ std::string GetKey(const Ui& ui) {
   return key;
 }
 
-std::string GetTypedKey(const Ui& ui) {
+Key GetTypedKey(const Ui& ui) {
   for (;;) {
-    std::string key = GetKey(ui);
+    const Key key = GetKey(ui);
     if (!ui.console.LastKeyPasted()) return key;
     ui.console.DropPaste();
   }

@@ -3,39 +3,56 @@
 #include "core/text.h"
 #include "core/text_screen.h"
 #include "platform/console.h"
+#include "platform/key_bindings.h"
 #include "widgets/get_key.h"
 #include "widgets/ui.h"
 
 namespace zt {
 namespace {
 
-bool IsOneOf(const std::string& key, std::initializer_list<const std::string*> set) {
-  for (const std::string* k : set) {
-    if (key == *k) return true;
-  }
-  return false;
+// The upper-case form of a character key.
+char UpperCharacter(const Key& key) { return Upper(std::string(1, key.ch))[0]; }
+
+// True for a character key whose upper-case form is in `allowed`.
+bool IsAllowed(const Key& key, const std::string& allowed) {
+  return key.IsCharacter() && allowed.find(UpperCharacter(key)) != std::string::npos;
 }
 
-// True for a one-character key whose upper-case form is in `allowed`.
-bool IsAllowed(const std::string& key, const std::string& allowed) {
-  return key.size() == 1 && allowed.find(Upper(key)[0]) != std::string::npos;
+enum class LineAction { kEnd, kHome, kToggleInsert, kDelete, kBackspace, kLeft, kRight };
+
+// The line editor's keys; the other keys are characters to type or go back to the caller.
+const KeyBindings<LineAction>& LineBindings() {
+  using namespace keys;
+  static const KeyBindings<LineAction> bindings{
+      {kEsc, LineAction::kEnd},          {kEnter, LineAction::kEnd},     {kHome, LineAction::kHome},
+      {kIns, LineAction::kToggleInsert}, {kDel, LineAction::kDelete},    {kBackspace, LineAction::kBackspace},
+      {kLeft, LineAction::kLeft},        {Ctrl('S'), LineAction::kLeft}, {kRight, LineAction::kRight},
+      {Ctrl('D'), LineAction::kRight},
+  };
+  return bindings;
+}
+
+enum class OptionAction { kEnd, kPrevious, kNext };
+
+// The option chooser's keys; other characters start a typed entry or end the choice.
+const KeyBindings<OptionAction>& OptionBindings() {
+  using namespace keys;
+  static const KeyBindings<OptionAction> bindings{
+      {kEsc, OptionAction::kEnd},
+      {kEnter, OptionAction::kEnd},
+      {kBackspace, OptionAction::kPrevious},
+      {kSpace, OptionAction::kNext},
+  };
+  return bindings;
 }
 
 }  // namespace
 
-std::string LineEdit(const Ui& ui, std::string& text, int max_len, int width, int& cursor, int& first,
-                     const std::string& key, const std::string& allowed) {
-  using namespace keys;
-  static const std::string kCtrlS = Ctrl('S');
-  static const std::string kCtrlD = Ctrl('D');
-
-  std::string pending = key;
-  if (!pending.empty()) {
-    if (IsOneOf(pending, {&kEsc, &kEnter, &kHome, &kIns, &kDel, &kBackspace, &kLeft, &kCtrlS, &kRight, &kCtrlD}) ||
-        !IsAllowed(pending, allowed)) {
-      return pending;
-    }
-  }
+Key LineEdit(const Ui& ui, std::string& text, int max_len, int width, int& cursor, int& first, const Key& key,
+             const std::string& allowed) {
+  // A first key from the caller is typed into the line; any other goes back at once.
+  if (!key.IsNone() && (LineBindings().Find(key) || !IsAllowed(key, allowed))) return key;
+  Key pending = key;
 
   if (max_len < 0) max_len = 0;
   if (width < 1) width = 1;
@@ -57,42 +74,51 @@ std::string LineEdit(const Ui& ui, std::string& text, int max_len, int width, in
     screen.Locate(row, column - first + cursor);
     screen.SetCursorShape(ui.overwrite_mode ? CursorShape::Block : CursorShape::Underline);
 
-    std::string k;
-    if (!pending.empty()) {
-      k.swap(pending);
+    Key k = pending;
+    if (!pending.IsNone()) {
+      pending = keys::kNone;
     } else {
       k = GetKey(ui);
     }
 
     const std::size_t at = static_cast<std::size_t>(cursor - 1);
-    if (k == kEsc || k == kEnter) {
-      // A line pasted into the field ends it: the rest of the paste is no part of the entry.
-      if (k == kEnter) ui.console.DropPaste();
-      screen.SetCursorShape(CursorShape::Hidden);
-      screen.Locate(row, column);
-      return k;
-    } else if (k == kHome) {
-      cursor = 1;
-      first = 1;
-    } else if (k == kIns) {
-      ui.overwrite_mode = !ui.overwrite_mode;
-    } else if (k == kDel) {
-      if (cursor <= max_len) text = text.substr(0, at) + text.substr(at + 1) + ' ';
-    } else if (k == kBackspace) {
-      if (cursor > 1) {
-        --cursor;
-        const std::size_t before = at - 1;
-        text = text.substr(0, before) + text.substr(before + 1) + ' ';
+    if (const std::optional<LineAction> action = LineBindings().Find(k)) {
+      switch (*action) {
+        case LineAction::kEnd:
+          // A line pasted into the field ends it: the rest of the paste is no part of the entry.
+          if (k == keys::kEnter) ui.console.DropPaste();
+          screen.SetCursorShape(CursorShape::Hidden);
+          screen.Locate(row, column);
+          return k;
+        case LineAction::kHome:
+          cursor = 1;
+          first = 1;
+          break;
+        case LineAction::kToggleInsert:
+          ui.overwrite_mode = !ui.overwrite_mode;
+          break;
+        case LineAction::kDelete:
+          if (cursor <= max_len) text = text.substr(0, at) + text.substr(at + 1) + ' ';
+          break;
+        case LineAction::kBackspace:
+          if (cursor > 1) {
+            --cursor;
+            const std::size_t before = at - 1;
+            text = text.substr(0, before) + text.substr(before + 1) + ' ';
+          }
+          break;
+        case LineAction::kLeft:
+          if (cursor > 1) --cursor;
+          break;
+        case LineAction::kRight:
+          if (cursor <= max_len) ++cursor;
+          break;
       }
-    } else if (k == kLeft || k == kCtrlS) {
-      if (cursor > 1) --cursor;
-    } else if (k == kRight || k == kCtrlD) {
-      if (cursor <= max_len) ++cursor;
     } else if (IsAllowed(k, allowed) && cursor <= max_len) {
       if (ui.overwrite_mode) {
-        text[at] = k[0];
+        text[at] = k.ch;
       } else {
-        text.insert(at, 1, k[0]);
+        text.insert(at, 1, k.ch);
         text.resize(length);
       }
       ++cursor;
@@ -117,8 +143,8 @@ std::optional<int> FindOption(std::string_view options, std::string_view value, 
   return std::nullopt;
 }
 
-std::string OptionEdit(const Ui& ui, std::string_view options, std::string_view extra, std::string& value,
-                       const std::string& key, bool strict) {
+Key OptionEdit(const Ui& ui, std::string_view options, std::string_view extra, std::string& value, const Key& key,
+               bool strict) {
   using namespace keys;
   const std::string old_value = value;
   const std::size_t w = value.size();
@@ -135,22 +161,24 @@ std::string OptionEdit(const Ui& ui, std::string_view options, std::string_view 
 
   int current = FindOption(options, value).value_or(0);
 
-  std::string pending = key;
-  std::string k;
+  Key pending = key;
+  Key k;
   bool done = false;
   while (!done) {
     screen.PrintAt(row, column, value);
-    if (!pending.empty()) {
-      k.swap(pending);
+    if (!pending.IsNone()) {
+      k = pending;
+      pending = kNone;
     } else {
       k = GetKey(ui);
     }
 
-    if (k == kEsc || k == kEnter) {
+    const std::optional<OptionAction> action = OptionBindings().Find(k);
+    if (action == OptionAction::kEnd) {
       done = true;
-    } else if (k == kBackspace || k == kSpace) {
+    } else if (action == OptionAction::kPrevious || action == OptionAction::kNext) {
       if (count > 0) {
-        if (k == kBackspace) {
+        if (action == OptionAction::kPrevious) {
           if (--current < 0) current = count - 1;
         } else {
           if (++current > count - 1) current = 0;
@@ -158,8 +186,8 @@ std::string OptionEdit(const Ui& ui, std::string_view options, std::string_view 
         value = option(current);
       }
       done = true;
-    } else if (k.size() == 1) {
-      const char upper = Upper(k)[0];
+    } else if (k.IsCharacter()) {
+      const char upper = UpperCharacter(k);
       if (upper_options.find(upper) == std::string::npos && upper_extra.find(upper) == std::string::npos) {
         done = true;
       } else if (w == 1) {
@@ -172,15 +200,15 @@ std::string OptionEdit(const Ui& ui, std::string_view options, std::string_view 
         done = true;
       } else {
         std::string typed;
-        std::string first_key = k;
-        std::string ending;
+        Key first_key = k;
+        Key ending;
         do {
           screen.Locate(row, column);
           int cursor = 0;
           int first = 1;
           ending = LineEdit(ui, typed, static_cast<int>(w), static_cast<int>(w), cursor, first, first_key,
                             upper_options + upper_extra);
-          first_key.clear();
+          first_key = kNone;
         } while (ending != kEnter && ending != kEsc);
         k = ending;
         if (ending == kEsc) {

@@ -1,10 +1,12 @@
 #include "widgets/list_window.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/text.h"
 #include "core/text_screen.h"
 #include "platform/console.h"
+#include "platform/key_bindings.h"
 #include "widgets/boxes.h"
 #include "widgets/get_key.h"
 #include "widgets/ui.h"
@@ -55,21 +57,40 @@ class CoveredScreen {
 
 }  // namespace
 
-int ScrolledTop(const std::string& key, int first, int count, int height) {
+const KeyBindings<ListAction>& ListWindowBindings() {
+  static const KeyBindings<ListAction> bindings{
+      {keys::kUp, ListAction::kLineUp},      {keys::kDown, ListAction::kLineDown}, {keys::kPgUp, ListAction::kPageUp},
+      {keys::kPgDn, ListAction::kPageDown},  {keys::kHome, ListAction::kFirst},    {keys::kEnd, ListAction::kLast},
+      {keys::kCtrlHome, ListAction::kFirst}, {keys::kCtrlEnd, ListAction::kLast},  {keys::kEsc, ListAction::kClose},
+      {keys::kEnter, ListAction::kClose},
+  };
+  return bindings;
+}
+
+int ScrolledTop(ListAction action, int first, int count, int height) {
   const int last_top = std::max(count - height, 0);
   int top = first;
-  if (key == keys::kUp) {
-    top = first - 1;
-  } else if (key == keys::kDown) {
-    top = first + 1;
-  } else if (key == keys::kPgUp) {
-    top = first - height;
-  } else if (key == keys::kPgDn) {
-    top = first + height;
-  } else if (key == keys::kHome) {
-    top = 0;
-  } else if (key == keys::kEnd) {
-    top = last_top;
+  switch (action) {
+    case ListAction::kLineUp:
+      top = first - 1;
+      break;
+    case ListAction::kLineDown:
+      top = first + 1;
+      break;
+    case ListAction::kPageUp:
+      top = first - height;
+      break;
+    case ListAction::kPageDown:
+      top = first + height;
+      break;
+    case ListAction::kFirst:
+      top = 0;
+      break;
+    case ListAction::kLast:
+      top = last_top;
+      break;
+    case ListAction::kClose:
+      break;
   }
   return std::clamp(top, 0, last_top);
 }
@@ -108,9 +129,10 @@ void ShowListWindow(const Ui& ui, std::string_view title, const std::vector<std:
     screen.PrintAt(top + inner, left + 2, std::string(kKeysLine).substr(0, static_cast<std::size_t>(text_width)));
     screen.SetCursorShape(CursorShape::Hidden);
 
-    const std::string key = GetTypedKey(ui);
-    if (key == keys::kEsc || key == keys::kEnter) break;
-    first = ScrolledTop(key, first, count, height);
+    const std::optional<ListAction> action = ListWindowBindings().Find(GetTypedKey(ui));
+    if (!action) continue;  // every other key does nothing
+    if (*action == ListAction::kClose) break;
+    first = ScrolledTop(*action, first, count, height);
   }
   covered.PutBack();
 }

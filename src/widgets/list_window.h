@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/key_bindings.h"
+
 namespace zt {
 
 struct Ui;
@@ -15,7 +17,13 @@ struct Ui;
 // cut at the window's width; the title stands in the frame's top edge.
 void ShowListWindow(const Ui& ui, std::string_view title, const std::vector<std::string>& lines);
 
-// The first line shown after `key` from `first`, for `count` lines of which `height` fit.
-int ScrolledTop(const std::string& key, int first, int count, int height);
+// What the window's keys do.
+enum class ListAction { kLineUp, kLineDown, kPageUp, kPageDown, kFirst, kLast, kClose };
+
+// Up and Down, PgUp and PgDn, Home and End (with Ctrl too) scroll; Esc and Enter close.
+const KeyBindings<ListAction>& ListWindowBindings();
+
+// The first line shown after `action` from `first`, for `count` lines of which `height` fit.
+int ScrolledTop(ListAction action, int first, int count, int height);
 
 }  // namespace zt

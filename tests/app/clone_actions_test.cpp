@@ -38,7 +38,8 @@ struct CloneActions : RadioTest {
 
   // Esc, C and the item's hot key, then the action itself.
   void Pick(const std::string& item) {
-    for (const std::string& key : {keys::kEsc, std::string("C"), item}) fixture.test.console.Type(key);
+    for (const ScriptKey& key : std::initializer_list<ScriptKey>{keys::kEsc, std::string("C"), item})
+      fixture.test.console.Type(key);
     for (int step = 0; step < 4; ++step) Dispatch(program);
   }
   // The main loop until the keys are used up: shows what the message line shows next.

@@ -154,7 +154,7 @@ TEST(Dispatcher, LeftMovesAlongTheBarWithWrapAround) {
 
 TEST(Dispatcher, HotKeysInEitherCase) {
   const struct {
-    std::string key;
+    ScriptKey key;
     const char* path;
   } cases[] = {{"f", "610010"}, {"F", "610010"}, {"s", "610020"}, {"c", "610030"}, {"P", "610040"}, {"x", "6100"}};
   for (const auto& c : cases) {
@@ -169,7 +169,7 @@ TEST(Dispatcher, HotKeysInEitherCase) {
 TEST(Dispatcher, ControlLettersMoveLikeTheArrows) {
   using keys::Ctrl;
   const struct {
-    std::string key;
+    ScriptKey key;
     const char* path;
     int top_item, file_item;
   } cases[] = {
@@ -178,7 +178,7 @@ TEST(Dispatcher, ControlLettersMoveLikeTheArrows) {
       {Ctrl('S'), "610040", 4, 0}, {Ctrl('B'), "610040", 4, 0},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.key[0]));
+    SCOPED_TRACE(KeyName(c.key));
     Walk f;
     f.Keys({keys::kEsc, keys::kDown, c.key});
     f.Run();
@@ -349,7 +349,7 @@ TEST(Dispatcher, AnUnknownCodeFallsBackToAScreen) {
 TEST(Dispatcher, TheSheetIsRebuiltOnlyWhenANewScreenOpensOrNewDataMayHaveArrived) {
   const struct {
     const char* name;
-    std::vector<std::string> keys;
+    std::vector<ScriptKey> keys;
     bool rebuilt;
   } cases[] = {
       {"TOP MENU opened and closed", {keys::kEsc, keys::kEsc}, false},
@@ -371,7 +371,7 @@ TEST(Dispatcher, TheSheetIsRebuiltOnlyWhenANewScreenOpensOrNewDataMayHaveArrived
     std::string& title = f.program.screens.sheet[0];
     ASSERT_GE(title.size(), 20u);
     title.replace(12, 6, "MARKER");
-    for (const std::string& key : c.keys) f.test.console.Type(key);
+    for (const ScriptKey& key : c.keys) f.test.console.Type(key);
     f.Run();
     ASSERT_EQ(f.Path(), "61");
     EXPECT_EQ(ScreenDump(f.program.screen).find("MARKER") == std::string::npos, c.rebuilt)
@@ -396,11 +396,11 @@ struct QuitFixture : Walk {
 };
 
 TEST(Quit, FileQuitAndCtrlCEndTheProgramInTheStartDirectory) {
-  for (const std::vector<std::string>& script :
-       {std::vector<std::string>{keys::kEsc, "F", "Q"}, std::vector<std::string>{keys::kEsc, "c", keys::Ctrl('C')},
-        std::vector<std::string>{keys::kEsc, "F", keys::kDown, keys::Ctrl('C')}}) {
+  for (const std::vector<ScriptKey>& script :
+       {std::vector<ScriptKey>{keys::kEsc, "F", "Q"}, std::vector<ScriptKey>{keys::kEsc, "c", keys::Ctrl('C')},
+        std::vector<ScriptKey>{keys::kEsc, "F", keys::kDown, keys::Ctrl('C')}}) {
     QuitFixture f;
-    for (const std::string& key : script) f.test.console.Type(key);
+    for (const ScriptKey& key : script) f.test.console.Type(key);
     f.program.screen.PrintAt(12, 12, "something");
     EXPECT_THROW(f.Run(), ProgramExit);
     std::string now;

@@ -19,10 +19,10 @@ namespace {
 
 namespace k = keys;
 
-std::vector<std::string> Repeat(const std::string& key, int times) { return std::vector<std::string>(times, key); }
+std::vector<ScriptKey> Repeat(const ScriptKey& key, int times) { return std::vector<ScriptKey>(times, key); }
 
-std::vector<std::string> Then(std::vector<std::string> keys, const std::string& typed) {
-  for (char c : typed) keys.emplace_back(1, c);
+std::vector<ScriptKey> Then(std::vector<ScriptKey> keys, const std::string& typed) {
+  for (char c : typed) keys.emplace_back(Key::Character(c));
   return keys;
 }
 
@@ -175,7 +175,7 @@ TEST(EditOnScreen, CommonEditShowsEveryItemAnew) {
   f.program.settings.expert_mode = true;
   // Scan type PROGRAM, then "Freq.program" back to INHIBIT: PROGRAM scanning no longer exists
   // and the scan type on the other side of the screen reads CHANNEL at once.
-  std::vector<std::string> keys = Repeat(k::kDown, 11);
+  std::vector<ScriptKey> keys = Repeat(k::kDown, 11);
   keys.insert(keys.end(), {" ", " ", k::kRight, k::kDown, k::kDown, k::kDown, "\b"});
   f.Walk(keys);
   EXPECT_TRUE(f.Shows(Rows(4, 22), R"(
@@ -208,8 +208,8 @@ TEST(EditOnScreen, NarrowedRangesMarkChannelsOnTheChannelScreens) {
   ScreenFixture f(64);
   f.program.settings.expert_mode = true;
   LoadMenus(f.program.menus);
-  std::vector<std::string> keys = Then({k::kRight, k::kRight, k::kRight}, "2000\r");  // "Tx  1st" higher
-  keys.insert(keys.end(), {k::kLeft, k::kLeft, k::kDown, k::kDown, k::kDown});        // "ITU  4M" higher
+  std::vector<ScriptKey> keys = Then({k::kRight, k::kRight, k::kRight}, "2000\r");  // "Tx  1st" higher
+  keys.insert(keys.end(), {k::kLeft, k::kLeft, k::kDown, k::kDown, k::kDown});      // "ITU  4M" higher
   keys = Then(keys, "4140\r");
   keys.insert(keys.end(), {k::kEsc, "S", "U"});
   for (const auto& key : keys) f.test.console.Type(key);

@@ -20,16 +20,16 @@ namespace {
 
 // A key script: characters as typed ("\r" Enter, "\b" Backspace), and <D> <U> <L> <R> for the
 // arrows, <E> for Esc.
-std::vector<std::string> KeysOf(const std::string& script) {
-  static const std::map<char, std::string> named = {
+std::vector<ScriptKey> KeysOf(const std::string& script) {
+  static const std::map<char, Key> named = {
       {'D', keys::kDown}, {'U', keys::kUp}, {'L', keys::kLeft}, {'R', keys::kRight}, {'E', keys::kEsc}};
-  std::vector<std::string> out;
+  std::vector<ScriptKey> out;
   for (std::size_t i = 0; i < script.size(); ++i) {
     if (script[i] == '<' && i + 2 < script.size() && script[i + 2] == '>' && named.count(script[i + 1]) > 0) {
       out.push_back(named.at(script[i + 1]));
       i += 2;
     } else {
-      out.emplace_back(1, script[i]);
+      out.emplace_back(Key::Character(script[i]));
     }
   }
   return out;
@@ -58,7 +58,7 @@ struct WholeProgram {
   }
   // The main loop until the script is used up.
   void Run(const std::string& script) {
-    for (const std::string& key : KeysOf(script)) f.test.console.Type(key);
+    for (const ScriptKey& key : KeysOf(script)) f.test.console.Type(key);
     f.RunUntilKeysUsed();
   }
   std::string Text(int row, int column, std::size_t length) const {

@@ -51,8 +51,8 @@ struct FileCommands : ::testing::Test {
     tree.Write("other.rmx", other);
     tree.Enter();
   }
-  void Keys(std::initializer_list<std::string> keys) {
-    for (const std::string& key : keys) f.test.console.Type(key);
+  void Keys(std::initializer_list<ScriptKey> keys) {
+    for (const ScriptKey& key : keys) f.test.console.Type(key);
   }
   void Downs(int count) {
     for (int i = 0; i < count; ++i) f.test.console.Type(keys::kDown);

@@ -55,14 +55,12 @@ struct MemoryCompare : RadioTest {
     return path;
   }
   void PickFile(const std::string& path) {
-    for (const std::string& key : {keys::kEsc, std::string("F"), std::string("C")}) fixture.test.console.Type(key);
+    fixture.Keys({keys::kEsc, "F", "C"});
     for (int i = 0; i < 7; ++i) fixture.test.console.Type(keys::kBackspace);
-    for (char c : path) fixture.test.console.Type(std::string(1, c));
+    fixture.test.console.TypeText(path);
     fixture.test.console.Type(keys::kEnter);
   }
-  void PickClone() {
-    for (const std::string& key : {keys::kEsc, std::string("C"), std::string("M")}) fixture.test.console.Type(key);
-  }
+  void PickClone() { fixture.Keys({keys::kEsc, "C", "M"}); }
   // The row of the window's title, 0 when no window is on show.
   int TitleRow(const std::string& title) const {
     for (int row = 1; row < 25; ++row) {

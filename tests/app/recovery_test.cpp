@@ -37,8 +37,8 @@ struct Ending {
     tree.Enter("work");
   }
   ProgramExit Run() { return RunToEnd(f.test.platform, {"SHIP1"}); }
-  void Type(std::initializer_list<std::string> keys) {
-    for (const std::string& key : keys) f.test.console.Type(key);
+  void Type(std::initializer_list<ScriptKey> keys) {
+    for (const ScriptKey& key : keys) f.test.console.Type(key);
   }
   // On the Common screen: the first field ("Tx meter"), stepped on with Space.
   void Edit() { Type({keys::kSpace}); }
@@ -81,7 +81,7 @@ TEST(Ending, QuitAfterAnEditKeepsTheChangesAsSaveWouldWriteThem) {
 TEST(Ending, NothingIsKeptWithoutChanges) {
   const struct {
     const char* name;
-    std::vector<std::string> keys;
+    std::vector<ScriptKey> keys;
   } cases[] = {
       {"Quit at once", {keys::kEsc, "F", "Q"}},
       {"Ctrl-C at once", {keys::Ctrl('C')}},
@@ -91,7 +91,7 @@ TEST(Ending, NothingIsKeptWithoutChanges) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Ending fresh;
-    for (const std::string& key : c.keys) fresh.f.test.console.Type(key);
+    for (const ScriptKey& key : c.keys) fresh.f.test.console.Type(key);
     const ProgramExit end = fresh.Run();
     EXPECT_EQ(end.code, 0);
     EXPECT_EQ(end.notice, "");
@@ -140,7 +140,8 @@ TEST(Ending, TheRefusedQuitNamesAFolderUnderHomeShortly) {
   home.pop_back();  // the tree's root, without the separator after it
   e.f.test.platform.environment["HOME"] = home;
   e.Edit();
-  for (const std::string& key : {keys::kEsc, std::string("F"), std::string("Q")}) e.f.test.console.Type(key);
+  for (const ScriptKey& key : std::initializer_list<ScriptKey>{keys::kEsc, std::string("F"), std::string("Q")})
+    e.f.test.console.Type(key);
   ASSERT_NO_THROW(e.f.RunUntilKeysUsed());
   EXPECT_EQ(e.f.program.errors.reason,
             "Changes cannot be kept in ~/state/zt5307/recovery: Save, or Quit again to leave");
@@ -149,7 +150,7 @@ TEST(Ending, TheRefusedQuitNamesAFolderUnderHomeShortly) {
 TEST(Ending, QuitThatCannotKeepTheChangesStaysUntilAskedAgain) {
   const struct {
     const char* name;
-    std::vector<std::string> quit;
+    std::vector<ScriptKey> quit;
   } cases[] = {
       {"File Quit", {keys::kEsc, "F", "Q"}},
       {"Ctrl-C on the screen", {keys::Ctrl('C')}},
@@ -159,7 +160,7 @@ TEST(Ending, QuitThatCannotKeepTheChangesStaysUntilAskedAgain) {
     SCOPED_TRACE(c.name);
     NowhereToKeep e;
     e.Edit();
-    for (const std::string& key : c.quit) e.f.test.console.Type(key);
+    for (const ScriptKey& key : c.quit) e.f.test.console.Type(key);
     ASSERT_NO_THROW(e.f.RunUntilKeysUsed()) << "the program ended and the changes are lost";
     // The message line says so in the error colours, over the screen without menus; the whole
     // text is the reason of the error on show (the line is cut before the product title).
@@ -169,7 +170,7 @@ TEST(Ending, QuitThatCannotKeepTheChangesStaysUntilAskedAgain) {
     EXPECT_EQ("ERROR: " + e.f.program.errors.reason, e.Refusal());
 
     // Asked again, with nothing changed since, it leaves and says what was lost, and why.
-    for (const std::string& key : c.quit) e.f.test.console.Type(key);
+    for (const ScriptKey& key : c.quit) e.f.test.console.Type(key);
     try {
       e.f.RunUntilKeysUsed();
       ADD_FAILURE() << "the second Quit did not leave";

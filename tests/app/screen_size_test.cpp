@@ -129,7 +129,8 @@ struct ResizingOnAScreen : ProgramFixture {
 
 TEST(ScreenSize, TheFormEditorHandsAGrownScreenToTheDispatcherAtOnce) {
   ResizingOnAScreen f;
-  for (const std::string& key : {keys::kEsc, std::string("S"), std::string("U"), keys::kDown, keys::kDown}) {
+  for (const ScriptKey& key :
+       std::initializer_list<ScriptKey>{keys::kEsc, std::string("S"), std::string("U"), keys::kDown, keys::kDown}) {
     f.test.console.Type(key);
   }
   f.Run();

@@ -24,8 +24,8 @@ struct ScreenWalk : ::testing::Test {
     f.test.platform.program_path = ZT5307_SOURCE_DIR "/share/zt5307";  // the default image beside it
     StartUp(f.program, {});
   }
-  void Keys(std::initializer_list<std::string> keys) {
-    for (const std::string& key : keys) f.test.console.Type(key);
+  void Keys(std::initializer_list<ScriptKey> keys) {
+    for (const ScriptKey& key : keys) f.test.console.Type(key);
   }
   // The main loop until the key script is used up: the screen as the user sees it then.
   void Run() { f.RunUntilKeysUsed(); }
@@ -188,8 +188,8 @@ TEST_F(ScreenWalk, UserChannelsPageAndStopAtTheEnds) {
  ║  30 ║ {70:        }│         │     │         ║
  ║  31 ║         │         │     │         ║
 )"));
-  Keys(std::initializer_list<std::string>{keys::kPgDn, keys::kPgDn, keys::kPgDn, keys::kPgDn, keys::kPgDn, keys::kPgDn,
-                                          keys::kPgDn, keys::kPgDn, keys::kPgDn, keys::kDown});
+  Keys(std::initializer_list<ScriptKey>{keys::kPgDn, keys::kPgDn, keys::kPgDn, keys::kPgDn, keys::kPgDn, keys::kPgDn,
+                                        keys::kPgDn, keys::kPgDn, keys::kPgDn, keys::kDown});
   Run();
   EXPECT_TRUE(Shows(Rows(21, 24).Columns(1, 44), R"(
  ║ 158 ║         │         │     │         ║
@@ -208,8 +208,8 @@ TEST_F(ScreenWalk, TwoCharacterKeysComeBackOnTheSameField) {
  ║  J3E ║  USB │ ENABLE  │ ENABLE  ║
  ║  R3E ║  R3E │ ENABLE  │ {70:DISABLE} ║
 )"));
-  for (const std::string& key : {keys::F(2), keys::kDel}) {
-    SCOPED_TRACE(static_cast<int>(key[1]));
+  for (const ScriptKey& key : std::initializer_list<ScriptKey>{keys::F(2), keys::kDel}) {
+    SCOPED_TRACE(KeyName(key));
     Keys({key});
     Run();
     EXPECT_EQ(Path(), "65");

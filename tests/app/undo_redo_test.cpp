@@ -15,8 +15,8 @@
 namespace zt::testing {
 namespace {
 
-const std::string kUndo = keys::Ctrl('Z');
-const std::string kRedo = keys::Ctrl('Y');
+constexpr Key kUndo = keys::Ctrl('Z');
+constexpr Key kRedo = keys::Ctrl('Y');
 
 // The whole program, started as an expert on the default image.
 struct History {
@@ -24,7 +24,7 @@ struct History {
     f.test.platform.program_path = ZT5307_SOURCE_DIR "/share/zt5307";  // the default image beside it
     StartUp(f.program, {"/EXPERT"});
   }
-  void Run(std::initializer_list<std::string> keys) {
+  void Run(std::initializer_list<ScriptKey> keys) {
     f.Keys(keys);
     f.RunUntilKeysUsed();
   }

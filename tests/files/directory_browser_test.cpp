@@ -39,8 +39,8 @@ struct BrowserTest : ::testing::Test {
     tree.SetTime("data", 2001, 2, 3, 4, 5, 6);
     tree.Enter();
   }
-  void Keys(std::initializer_list<std::string> keys) {
-    for (const std::string& key : keys) f.test.console.Type(key);
+  void Keys(std::initializer_list<ScriptKey> keys) {
+    for (const ScriptKey& key : keys) f.test.console.Type(key);
   }
   void Downs(int count) {
     for (int i = 0; i < count; ++i) f.test.console.Type(keys::kDown);

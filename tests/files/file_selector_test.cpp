@@ -31,8 +31,8 @@ struct SelectorTest : ::testing::Test {
     tree.MakeDir("data");
     tree.Enter();
   }
-  void Keys(std::initializer_list<std::string> keys) {
-    for (const std::string& key : keys) f.test.console.Type(key);
+  void Keys(std::initializer_list<ScriptKey> keys) {
+    for (const ScriptKey& key : keys) f.test.console.Type(key);
   }
   // The text of rows `first` to `last`, trailing blanks removed.
   std::string TextRows(int first, int last) const {
@@ -73,7 +73,7 @@ TEST_F(SelectorTest, TheProposalWaitsWithTheCursorRightAfterIt) {
 TEST_F(SelectorTest, ATypedCharacterReplacesTheProposalOtherKeysGoToTheEditor) {
   const struct {
     std::string pattern;
-    std::vector<std::string> keys;
+    std::vector<ScriptKey> keys;
     int status;
     std::string result;
   } cases[] = {
@@ -91,7 +91,7 @@ TEST_F(SelectorTest, ATypedCharacterReplacesTheProposalOtherKeysGoToTheEditor) {
   };
   for (const auto& c : cases) {
     ProgramFixture fresh;
-    for (const std::string& key : c.keys) fresh.test.console.Type(key);
+    for (const ScriptKey& key : c.keys) fresh.test.console.Type(key);
     std::string pattern = c.pattern;
     EXPECT_EQ(FileSelector(FilesOf(fresh.program), pattern), c.status) << c.pattern;
     EXPECT_EQ(pattern, c.status == 0 ? Upper(c.result) : c.result) << c.pattern;

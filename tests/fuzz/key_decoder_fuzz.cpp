@@ -5,9 +5,10 @@
 // the bound; bit 1 lets the pieces come with pauses (a paste may then end for lack of bytes).
 // Byte 1 seeds the lengths of the pieces; the rest are the bytes the terminal sends.
 //
-// Checked: nothing crashes; every key is a key string (one character, or character 0 and a
-// scan code; never a paste bound); pasted keys are text, Enter or Tab; no paste takes more
-// than its bound; and without pauses the keys are the same however the bytes were split.
+// Checked: nothing crashes; every key is well formed (a character without modifiers, or a
+// named key the keyboard has with modifiers it knows; never a paste bound or another event);
+// pasted keys are text, Enter or Tab; no paste takes more than its bound; and without pauses
+// the keys are the same however the bytes were split.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -28,21 +29,49 @@ constexpr std::uint64_t kPasteBound = 512;
 using zt::InputKey;
 using zt::PasteReader;
 
-void Fail(const char* what, const std::string& key) {
+// The key's fields as bytes: kind, code, character, modifiers.
+std::string Bytes(const zt::Key& key) {
+  return {static_cast<char>(key.kind), static_cast<char>(key.code), key.ch, static_cast<char>(key.mods)};
+}
+
+void Fail(const char* what, const zt::Key& key) {
   std::fprintf(stderr, "%s:", what);
-  for (unsigned char c : key) std::fprintf(stderr, " %02x", c);
+  for (unsigned char c : Bytes(key)) std::fprintf(stderr, " %02x", c);
   std::fprintf(stderr, "\n");
   std::abort();
 }
 
+// The named keys a terminal's bytes can stand for.
+bool IsKeyboardCode(zt::KeyCode code) {
+  const int scan = static_cast<int>(code);
+  const auto f = [](int n) { return static_cast<int>(zt::keys::F(n).code); };
+  switch (code) {
+    case zt::KeyCode::kBackTab:
+    case zt::KeyCode::kHome:
+    case zt::KeyCode::kUp:
+    case zt::KeyCode::kPgUp:
+    case zt::KeyCode::kLeft:
+    case zt::KeyCode::kRight:
+    case zt::KeyCode::kEnd:
+    case zt::KeyCode::kDown:
+    case zt::KeyCode::kPgDn:
+    case zt::KeyCode::kIns:
+    case zt::KeyCode::kDel:
+      return true;
+    default:
+      return (scan >= f(1) && scan <= f(10)) || scan == f(11) || scan == f(12);
+  }
+}
+
 void Check(const InputKey& key, const PasteReader& reader) {
-  const std::string& k = key.key;
-  const bool one_character = k.size() == 1;
-  const bool extended = k.size() == 2 && k[0] == '\0' && k != zt::kPasteStart && k != zt::kPasteEnd;
-  if (!one_character && !extended) Fail("not a key string", k);
+  const zt::Key& k = key.key;
+  constexpr std::uint8_t kKnownModifiers = zt::kShift | zt::kAlt | zt::kCtrl;
+  const bool character = k.IsCharacter() && k.code == zt::KeyCode::kNone && k.mods == zt::kNoModifier;
+  const bool named = k.IsNamed() && IsKeyboardCode(k.code) && k.ch == 0 && (k.mods & ~kKnownModifiers) == 0;
+  if (!character && !named) Fail("not a well-formed key", k);
   if (key.pasted) {
     const bool text =
-        one_character && (static_cast<unsigned char>(k[0]) >= 0x20 || k == zt::keys::kEnter || k == zt::keys::kTab);
+        character && (static_cast<unsigned char>(k.ch) >= 0x20 || k == zt::keys::kEnter || k == zt::keys::kTab);
     if (!text) Fail("a pasted key that is no text", k);
   }
   if (reader.PasteBytesTaken() > reader.MaxPasteBytes()) Fail("a paste past its bound", k);
@@ -61,7 +90,7 @@ Run Decode(std::string_view bytes, std::uint32_t seed, bool whole, bool pauses) 
   const auto take = [&](bool timed_out) {
     while (auto key = reader.Next(timed_out)) {
       Check(*key, reader);
-      run.keys.push_back((key->pasted ? "+" : "") + key->key);
+      run.keys.push_back((key->pasted ? "+" : "") + Bytes(key->key));
     }
   };
   std::size_t at = 0;

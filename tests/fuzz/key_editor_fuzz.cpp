@@ -7,10 +7,11 @@
 // size; byte 1 the radio's behaviour on the serial line; every further byte is one event:
 //   0x00-0x7F  the key of that character (Ctrl letters, Enter, Esc, Backspace, Tab, printable)
 //   0x80-0x8C  Up Down Left Right Home End PgUp PgDn Ins Del Shift-Tab Ctrl-Left Ctrl-Right
+//   0x8D-0x8F  Shift-Up Shift-Down Alt-Left (modified keys as xterm reports them)
 //   0x90-0x9B  F1-F12
 //   0xA0-0xA7  the terminal takes one of eight sizes (20 x 5 to 132 x 43)
 //   0xA8       Esc typed while the program is busy (it ends a transfer; a key prompt drops it)
-//   0xC0-0xFF  an extended key of scan code byte - 0xC0, known or not
+//   0xC0-0xFF  a named key of scan code byte - 0xC0, known or not
 //   others     a key of the menus' and forms' own alphabet (hot keys, digits, Esc, Enter ...)
 // so seeds are written as readable text.
 //
@@ -55,7 +56,7 @@ constexpr Size kSizes[8] = {{80, 25}, {20, 5}, {40, 12}, {100, 30}, {132, 43}, {
 struct ScriptEnd {};
 
 struct Event {
-  std::string key;  // empty: a resize
+  zt::Key key;  // none: a resize
   Size size{80, 25};
   bool busy_esc = false;  // Esc while the program is busy
 };
@@ -63,19 +64,35 @@ struct Event {
 const std::string kAlphabet[] = {"\x1b", "\r", "F", "S", "C", "P", "L", "D", "Q", "U", "I",  "M",  "N", "R",
                                  "T",    "1",  "2", "0", "9", " ", "5", ".", "-", "+", "\b", "\t", "e", "y"};
 
-std::string ExtendedKey(std::uint8_t byte) {
+zt::Key ExtendedKey(std::uint8_t byte) {
   using namespace zt::keys;
-  static const std::string kMoves[] = {kUp,   kDown, kLeft, kRight,    kHome,     kEnd,      kPgUp,
-                                       kPgDn, kIns,  kDel,  kShiftTab, kCtrlLeft, kCtrlRight};
-  if (byte >= 0x80 && byte <= 0x8C) return kMoves[byte - 0x80];
+  using zt::Key;
+  using zt::KeyCode;
+  static constexpr Key kMoves[] = {kUp,
+                                   kDown,
+                                   kLeft,
+                                   kRight,
+                                   kHome,
+                                   kEnd,
+                                   kPgUp,
+                                   kPgDn,
+                                   kIns,
+                                   kDel,
+                                   kShiftTab,
+                                   kCtrlLeft,
+                                   kCtrlRight,
+                                   Key::Named(KeyCode::kUp, zt::kShift),
+                                   Key::Named(KeyCode::kDown, zt::kShift),
+                                   Key::Named(KeyCode::kLeft, zt::kAlt)};
+  if (byte >= 0x80 && byte <= 0x8F) return kMoves[byte - 0x80];
   if (byte >= 0x90 && byte <= 0x9B) return F(byte - 0x90 + 1);
-  if (byte >= 0xC0) return Extended(byte - 0xC0);
-  return kAlphabet[byte % std::size(kAlphabet)];
+  if (byte >= 0xC0) return Key::Named(static_cast<KeyCode>(byte - 0xC0));
+  return Key::Character(kAlphabet[byte % std::size(kAlphabet)][0]);
 }
 
 // True when the File pull-down is the topmost thing on the screen and the key would start Save
 // there (its hot key, or Enter on the highlighted Save item).
-bool StartsSave(const TextScreen& screen, const std::string& key) {
+bool StartsSave(const TextScreen& screen, const zt::Key& key) {
   const auto corner = [&](int row, int column, std::uint8_t line_char) {
     const std::uint8_t c = screen.CharAt(row, column);
     return c == line_char || c == '+';
@@ -83,7 +100,7 @@ bool StartsSave(const TextScreen& screen, const std::string& key) {
   const bool file_menu_on_top = corner(3, 2, 218) && corner(8, 10, 217) && screen.TextAt(4, 3, 7) == " Load  " &&
                                 screen.TextAt(5, 3, 7) == " Save  " && !corner(2, 10, 218);
   if (!file_menu_on_top) return false;
-  if (key == "s" || key == "S") return true;
+  if (key == zt::Key::Character('s') || key == zt::Key::Character('S')) return true;
   return key == zt::keys::kEnter && screen.AttrAt(5, 3) == 0x70;
 }
 
@@ -98,19 +115,19 @@ class FuzzConsole final : public zt::Console {
   // A key wait takes the next key; an Esc typed while the program was busy is thrown away
   // there, as typed-ahead keys are. A look for a key during a long operation (a timed read)
   // takes only such an Esc or a resize, so that the other keys reach the prompts that follow.
-  std::string ReadKey(int timeout_ms) override {
+  zt::Key ReadKey(int timeout_ms) override {
     while (!events.empty()) {
       const Event event = events.front();
-      if (timeout_ms >= 0 && !event.busy_esc && !event.key.empty()) break;
+      if (timeout_ms >= 0 && !event.busy_esc && !event.key.IsNone()) break;
       events.pop_front();
       idle_reads_ = 0;
       if (event.busy_esc) {
         if (timeout_ms >= 0) return zt::keys::kEsc;
         continue;
       }
-      if (event.key.empty()) {
+      if (event.key.IsNone()) {
         size = event.size;
-        return "";  // as a resize ends a key wait
+        return zt::keys::kNone;  // as a resize ends a key wait
       }
       if (shown_ != nullptr && StartsSave(*shown_, event.key)) continue;
       return event.key;
@@ -122,7 +139,7 @@ class FuzzConsole final : public zt::Console {
       std::abort();
     }
     clock_.SleepMs(timeout_ms);
-    return "";
+    return zt::keys::kNone;
   }
   void DiscardTypeAhead() override {}
   void MeasureSize(int& columns, int& rows) override {
@@ -245,16 +262,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The walk to the starting screen: Esc, Screen, the screen's hot key (Common needs none).
   static const char* const kScreenKeys[8] = {nullptr, "U", "I", "F", "M", "N", "C", nullptr};
   if (const char* screen_key = kScreenKeys[(flags >> 2) & 7]) {
-    for (const char* key : {"\x1b", "S", screen_key}) console.events.push_back({key});
+    for (const char* key : {"\x1b", "S", screen_key}) console.events.push_back({zt::Key::Character(key[0])});
   }
   for (std::size_t i = 2; i < size; ++i) {
     const std::uint8_t byte = data[i];
     if (byte < 0x80) {
-      console.events.push_back({std::string(1, static_cast<char>(byte))});
+      console.events.push_back({zt::Key::Character(static_cast<char>(byte))});
     } else if (byte >= 0xA0 && byte <= 0xA7) {
-      console.events.push_back({"", kSizes[byte - 0xA0]});
+      console.events.push_back({zt::keys::kNone, kSizes[byte - 0xA0]});
     } else if (byte == 0xA8) {
-      console.events.push_back({"", {}, true});
+      console.events.push_back({zt::keys::kNone, {}, true});
     } else {
       console.events.push_back({ExtendedKey(byte)});
     }

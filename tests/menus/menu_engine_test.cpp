@@ -28,7 +28,8 @@ struct Engine : ProgramFixture {
 TEST(MenuKeyToken, TranslatesEveryKeyOfTheTable) {
   using namespace keys;
   const struct {
-    std::string key, token;
+    ScriptKey key;
+    std::string token;
   } cases[] = {
       {kUp, "^U"},
       {Ctrl('E'), "^U"},
@@ -54,8 +55,13 @@ TEST(MenuKeyToken, TranslatesEveryKeyOfTheTable) {
       {"2", "2"},
       {"p", "P"},
       {":", ":"},
+      // A modifier nobody binds leaves the key as it was; Ctrl-Left is a key of its own.
+      {Key::Named(KeyCode::kUp, kShift), "^U"},
+      {Key::Named(KeyCode::kF1, kShift), "^H"},
+      {kCtrlLeft, ""},
+      {kResize, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(MenuKeyToken(c.key), c.token) << static_cast<int>(c.key.back());
+  for (const auto& c : cases) EXPECT_EQ(MenuKeyToken(c.key), c.token) << KeyName(c.key);
 }
 
 TEST(SplitToken, CutsUpToAndIncludingTheSeparator) {
@@ -148,7 +154,8 @@ TEST(RunMenu, RightInTheFilePullDownOpensTheScreenPullDown) {
 }
 
 TEST(RunMenu, KeysWithoutBindingOrTokenEndTheStepAtOnce) {
-  for (const std::string& key : {std::string("X"), keys::F(5), std::string(1, '\0'), std::string(":")}) {
+  for (const ScriptKey& key :
+       std::initializer_list<ScriptKey>{std::string("X"), keys::F(5), std::string(1, '\0'), std::string(":")}) {
     Engine f;
     f.test.console.Type(key);
     EXPECT_TRUE(RunMenu(UiOf(f.program), f.program.menus, f.program.platform.serial, 0));

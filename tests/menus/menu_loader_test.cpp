@@ -155,8 +155,8 @@ struct LongerFile : ProgramFixture {
     program.menus.path = "610010";
   }
   // Runs the engine on the menu on top until the keys' work is done.
-  void Press(std::initializer_list<std::string> keys) {
-    for (const std::string& key : keys) {
+  void Press(std::initializer_list<ScriptKey> keys) {
+    for (const ScriptKey& key : keys) {
       test.console.Type(key);
       while (!RunMenu(UiOf(program), program.menus, program.platform.serial, program.menus.path.Last())) {
       }
@@ -166,7 +166,7 @@ struct LongerFile : ProgramFixture {
 
 TEST(MenuTables, AnAddedItemIsReachedByItsHotKeyAndByTheArrows) {
   const struct {
-    std::vector<std::string> keys;
+    std::vector<ScriptKey> keys;
     const char* path;
     int current;
   } cases[] = {
@@ -179,7 +179,7 @@ TEST(MenuTables, AnAddedItemIsReachedByItsHotKeyAndByTheArrows) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
     LongerFile f;
-    for (const std::string& key : c.keys) {
+    for (const ScriptKey& key : c.keys) {
       if (f.program.menus.path.Last() != code::kFileMenu) break;
       f.Press({key});
     }
@@ -222,7 +222,7 @@ TEST(MenuTables, AnAddedItemMovesTheEndsABarOrAChoiceWrapsAt) {
   const data::MenuTable more_ports{33, "", MenuKind::Choice, 5, 33, 33, ports};
   const struct {
     const data::MenuTable& table;
-    std::string key;
+    ScriptKey key;
     int before, after;
   } cases[] = {
       {wider_bar, keys::kLeft, 1, 5},  {wider_bar, keys::kRight, 4, 5}, {wider_bar, keys::kRight, 5, 1},

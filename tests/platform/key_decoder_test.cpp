@@ -5,15 +5,16 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "support/test_keys.h"
 
 namespace zt {
 namespace {
 
 // Every key the bytes make, the bytes fed at once and read until nothing more comes; a
 // pending rest is then read as if the terminal had stopped sending.
-std::vector<std::string> Decode(KeyDecoder& decoder, std::string_view bytes) {
+std::vector<Key> Decode(KeyDecoder& decoder, std::string_view bytes) {
   decoder.Feed(bytes);
-  std::vector<std::string> out;
+  std::vector<Key> out;
   while (auto key = decoder.Next(false)) out.push_back(*key);
   while (decoder.Pending()) {
     if (auto key = decoder.Next(true)) out.push_back(*key);
@@ -21,29 +22,23 @@ std::vector<std::string> Decode(KeyDecoder& decoder, std::string_view bytes) {
   return out;
 }
 
-std::string Show(const std::vector<std::string>& keys) {
-  std::string out;
-  for (const std::string& key : keys) {
-    out += "[";
-    for (unsigned char c : key) out += std::to_string(c) + ",";
-    out += "]";
-  }
-  return out;
-}
+std::string Show(const std::vector<Key>& keys) { return KeyNames(keys); }
 
-TEST(KeyDecoder, TurnsWhatTerminalsSendIntoKeyStrings) {
+constexpr Key C(char c) { return Key::Character(c); }
+
+TEST(KeyDecoder, TurnsWhatTerminalsSendIntoKeys) {
   using namespace keys;
   const struct {
     const char* name;
     std::string bytes;
-    std::vector<std::string> keys;
+    std::vector<Key> keys;
   } cases[] = {
-      {"letters", "aZ~", {"a", "Z", "~"}},
+      {"letters", "aZ~", {C('a'), C('Z'), C('~')}},
       {"Enter and Ctrl-Enter", "\r\n", {kEnter, kCtrlEnter}},
       {"Backspace both ways", std::string("\x7f\x08"), {kBackspace, kBackspace}},
-      {"Tab, Ctrl-C, code 0", std::string("\t\x03\0", 3), {kTab, Ctrl('C'), std::string(1, '\0')}},
+      {"Tab, Ctrl-C, code 0", std::string("\t\x03\0", 3), {kTab, Ctrl('C'), C('\0')}},
       {"lone Esc", "\x1b", {kEsc}},
-      {"Esc then a letter", "\x1bx", {kEsc, "x"}},
+      {"Esc then a letter", "\x1bx", {kEsc, C('x')}},
       {"cursor keys", "\x1b[A\x1b[B\x1b[D\x1b[C", {kUp, kDown, kLeft, kRight}},
       {"application cursor keys", "\x1bOA\x1bOB\x1bOD\x1bOC", {kUp, kDown, kLeft, kRight}},
       {"Home and End", "\x1b[H\x1b[F\x1b[1~\x1b[4~\x1bOH\x1bOF", {kHome, kEnd, kHome, kEnd, kHome, kEnd}},
@@ -58,22 +53,36 @@ TEST(KeyDecoder, TurnsWhatTerminalsSendIntoKeyStrings) {
       {"Ctrl-Home and Ctrl-End: xterm, VT with modifiers, rxvt",
        "\x1b[1;5H\x1b[1;5F\x1b[1;5~\x1b[4;5~\x1b[7^\x1b[8^",
        {kCtrlHome, kCtrlEnd, kCtrlHome, kCtrlEnd, kCtrlHome, kCtrlEnd}},
-      {"the bounds of a bracketed paste", "\x1b[200~a\rb\x1b[201~", {kPasteStart, "a", kEnter, "b", kPasteEnd}},
-      {"Shift-Home is Home", "\x1b[1;2H\x1b[1;2F", {kHome, kEnd}},
+      {"the bounds of a bracketed paste", "\x1b[200~a\rb\x1b[201~", {kPasteStart, C('a'), kEnter, C('b'), kPasteEnd}},
+      {"Shift-Home and Shift-End",
+       "\x1b[1;2H\x1b[1;2F",
+       {Key::Named(KeyCode::kHome, kShift), Key::Named(KeyCode::kEnd, kShift)}},
+      {"xterm's modified arrows",
+       "\x1b[1;2A\x1b[1;2B\x1b[1;5C\x1b[1;3D\x1b[1;6A",
+       {Key::Named(KeyCode::kUp, kShift), Key::Named(KeyCode::kDown, kShift), kCtrlRight,
+        Key::Named(KeyCode::kLeft, kAlt), Key::Named(KeyCode::kUp, kShift | kCtrl)}},
+      {"modified keys of the tilde form and F1-F4",
+       "\x1b[15;2~\x1b[3;5~\x1b[1;2P",
+       {Key::Named(F(5).code, kShift), Key::Named(KeyCode::kDel, kCtrl), Key::Named(KeyCode::kF1, kShift)}},
+      {"rxvt: shifted arrows and Ctrl-Up, Ctrl-Down",
+       "\x1b[a\x1b[d\x1bOa\x1bOb",
+       {Key::Named(KeyCode::kUp, kShift), Key::Named(KeyCode::kLeft, kShift), Key::Named(KeyCode::kUp, kCtrl),
+        Key::Named(KeyCode::kDown, kCtrl)}},
+      {"meta alone is not reported", "\x1b[1;9A", {kUp}},
       {"a mouse report is no key",
        "\x1b[<0;3;4M"
        "a",
-       {"a"}},
+       {C('a')}},
       {"CSI u with Ctrl", "\x1b[97;5u", {Ctrl('A')}},
-      {"UTF-8 box line and e acute", "\xe2\x94\x80\xc3\xa9", {std::string(1, '\xc4'), std::string(1, '\x82')}},
+      {"UTF-8 box line and e acute", "\xe2\x94\x80\xc3\xa9", {C('\xc4'), C('\x82')}},
       {"a character outside CP437 is dropped",
        "\xe2\x82\xac"
        "b",
-       {"b"}},
+       {C('b')}},
       {"broken UTF-8 is dropped",
        "\xc3"
        "c",
-       {"c"}},
+       {C('c')}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -109,7 +118,31 @@ TEST(KeyDecoder, SequencesFromTheTerminalsDescriptionComeFirst) {
 
 TEST(KeyDecoder, ANonUnicodeTerminalsHighBytesAreDropped) {
   KeyDecoder decoder(false);
-  EXPECT_EQ(Show(Decode(decoder, "\xe9x")), Show({"x"}));
+  EXPECT_EQ(Show(Decode(decoder, "\xe9x")), Show({C('x')}));
+}
+
+// What a PC keyboard made of a key: bindings fall back to it, so a modifier nobody binds
+// leaves the key as it was, and the Ctrl keys the PC had stay keys of their own.
+TEST(Key, AsThePcKeyboardKnewIt) {
+  using namespace keys;
+  const struct {
+    Key key;
+    Key pc_key;
+  } cases[] = {
+      {Key::Named(KeyCode::kUp, kShift), kUp},
+      {Key::Named(KeyCode::kDown, kCtrl | kAlt), kDown},
+      {Key::Named(F(5).code, kShift), F(5)},
+      {Key::Named(KeyCode::kLeft, kCtrl | kShift), kCtrlLeft},
+      {Key::Named(KeyCode::kEnd, kCtrl), kCtrlEnd},
+      {Key::Named(KeyCode::kRight, kAlt), kRight},
+      {kCtrlHome, kCtrlHome},
+      {C('a'), C('a')},
+      {kResize, kResize},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(KeyName(c.key));
+    EXPECT_EQ(c.key.AsPcKey(), c.pc_key);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "support/test_keys.h"
 
 namespace zt {
 namespace {
@@ -17,7 +18,10 @@ const std::string kEnd = "\x1b[201~";
 // The keys that have arrived, each written as the key with a "+" before it when pasted.
 std::vector<std::string> Keys(PasteReader& reader) {
   std::vector<std::string> out;
-  while (auto key = reader.Next(false)) out.push_back((key->pasted ? "+" : "") + key->key);
+  while (auto key = reader.Next(false)) {
+    const std::string name = key->key.IsCharacter() ? std::string(1, key->key.ch) : KeyName(key->key);
+    out.push_back((key->pasted ? "+" : "") + name);
+  }
   return out;
 }
 
@@ -27,11 +31,11 @@ TEST(PasteReader, MarksTheKeysOfAPasteAndTakesItsBoundsOut) {
     std::string bytes;
     std::vector<std::string> keys;
   } cases[] = {
-      {"typed keys only", "ab\r", {"a", "b", keys::kEnter}},
+      {"typed keys only", "ab\r", {"a", "b", "\r"}},
       {"a paste among typed keys", "a" + kBegin + "12" + kEnd + "b", {"a", "+1", "+2", "b"}},
       {"line ends of a paste are Enter, control keys and extended keys no text",
        kBegin + "1\n2\r\t\x03\x1b[A" + kEnd,
-       {"+1", "+" + keys::kEnter, "+2", "+" + keys::kEnter, "+" + keys::kTab}},
+       {"+1", "+\r", "+2", "+\r", "+\t"}},
       {"a second start inside a paste changes nothing", kBegin + "1" + kBegin + "2" + kEnd + "3", {"+1", "+2", "3"}},
       {"an end without a start is no key", kEnd + "x", {"x"}},
   };

@@ -15,8 +15,8 @@ namespace k = keys;
 struct Case {
   int field_id;
   int row;
-  std::string first;
-  std::vector<std::string> more;
+  ScriptKey first;
+  std::vector<ScriptKey> more;
   int address;
   std::string want;  // bytes from the address, in hexadecimal
 };
@@ -27,7 +27,7 @@ void Check(const std::vector<Case>& cases, bool expert = false) {
     f.program.settings.expert_mode = expert;
     f.Edit(c.field_id, c.row, c.first, c.more);
     EXPECT_EQ(f.HexAt(c.address, static_cast<int>(c.want.size() / 2)), c.want)
-        << c.field_id << "/" << c.row << " " << (c.first.size() == 1 ? int(c.first[0]) : 0);
+        << c.field_id << "/" << c.row << " " << KeyName(c.first);
   }
 }
 
@@ -172,7 +172,7 @@ TEST(CommonChoices, NarrowFilterTogglesWithSpace) {
 TEST(CommonChoices, ScanTypeOffersProgramOnlyWithAFrequencyProgram) {
   struct ScanCase {
     int freq_program;  // EF70 bits 7 and 1
-    std::string first;
+    ScriptKey first;
     std::string want_shown;
     std::string want_79_7c;  // bit 2 of EF79, EF7C
   };
@@ -210,7 +210,7 @@ TEST(CommonChoices, ExpertSettings) {
   for (int row : {12, 13, 14}) {
     EditingFixture f;
     f.program.menus.path = "61";
-    EditField(ScreensOf(f.program), 51, row, f.Shown(51, row), " ");
+    EditField(ScreensOf(f.program), 51, row, f.Shown(51, row), ScriptKey(" "));
     EXPECT_EQ(f.MessageLine().substr(0, 25), "ERROR: Edit is restricted") << row;
     EXPECT_EQ(f.HexAt(0xEF70, 1), "A0");
   }
@@ -229,8 +229,8 @@ TEST(CommonChoices, TheFrameRowIsNoField) {
   EditingFixture f;
   const std::string before = f.HexAt(0xEF70, 20);
   f.program.menus.path = "61";
-  EditField(ScreensOf(f.program), 51, 11, "          ", " ");
-  EditField(ScreensOf(f.program), 50, 15, "          ", " ");
+  EditField(ScreensOf(f.program), 51, 11, "          ", ScriptKey(" "));
+  EditField(ScreensOf(f.program), 50, 15, "          ", ScriptKey(" "));
   EXPECT_EQ(f.HexAt(0xEF70, 20), before);
 }
 

@@ -21,9 +21,9 @@ namespace zt::testing {
 inline Bytes Hz(std::int64_t hz) { return EncodeBcd(hz, 8); }
 
 // A typed text as keys, one character each ("\r" is Enter).
-inline std::vector<std::string> TypedKeys(const std::string& text) {
-  std::vector<std::string> keys;
-  for (char c : text) keys.emplace_back(1, c);
+inline std::vector<ScriptKey> TypedKeys(const std::string& text) {
+  std::vector<ScriptKey> keys;
+  for (char c : text) keys.emplace_back(Key::Character(c));
   return keys;
 }
 
@@ -135,7 +135,7 @@ struct EditingFixture : ProgramFixture {
 
   // Edits the field with `first` as the key that started the edit and `more` typed after it.
   // Fails the test when keys are left over or the editor wanted more.
-  void Edit(int field_id, int row, const std::string& first, const std::vector<std::string>& more = {}) {
+  void Edit(int field_id, int row, const ScriptKey& first, const std::vector<ScriptKey>& more = {}) {
     program.menus.path = std::to_string(ScreenOf(field_id));
     const std::string text =
         FieldText(RadioOf(program), program.menus.path.ScreenCode(), field_id, row, WidthOf(field_id));
@@ -151,8 +151,8 @@ struct EditingFixture : ProgramFixture {
   }
   // Types a text: its first character starts the edit, the others follow ("\r" is Enter).
   void Type(int field_id, int row, const std::string& keys) {
-    std::vector<std::string> more;
-    for (std::size_t i = 1; i < keys.size(); ++i) more.emplace_back(1, keys[i]);
+    std::vector<ScriptKey> more;
+    for (std::size_t i = 1; i < keys.size(); ++i) more.emplace_back(Key::Character(keys[i]));
     Edit(field_id, row, keys.substr(0, 1), more);
   }
 

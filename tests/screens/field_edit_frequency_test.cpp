@@ -61,7 +61,7 @@ TEST(FrequencyEntry, TheEntryIsTypedIntoTheFieldAndTheCursorGoesBack) {
   f.test.console.TypeText("218");
   f.program.menus.path = "62";
   f.program.screen.Locate(EditingFixture::kRow, EditingFixture::kColumn);
-  EXPECT_THROW(EditField(ScreensOf(f.program), 10, 5, f.Shown(10, 5), "2"), KeysExhausted);
+  EXPECT_THROW(EditField(ScreensOf(f.program), 10, 5, f.Shown(10, 5), ScriptKey("2")), KeysExhausted);
   EXPECT_EQ(f.Text(EditingFixture::kRow, EditingFixture::kColumn, 8), "2218    ");
 
   EditingFixture g;
@@ -117,7 +117,7 @@ TEST(FrequencyEntry, ChannelZeroFrequenciesAreRestricted) {
     EditingFixture f;
     f.program.menus.path = "62";
     f.program.screen.Locate(EditingFixture::kRow, EditingFixture::kColumn);
-    EditField(ScreensOf(f.program), field_id, 0, f.Shown(field_id, 0), "4");
+    EditField(ScreensOf(f.program), field_id, 0, f.Shown(field_id, 0), ScriptKey("4"));
     EXPECT_EQ(f.MessageLine().substr(0, 25), "ERROR: Edit is restricted");
     EXPECT_EQ(f.HexAt(0xE020, 16),
               "02182000"
@@ -139,7 +139,7 @@ TEST(FrequencyEntry, ChannelsAboveTheMaximumAreNotEdited) {
   EditingFixture f;
   f.program.image.WriteBytes(0xEF75, {0x00, 0x04});
   f.program.menus.path = "62";
-  EditField(ScreensOf(f.program), 10, 5, "        ", "2");
+  EditField(ScreensOf(f.program), 10, 5, "        ", ScriptKey("2"));
   EXPECT_EQ(f.HexAt(kChannel5, 4), "16420000");
 }
 
@@ -229,7 +229,7 @@ TEST(FrequencyEntry, ItuChannelsAreNotEditedWhileTheirUseIsDisabled) {
   EditingFixture f;
   f.program.image.ClearBit(5, 0xEF70);
   f.program.menus.path = "63";
-  EditField(ScreensOf(f.program), 20, 0, "  4146.0", "4");
+  EditField(ScreensOf(f.program), 20, 0, "  4146.0", ScriptKey("4"));
   EXPECT_EQ(f.HexAt(kItu41, 4), "04146000");
   EXPECT_EQ(f.test.console.presents(), 0);
 }

@@ -14,8 +14,8 @@ constexpr int kChannel5Mode = 0xE020 + 16 * 5 + 4;
 
 TEST(ModeChoice, StepsAndTypedNamesOnAUserChannel) {
   struct Case {
-    std::string first;
-    std::vector<std::string> more;
+    ScriptKey first;
+    std::vector<ScriptKey> more;
     int want;
   };
   const std::vector<Case> cases = {
@@ -33,7 +33,7 @@ TEST(ModeChoice, StepsAndTypedNamesOnAUserChannel) {
   for (const auto& c : cases) {
     EditingFixture f;
     f.Edit(11, 5, c.first, c.more);
-    EXPECT_EQ(f.program.image.ReadByte(kChannel5Mode), c.want) << int(c.first[0]);
+    EXPECT_EQ(f.program.image.ReadByte(kChannel5Mode), c.want) << KeyName(c.first);
   }
 }
 
@@ -87,7 +87,7 @@ TEST(ModeChoice, EnterOnAMarkedModeKeepsTheChannelsMode) {
 TEST(Indication, RestrictedWithoutExpertMode) {
   EditingFixture f;
   f.program.menus.path = "65";
-  EditField(ScreensOf(f.program), 40, 2, " AM", " ");
+  EditField(ScreensOf(f.program), 40, 2, " AM", ScriptKey(" "));
   EXPECT_EQ(f.MessageLine().substr(0, 25), "ERROR: Edit is restricted");
   EXPECT_EQ(f.HexAt(0xEF56, 3), "20414D");
 }
@@ -95,8 +95,8 @@ TEST(Indication, RestrictedWithoutExpertMode) {
 TEST(Indication, SuggestionsTypedTextsAndDuplicates) {
   struct Case {
     int row;
-    std::string first;
-    std::vector<std::string> more;
+    ScriptKey first;
+    std::vector<ScriptKey> more;
     std::string want;
   };
   const std::vector<Case> cases = {
@@ -135,8 +135,8 @@ TEST(ModeEnable, ReceiveAndTransmitEnables) {
   struct Case {
     int field_id;
     int row;
-    std::string first;
-    std::vector<std::string> more;
+    ScriptKey first;
+    std::vector<ScriptKey> more;
     int want_rx;  // EF71
     int want_tx;  // EF72
   };

@@ -67,11 +67,11 @@ TEST(FormEditor, MovesStopAtTheEdgesOfTheTable) {
   struct Case {
     const char* name;
     int code;
-    std::vector<std::string> to_edge;
-    std::string key;
+    std::vector<ScriptKey> to_edge;
+    ScriptKey key;
   };
   const std::vector<Case> cases = {
-      {"Down on channel 160", 62, std::vector<std::string>(11, keys::kPgDn), keys::kDown},
+      {"Down on channel 160", 62, std::vector<ScriptKey>(11, keys::kPgDn), keys::kDown},
       {"Up on channel 0", 62, {}, keys::kUp},
       {"PgUp on channel 0", 62, {}, keys::kPgUp},
       {"Left on the first slot", 62, {}, keys::kLeft},
@@ -91,7 +91,7 @@ TEST(FormEditor, MovesStopAtTheEdgesOfTheTable) {
 
 TEST(FormEditor, LastChannelIsReachableAndShownAboveTheMessageLine) {
   ScreenFixture f(62);
-  f.Walk(std::vector<std::string>(11, keys::kPgDn));
+  f.Walk(std::vector<ScriptKey>(11, keys::kPgDn));
   EXPECT_EQ(f.Form().cursor_line, 4 + 160);
   EXPECT_TRUE(f.Shows(Rows(22, 25).Columns(1, 44), R"(
  ║ 159 ║         │         │     │         ║
@@ -105,7 +105,7 @@ TEST(FormEditor, HomeAndEndGoToTheFirstAndLastRowOfTheColumn) {
   struct Case {
     const char* name;
     int code;
-    std::vector<std::string> keys;
+    std::vector<ScriptKey> keys;
     int line, slot, top_row;
   };
   const std::vector<Case> cases = {
@@ -135,22 +135,38 @@ TEST(FormEditor, HomeAndEndGoToTheFirstAndLastRowOfTheColumn) {
 
 TEST(FormEditor, AllMovementKeysOfTheTable) {
   struct Case {
-    std::string key;
+    ScriptKey key;
     int line_delta, field_delta;
   };
   const std::vector<Case> cases = {
-      {keys::kLeft, 0, -1},     {keys::Ctrl('S'), 0, -1},  {keys::Ctrl('B'), 0, -1}, {keys::kRight, 0, 1},
-      {keys::Ctrl('D'), 0, 1},  {keys::Ctrl('F'), 0, 1},   {keys::kUp, -1, 0},       {keys::Ctrl('E'), -1, 0},
-      {keys::Ctrl('P'), -1, 0}, {keys::kDown, 1, 0},       {keys::Ctrl('X'), 1, 0},  {keys::Ctrl('N'), 1, 0},
-      {keys::kPgUp, -15, 0},    {keys::Ctrl('V'), -15, 0}, {keys::kPgDn, 15, 0},
+      {keys::kLeft, 0, -1},
+      {keys::Ctrl('S'), 0, -1},
+      {keys::Ctrl('B'), 0, -1},
+      {keys::kRight, 0, 1},
+      {keys::Ctrl('D'), 0, 1},
+      {keys::Ctrl('F'), 0, 1},
+      {keys::kUp, -1, 0},
+      {keys::Ctrl('E'), -1, 0},
+      {keys::Ctrl('P'), -1, 0},
+      {keys::kDown, 1, 0},
+      {keys::Ctrl('X'), 1, 0},
+      {keys::Ctrl('N'), 1, 0},
+      {keys::kPgUp, -15, 0},
+      {keys::Ctrl('V'), -15, 0},
+      {keys::kPgDn, 15, 0},
+      // Modifiers the screen does not bind leave the key as it was.
+      {Key::Named(KeyCode::kUp, kShift), -1, 0},
+      {Key::Named(KeyCode::kDown, kShift), 1, 0},
+      {Key::Named(KeyCode::kRight, kAlt), 0, 1},
+      {Key::Named(KeyCode::kPgDn, kCtrl), 15, 0},
   };
   for (const Case& c : cases) {
     ScreenFixture f(62);
     f.Walk({keys::kPgDn, keys::kPgDn, keys::kRight});
     const ScreenTemplate before = f.Form();
     f.Walk({c.key});
-    EXPECT_EQ(f.Form().cursor_line, before.cursor_line + c.line_delta) << static_cast<int>(c.key.back());
-    EXPECT_EQ(f.Form().cursor_slot, before.cursor_slot + c.field_delta) << static_cast<int>(c.key.back());
+    EXPECT_EQ(f.Form().cursor_line, before.cursor_line + c.line_delta) << KeyName(c.key);
+    EXPECT_EQ(f.Form().cursor_slot, before.cursor_slot + c.field_delta) << KeyName(c.key);
   }
 }
 
@@ -199,9 +215,11 @@ TEST(FormEditor, EscOpensTheTopMenuOverTheScreen) {
   EXPECT_EQ(f.program.menus.path, "6500");
 }
 
-TEST(FormEditor, TwoCharacterKeysLeaveAndComeBackOnTheSameField) {
-  for (const std::string& key : {keys::F(2), keys::kDel, keys::kIns, keys::kShiftTab, keys::kCtrlLeft, keys::F(10)}) {
-    SCOPED_TRACE(static_cast<int>(key.back()));
+TEST(FormEditor, KeysAndEventsItDoesNotBindLeaveAndComeBackOnTheSameField) {
+  for (const ScriptKey& key :
+       std::initializer_list<ScriptKey>{keys::F(2), keys::kDel, keys::kIns, keys::kShiftTab, keys::kCtrlLeft,
+                                        keys::F(10), Key::Named(KeyCode::kDel, kCtrl), keys::kResize}) {
+    SCOPED_TRACE(KeyName(key));
     ScreenFixture f(62);
     f.Run({keys::kDown, keys::kRight, key});
     EXPECT_EQ(f.program.menus.path, "62");
@@ -274,7 +292,7 @@ TEST(FormEditor, EditRefreshesWhatTheEditedFieldCanChange) {
   enum Scope { Field, Row, Column, All };
   struct Case {
     int code;
-    std::vector<std::string> to_field;
+    std::vector<ScriptKey> to_field;
     Scope scope;
   };
   const std::vector<Case> cases = {

@@ -15,8 +15,8 @@ namespace k = keys;
 struct Case {
   int field_id;
   int row;
-  std::string first;
-  std::vector<std::string> more;
+  ScriptKey first;
+  std::vector<ScriptKey> more;
   bool expert;
   bool general_coverage;
   std::string message;  // the start of the message line

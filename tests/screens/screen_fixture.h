@@ -26,7 +26,7 @@ class RecordingConsole final : public Console {
     frames.push_back(screen);
     keys_.Present(screen);
   }
-  std::string ReadKey(int timeout_ms) override { return keys_.ReadKey(timeout_ms); }
+  Key ReadKey(int timeout_ms) override { return keys_.ReadKey(timeout_ms); }
   bool LastKeyPasted() const override { return keys_.LastKeyPasted(); }
   void DiscardTypeAhead() override { keys_.DiscardTypeAhead(); }
   void DropPaste() override { keys_.DropPaste(); }
@@ -68,7 +68,7 @@ struct ScreenFixture {
   ScreenTemplate& Form() { return Get(Code()).form; }
   // Runs the editor on the path's screen with these keys and stops it at the next key wait;
   // the screen is then as the user sees it while the editor waits.
-  void Walk(const std::vector<std::string>& keys) {
+  void Walk(const std::vector<ScriptKey>& keys) {
     for (const auto& key : keys) test.console.Type(key);
     try {
       EditScreen(ScreensOf(program), Code());
@@ -77,7 +77,7 @@ struct ScreenFixture {
     }
   }
   // Runs the editor with these keys, expecting it to return by the last of them.
-  void Run(const std::vector<std::string>& keys) {
+  void Run(const std::vector<ScriptKey>& keys) {
     for (const auto& key : keys) test.console.Type(key);
     EditScreen(ScreensOf(program), Code());
   }

@@ -48,8 +48,8 @@ struct BareProgramFixture {
   }
 
   // Keys the user presses while the program waits, in order.
-  void Keys(std::initializer_list<std::string> keys) {
-    for (const std::string& key : keys) test.console.Type(key);
+  void Keys(std::initializer_list<ScriptKey> keys) {
+    for (const ScriptKey& key : keys) test.console.Type(key);
   }
 };
 

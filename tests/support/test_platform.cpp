@@ -11,7 +11,7 @@ void TestConsole::TypeText(const std::string& text) {
 void TestConsole::TypePaste(const std::string& text) {
   ++pastes_;
   for (char c : text) {
-    if (auto key = PastedKey(std::string(1, c))) script_.push_back({*key, 0, 0, 0, pastes_});
+    if (auto key = PastedKey(Key::Character(c))) script_.push_back({*key, 0, 0, 0, pastes_});
   }
 }
 
@@ -27,12 +27,12 @@ void TestConsole::DiscardTypeAhead() {
 
 void TestConsole::Present(const TextScreen&) { ++presents_; }
 
-std::string TestConsole::ReadKey(int timeout_ms) {
+Key TestConsole::ReadKey(int timeout_ms) {
   last_paste_ = 0;
   if (closed_) throw TerminalClosed();
-  if (timeout_ms < 0 && stop_signal_ != 0) return keys::kStopSignal;
+  if (timeout_ms < 0 && stop_signal_ != 0) return keys::kStop;
   if (!type_ahead_.empty()) {
-    std::string key = type_ahead_.front();
+    const Key key = type_ahead_.front();
     type_ahead_.pop_front();
     return key;
   }
@@ -47,7 +47,7 @@ std::string TestConsole::ReadKey(int timeout_ms) {
   if (timeout_ms < 0) throw KeysExhausted();
   clock_.SleepMs(timeout_ms);
   if (on_idle) on_idle();
-  return "";
+  return keys::kNone;
 }
 
 err::ErrorCode MemoryPrinter::Begin() {

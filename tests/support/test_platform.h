@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "support/test_keys.h"
 
 namespace zt {
 
@@ -47,11 +48,11 @@ class TestConsole final : public Console {
   explicit TestConsole(FakeClock& clock) : clock_(clock) {}
 
   // Keys pressed while the program waits, in order.
-  void Type(const std::string& key) { script_.push_back({key}); }
+  void Type(const ScriptKey& key) { script_.push_back({key.key}); }
   // The terminal takes a new size while the program waits (the wait ends without a key).
-  void TypeResize(int columns, int rows) { script_.push_back({"", columns, rows}); }
+  void TypeResize(int columns, int rows) { script_.push_back({keys::kNone, columns, rows}); }
   // The program is asked to end (SIGTERM, SIGHUP) while it waits for a key.
-  void TypeStopSignal(int signal) { script_.push_back({keys::kStopSignal, 0, 0, signal}); }
+  void TypeStopSignal(int signal) { script_.push_back({keys::kStop, 0, 0, signal}); }
   // Each character of the text as one key.
   void TypeText(const std::string& text);
   // A bracketed paste of the text while the program waits: its characters as pasted keys,
@@ -59,7 +60,7 @@ class TestConsole final : public Console {
   void TypePaste(const std::string& text);
   // Keys already waiting when the program next reads: read first, in order, unless a
   // DiscardTypeAhead (the end of a transfer, the return from a shell) throws them away.
-  void TypeAhead(const std::string& key) { type_ahead_.push_back(key); }
+  void TypeAhead(const ScriptKey& key) { type_ahead_.push_back(key.key); }
   std::size_t KeysLeft() const { return script_.size(); }
   // The terminal goes away (a dropped connection): every key read from now on throws
   // TerminalClosed, as the real terminal's does.
@@ -74,7 +75,7 @@ class TestConsole final : public Console {
   std::function<void()> on_idle;
 
   void Present(const TextScreen& screen) override;
-  std::string ReadKey(int timeout_ms) override;
+  Key ReadKey(int timeout_ms) override;
   bool LastKeyPasted() const override { return last_paste_ != 0; }
   void DiscardTypeAhead() override;
   void DropPaste() override;
@@ -96,7 +97,7 @@ class TestConsole final : public Console {
  private:
   FakeClock& clock_;
   struct Scripted {
-    std::string key;
+    Key key;
     int columns = 0;  // above 0: a resize, not a key
     int rows = 0;
     int stop_signal = 0;  // above 0: a request to end, not a key
@@ -107,7 +108,7 @@ class TestConsole final : public Console {
   int stop_signal_ = 0;
   bool closed_ = false;
   std::deque<Scripted> script_;
-  std::deque<std::string> type_ahead_;
+  std::deque<Key> type_ahead_;
   int columns_ = 80;
   int rows_ = 25;
   bool colours_ = true;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/console.h"
+#include "support/test_keys.h"
 
 namespace zt {
 namespace {
@@ -245,15 +246,15 @@ TEST(TerminalConsole, KeysThatArriveTogetherAllComeInOrder) {
       "WORK\r\x1b[B5\x1b[200~41\x03"
       "2\n\x1b[201~x");
   AwaitInput(pty);
-  const std::pair<std::string, bool> expected[] = {
+  const std::pair<ScriptKey, bool> expected[] = {
       {"W", false}, {"O", false}, {"R", false}, {"K", false}, {keys::kEnter, false}, {keys::kDown, false},
       {"5", false}, {"4", true},  {"1", true},  {"2", true},  {keys::kEnter, true},  {"x", false},
   };
   for (const auto& [key, pasted] : expected) {
-    EXPECT_EQ(console.ReadKey(5000), key);
+    EXPECT_EQ(console.ReadKey(5000), key.key);
     EXPECT_EQ(console.LastKeyPasted(), pasted) << ::testing::PrintToString(key);
   }
-  EXPECT_EQ(console.ReadKey(100), "");
+  EXPECT_EQ(console.ReadKey(100), keys::kNone);
   EXPECT_FALSE(console.LastKeyPasted());
 }
 
@@ -267,7 +268,7 @@ TEST(TerminalConsole, DiscardingTypeAheadDropsWhatWaitsAndTheRestOfAPaste) {
   pty.Type("ab\x1b[A\x1b[200~cd");
   AwaitInput(pty);
   console.DiscardTypeAhead();
-  EXPECT_EQ(console.ReadKey(100), "");
+  EXPECT_EQ(console.ReadKey(100), keys::kNone);
   pty.Type("ef\x1b[201~g");
   EXPECT_EQ(console.ReadKey(5000), "g");
   EXPECT_FALSE(console.LastKeyPasted());

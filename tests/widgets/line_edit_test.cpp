@@ -23,12 +23,12 @@ struct LineEditRun {
   std::string text;
   int cursor = 0;
   int first = 1;
-  std::string ending;
+  Key ending;
 };
 
 // Runs LineEdit at (kRow, kColumn) with the scripted keys.
-LineEditRun RunLineEdit(ProgramFixture& f, std::string text, int max_len, int width, const std::string& key,
-                        const std::vector<std::string>& script, const std::string& allowed = kDigits) {
+LineEditRun RunLineEdit(ProgramFixture& f, std::string text, int max_len, int width, const ScriptKey& key,
+                        const std::vector<ScriptKey>& script, const std::string& allowed = kDigits) {
   for (const auto& s : script) f.test.console.Type(s);
   f.program.screen.Locate(kRow, kColumn);
   LineEditRun run;
@@ -38,8 +38,9 @@ LineEditRun RunLineEdit(ProgramFixture& f, std::string text, int max_len, int wi
 }
 
 TEST(LineEdit, EndingOrUnusableFirstKeyReturnsAtOnceWithoutDrawing) {
-  for (const std::string& key : {k::kEnter, k::kEsc, k::kHome, k::kIns, k::kDel, k::kBackspace, k::kLeft, k::Ctrl('S'),
-                                 k::kRight, k::Ctrl('D'), std::string("a"), k::F(1), k::kTab}) {
+  for (const ScriptKey& key :
+       std::initializer_list<ScriptKey>{k::kEnter, k::kEsc, k::kHome, k::kIns, k::kDel, k::kBackspace, k::kLeft,
+                                        k::Ctrl('S'), k::kRight, k::Ctrl('D'), std::string("a"), k::F(1), k::kTab}) {
     ProgramFixture f;
     const auto run = RunLineEdit(f, "123", 8, 8, key, {});
     EXPECT_EQ(run.ending, key);
@@ -55,7 +56,7 @@ TEST(LineEdit, EmptyKeyShowsTheTextAndWaitsWithTheCursorOnIt) {
   int cursor = 0;
   int first = 1;
   f.program.screen.Locate(kRow, kColumn);
-  EXPECT_THROW(LineEdit(UiOf(f.program), text, 8, 8, cursor, first, "", kDigits), KeysExhausted);
+  EXPECT_THROW(LineEdit(UiOf(f.program), text, 8, 8, cursor, first, ScriptKey(""), kDigits), KeysExhausted);
   EXPECT_TRUE(f.Shows(Rows(kRow, kRow).Columns(kColumn, kColumn + 7), "^2182.0  ", "{^:underline}"));
 }
 
@@ -67,7 +68,7 @@ TEST(LineEdit, CursorShapeFollowsOverwriteModeAndIsHiddenOnReturn) {
   f.test.console.Type("1");
   f.test.console.Type(k::kIns);
   f.program.screen.Locate(kRow, kColumn);
-  EXPECT_THROW(LineEdit(UiOf(f.program), text, 8, 8, cursor, first, "", kDigits), KeysExhausted);
+  EXPECT_THROW(LineEdit(UiOf(f.program), text, 8, 8, cursor, first, ScriptKey(""), kDigits), KeysExhausted);
   EXPECT_TRUE(f.Shows(Rows(kRow, kRow).Columns(kColumn, kColumn + 7), "1^       ", "{^:block}"));
 
   ProgramFixture g;
@@ -83,8 +84,8 @@ TEST(LineEdit, EditingKeys) {
     const char* name;
     std::string text;
     bool overwrite;
-    std::string key;
-    std::vector<std::string> script;
+    ScriptKey key;
+    std::vector<ScriptKey> script;
     std::string want_text;
     int want_cursor;
   };
@@ -163,7 +164,7 @@ TEST(LineEdit, TooLongTextIsCutAndCursorZeroMeansOne) {
 
 TEST(LineEdit, WindowFollowsTheCursor) {
   struct Case {
-    std::vector<std::string> script;
+    std::vector<ScriptKey> script;
     int want_first;
     std::string want_window;
   };
@@ -192,7 +193,7 @@ TEST(LineEdit, CursorCanStandOneAfterAFullWindow) {
   int cursor = 0;
   int first = 1;
   f.program.screen.Locate(kRow, kColumn);
-  EXPECT_THROW(LineEdit(UiOf(f.program), text, 4, 4, cursor, first, "1", kDigits), KeysExhausted);
+  EXPECT_THROW(LineEdit(UiOf(f.program), text, 4, 4, cursor, first, ScriptKey("1"), kDigits), KeysExhausted);
   // The cursor stands on the cell after the window, which shows nothing.
   EXPECT_TRUE(f.Shows(Rows(kRow, kRow).Columns(kColumn, kColumn + 4), "1234^ "));
 }
@@ -204,7 +205,7 @@ TEST(LineEdit, StartsWithTheWindowAroundAGivenCursor) {
   int first = 1;
   f.test.console.Type(k::kEnter);
   f.program.screen.Locate(kRow, kColumn);
-  LineEdit(UiOf(f.program), text, 12, 4, cursor, first, "", kDigits);
+  LineEdit(UiOf(f.program), text, 12, 4, cursor, first, ScriptKey(""), kDigits);
   EXPECT_EQ(first, 6);
   EXPECT_EQ(f.Text(kRow, kColumn, 4), "6789");
 }
@@ -235,11 +236,11 @@ const std::string kOn = " ON       ";
 
 struct OptionRun {
   std::string value;
-  std::string ending;
+  Key ending;
 };
 
 OptionRun RunOptionEdit(ProgramFixture& f, const std::string& options, const std::string& extra, std::string value,
-                        const std::string& key, bool strict, const std::vector<std::string>& script = {}) {
+                        const ScriptKey& key, bool strict, const std::vector<ScriptKey>& script = {}) {
   for (const auto& s : script) f.test.console.Type(s);
   f.program.screen.Locate(kRow, kColumn);
   OptionRun run;
@@ -275,7 +276,8 @@ TEST(OptionEdit, SpaceAndBackspaceStepOneOptionAndWrap) {
 }
 
 TEST(OptionEdit, KeysThatLeaveTheValueUnchanged) {
-  for (const std::string& key : {k::kEsc, k::kEnter, std::string("Z"), std::string("9"), k::F(1), k::kUp}) {
+  for (const ScriptKey& key :
+       std::initializer_list<ScriptKey>{k::kEsc, k::kEnter, std::string("Z"), std::string("9"), k::F(1), k::kUp}) {
     ProgramFixture f;
     const auto run = RunOptionEdit(f, kOffOn, "", kOn, key, true);
     EXPECT_EQ(run.value, kOn);
@@ -289,10 +291,10 @@ TEST(OptionEdit, TypedEntries) {
     const char* name;
     bool strict;
     std::string extra;
-    std::string key;
-    std::vector<std::string> script;
+    ScriptKey key;
+    std::vector<ScriptKey> script;
     std::string want_value;
-    std::string want_ending;
+    ScriptKey want_ending;
   };
   const std::vector<Case> cases = {
       {"lower-case name selects the option", true, "", "o", {"n", k::kEnter}, kOn, k::kEnter},
@@ -323,20 +325,20 @@ TEST(OptionEdit, TypedEntryShowsTheCursorButTheChoiceDoesNot) {
   ProgramFixture f;
   std::string value = kOn;
   f.program.screen.Locate(kRow, kColumn);
-  EXPECT_THROW(OptionEdit(UiOf(f.program), kOffOn, "", value, "", true), KeysExhausted);
+  EXPECT_THROW(OptionEdit(UiOf(f.program), kOffOn, "", value, ScriptKey(""), true), KeysExhausted);
   EXPECT_EQ(f.program.screen.Shape(), CursorShape::Hidden);
 
   ProgramFixture g;
   value = kOn;
   g.program.screen.Locate(kRow, kColumn);
-  EXPECT_THROW(OptionEdit(UiOf(g.program), kOffOn, "", value, "o", true), KeysExhausted);
+  EXPECT_THROW(OptionEdit(UiOf(g.program), kOffOn, "", value, ScriptKey("o"), true), KeysExhausted);
   EXPECT_EQ(g.Text(kRow, kColumn, 10), "o         ");
   EXPECT_NE(g.program.screen.Shape(), CursorShape::Hidden);
 }
 
 TEST(OptionEdit, SingleCharacterLists) {
   struct Case {
-    std::string key;
+    ScriptKey key;
     bool strict;
     std::string want;
   };

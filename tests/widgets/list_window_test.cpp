@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 #include "support/program_fixture.h"
+#include "support/test_keys.h"
 #include "widgets/ui.h"
 
 namespace zt {
@@ -18,26 +22,47 @@ std::vector<std::string> Numbered(int count) {
   return lines;
 }
 
-TEST(ListWindow, ScrollKeysStopAtTheEnds) {
+TEST(ListWindow, KeysScrollOrCloseAndOthersDoNothing) {
+  using enum ListAction;
+  const std::pair<Key, std::optional<ListAction>> cases[] = {
+      {keys::kUp, kLineUp},
+      {keys::kDown, kLineDown},
+      {keys::kPgUp, kPageUp},
+      {keys::kPgDn, kPageDown},
+      {keys::kHome, kFirst},
+      {keys::kEnd, kLast},
+      {keys::kEsc, kClose},
+      {keys::kEnter, kClose},
+      {keys::kCtrlHome, kFirst},
+      {keys::kCtrlEnd, kLast},
+      {Key::Named(KeyCode::kPgDn, kShift), kPageDown},  // a modifier nobody binds: the plain key
+      {keys::kLeft, std::nullopt},
+      {keys::kSpace, std::nullopt},
+      {Key::Character('q'), std::nullopt},
+      {keys::F(1), std::nullopt},
+  };
+  for (const auto& [key, action] : cases) EXPECT_EQ(ListWindowBindings().Find(key), action) << KeyName(key);
+}
+
+TEST(ListWindow, ScrollingStopsAtTheEnds) {
+  using enum ListAction;
   const struct {
-    std::string key;
+    ListAction action;
     int first, count, height, top;
   } cases[] = {
-      {keys::kDown, 0, 40, 18, 1},  {keys::kDown, 22, 40, 18, 22}, {keys::kUp, 0, 40, 18, 0},
-      {keys::kUp, 5, 40, 18, 4},    {keys::kPgDn, 0, 40, 18, 18},  {keys::kPgDn, 18, 40, 18, 22},
-      {keys::kPgUp, 20, 40, 18, 2}, {keys::kPgUp, 10, 40, 18, 0},  {keys::kEnd, 0, 40, 18, 22},
-      {keys::kHome, 22, 40, 18, 0}, {keys::kEnd, 0, 3, 18, 0},     {keys::kDown, 0, 3, 18, 0},
-      {"x", 7, 40, 18, 7},
+      {kLineDown, 0, 40, 18, 1},  {kLineDown, 22, 40, 18, 22}, {kLineUp, 0, 40, 18, 0},  {kLineUp, 5, 40, 18, 4},
+      {kPageDown, 0, 40, 18, 18}, {kPageDown, 18, 40, 18, 22}, {kPageUp, 20, 40, 18, 2}, {kPageUp, 10, 40, 18, 0},
+      {kLast, 0, 40, 18, 22},     {kFirst, 22, 40, 18, 0},     {kLast, 0, 3, 18, 0},     {kLineDown, 0, 3, 18, 0},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ScrolledTop(c.key, c.first, c.count, c.height), c.top)
-        << "from " << c.first << " of " << c.count << " by " << static_cast<int>(c.key.back());
+    EXPECT_EQ(ScrolledTop(c.action, c.first, c.count, c.height), c.top)
+        << "from " << c.first << " of " << c.count << " by " << static_cast<int>(c.action);
   }
 }
 
 TEST(ListWindow, ShowsTheTitleInTheFrameAndThePartOfTheListItHasScrolledTo) {
   const struct {
-    std::vector<std::string> keys;
+    std::vector<Key> keys;
     std::string first_shown;
     std::string last_shown;
     std::string place;  // in the bottom edge
@@ -50,7 +75,7 @@ TEST(ListWindow, ShowsTheTitleInTheFrameAndThePartOfTheListItHasScrolledTo) {
   };
   for (const auto& c : cases) {
     ProgramFixture f;
-    for (const std::string& key : c.keys) f.test.console.Type(key);
+    for (const Key& key : c.keys) f.test.console.Type(key);
     EXPECT_THROW(ShowListWindow(UiOf(f.program), "Memory | SHIP.RMX", Numbered(40)), KeysExhausted);
     // 40 lines on 80 x 25: 18 of them, an empty line and the keys, framed from row 2 to 23.
     EXPECT_EQ(f.Text(2, 5, 19), " Memory | SHIP.RMX ");
@@ -64,7 +89,7 @@ TEST(ListWindow, ShowsTheTitleInTheFrameAndThePartOfTheListItHasScrolledTo) {
 }
 
 TEST(ListWindow, EscOrEnterClosesItAndPutsBackEveryCellTheCursorAndTheColours) {
-  for (const std::string& closing : {keys::kEsc, keys::kEnter}) {
+  for (const Key& closing : {keys::kEsc, keys::kEnter}) {
     ProgramFixture f;
     TextScreen& screen = f.program.screen;
     for (int row = 1; row <= 25; ++row) screen.PrintAt(row, 1, std::string(80, static_cast<char>('a' + row % 26)));

@@ -122,17 +122,17 @@ int InterruptConsole::TakePresses() {
 
 int InterruptConsole::StopSignal() const { return caught_ ? held_signal.load() : 0; }
 
-std::string InterruptConsole::ReadKey(int timeout_ms) {
-  if (read_fd_ < 0) return "";
+Key InterruptConsole::ReadKey(int timeout_ms) {
+  if (read_fd_ < 0) return keys::kNone;
   if (timeout_ms != 0) {
     pollfd fd{read_fd_, POLLIN, 0};
     poll(&fd, 1, timeout_ms);
   }
   const int presses = TakePresses();
-  if (presses == 0) return "";
+  if (presses == 0) return keys::kNone;
   if (refused_) {
     for (int i = 0; i < presses; ++i) refused_();
-    return "";
+    return keys::kNone;
   }
   return keys::kEsc;
 }

@@ -27,7 +27,7 @@ class InterruptConsole final : public Console, public InterruptControl {
   void Release() override;
 
   // Esc when Ctrl-C was pressed since the last read and is not refused; "" otherwise.
-  std::string ReadKey(int timeout_ms) override;
+  Key ReadKey(int timeout_ms) override;
   int InputFd() const override { return read_fd_; }
   // The signal held since Catch, or 0.
   int StopSignal() const override;
