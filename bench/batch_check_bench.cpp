@@ -1,5 +1,5 @@
 // zt5307-batch check over a fleet of 1000 clone files: the real program started once on all of
-// them, as a script runs it, and the same check in-process.
+// them, as a script runs it (plain, and with --marine --json), and the same check in-process.
 //
 // The files are copies of the test suite's sample radio, one in ten with an illegal mode
 // indication, so that the bad-field listing is part of the work. Counter: seconds_per_1000,
@@ -83,9 +83,11 @@ int RunProgram(const std::vector<std::string>& args) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-void BM_CheckFleetWithTheProgram(benchmark::State& state) {
+// The program on the whole fleet with the options before the files: check, or check --marine --json.
+void CheckFleetWithTheProgram(benchmark::State& state, const std::vector<std::string>& options) {
   const Fleet fleet;
   std::vector<std::string> args{kBatch, "check"};
+  args.insert(args.end(), options.begin(), options.end());
   args.insert(args.end(), fleet.Paths().begin(), fleet.Paths().end());
   double total = 0;
   for (auto _ : state) {
@@ -98,7 +100,15 @@ void BM_CheckFleetWithTheProgram(benchmark::State& state) {
   }
   state.counters["seconds_per_1000"] = total / static_cast<double>(state.iterations());
 }
+
+void BM_CheckFleetWithTheProgram(benchmark::State& state) { CheckFleetWithTheProgram(state, {}); }
 BENCHMARK(BM_CheckFleetWithTheProgram)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The distress-and-safety check as well, the verdicts as one JSON document.
+void BM_CheckMarineJsonFleetWithTheProgram(benchmark::State& state) {
+  CheckFleetWithTheProgram(state, {"--marine", "--json"});
+}
+BENCHMARK(BM_CheckMarineJsonFleetWithTheProgram)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_CheckFleetInProcess(benchmark::State& state) {
   const Fleet fleet;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/layer_contexts.h"
+#include "app/memory_compare.h"
 #include "app/program.h"
 #include "app/program_clone.h"
 #include "app/quit.h"
@@ -105,6 +106,12 @@ void ReadFromRadio(Program& program, MenuPath& entered_path) {
   entered_path.Clear();
 }
 
+void CompareWithRadioAndEnd(Program& program) {
+  CompareWithRadio(program);
+  EndIfAsked(program);
+  CutToFirstCode(program.menus.path);
+}
+
 void PrintCurrent(Program& program) {
   const err::ErrorCode error = PrintSheet(program.screens.sheet, program.platform.printer);
   ReportError(UiOf(program), error);
@@ -132,6 +139,13 @@ bool Step(Program& program, MenuPath& entered_path) {
       return true;
     case code::kSave:
       Save(program, entered_path);
+      return true;
+    case code::kCompareWithFile:
+      CompareWithFile(program);
+      CutToFirstCode(path);
+      return true;
+    case code::kCompareWithRadio:
+      CompareWithRadioAndEnd(program);
       return true;
     case code::kDos:
       ReportError(UiOf(program), DosShell(FilesOf(program)));

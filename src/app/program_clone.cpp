@@ -15,12 +15,15 @@
 namespace zt {
 
 namespace {
-CloneContext ContextOf(Program& program) {
-  return CloneContext{program.platform, program.image, program.map, [&program](const std::string& text) {
+// The clone operations on `image`, their progress in the program's message line.
+CloneContext ContextOf(Program& program, MemoryImage& image) {
+  return CloneContext{program.platform, image, program.map, [&program](const std::string& text) {
                         ShowMessage(UiOf(program), text);
                         program.platform.console.Present(program.screen);
                       }};
 }
+
+CloneContext ContextOf(Program& program) { return ContextOf(program, program.image); }
 
 int Finish(Program& program, int status) {
   ReportError(UiOf(program), status);
@@ -73,6 +76,17 @@ int SaveFromProgram(Program& program, const std::string& path) {
     PostNotice(UiOf(program), "Saved");
   }
   return status;
+}
+
+int ReadRadioInto(Program& program, MemoryImage& into) {
+  const Settings& settings = program.settings;
+  const CloneContext clone = ContextOf(program, into);
+  const int result = Finish(program, CloneTransfer(clone, CloneMode::kRead, settings.model_code,
+                                                   settings.model_revision, settings.baud_rate, settings.com_port));
+  if (result != 0) return result;
+  const BackupResult backup = SaveReadBackup(clone, settings.model_code, settings.model_revision);
+  if (backup.status != 0) ShowBackupFailure(program, backup);
+  return result;
 }
 
 int TransferWithRadio(Program& program, CloneMode mode) {

@@ -9,6 +9,7 @@
 namespace zt {
 
 struct Program;
+class MemoryImage;
 
 // Loads a clone file of the program's model; 0 or the error number. A file that ends before its
 // last block loads, and leaves a notice of how many blocks it held in the error status.
@@ -22,5 +23,8 @@ int SaveFromProgram(Program& program, const std::string& path);
 // open error. A complete read is also kept as a backup file; when that fails, its error is
 // left in the error status while the read itself stays.
 int TransferWithRadio(Program& program, CloneMode mode);
+// Reads the radio as PC <- TR does, backup and all, into `into` instead of the program's
+// memory; 0 or the error number, left in the error status as by TransferWithRadio.
+int ReadRadioInto(Program& program, MemoryImage& into);
 
 }  // namespace zt

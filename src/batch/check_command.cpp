@@ -1,47 +1,60 @@
-// check: each clone file's verdict of the image check, with the fields the screens mark as bad.
+// check: each clone file's verdict of the image check, with the fields the screens mark as bad
+// and, on request, the findings of the distress-and-safety check; as lines or as one JSON
+// document.
 #include <algorithm>
 
 #include "batch/commands.h"
-#include "batch/field_listing.h"
-#include "batch/radio_image.h"
+#include "batch/file_verdict.h"
 #include "batch/tab_lines.h"
 #include "core/text.h"
+#include "radio/field_listing.h"
 
 namespace zt::batch {
 
-int RunCheck(Invocation& invocation, const Judgement& judgement, const std::vector<std::string>& files) {
-  CloneFileLoader loader(invocation, judgement);
-  std::vector<ScreenLabels> screens;  // read when the first illegal file needs them
-  RadioImage radio;
+namespace {
+
+void WriteLines(Invocation& invocation, const FileVerdict& verdict) {
+  const std::string name = ShownSafely(verdict.name);
+  if (verdict.verdict == "unreadable") {
+    invocation.Error(verdict.message);
+    return;
+  }
+  if (verdict.verdict == "short") {
+    invocation.out << verdict.message << '\n';
+    return;
+  }
+  invocation.out << name << ": " << verdict.verdict << '\n';
+  for (const BadField& field : verdict.bad_fields)
+    invocation.out << TabLine({field.screen, field.row, field.column, field.text});
+  for (const MarineFinding& finding : verdict.marine)
+    invocation.out << name << ": " << SeverityName(finding.severity) << ": " << FindingLine(finding) << '\n';
+}
+
+}  // namespace
+
+int RunCheck(Invocation& invocation, const Judgement& judgement, const std::vector<std::string>& files,
+             const CheckOptions& options) {
+  FileJudge judge(invocation, judgement, options.marine);
+  nlohmann::ordered_json entries = nlohmann::ordered_json::array();
   int status = exit_status::kSuccess;
   for (const std::string& file : files) {
-    int blocks_read = 0;
-    if (auto failure = loader.Load(file, radio, blocks_read)) {
-      invocation.Error(ReadFailureText(invocation, *failure));
+    std::optional<LoadFailure> failure;
+    const std::optional<FileVerdict> verdict = judge.Judge(file, failure);
+    if (!verdict) {
       // Without the default image no file can be judged.
-      if (failure->path != file) return exit_status::kFileOrDevice;
-      status = exit_status::kFileOrDevice;
-      continue;
+      invocation.Error(ReadFailureText(invocation, *failure));
+      return exit_status::kFileOrDevice;
     }
-    // A file that ends early would be judged on the default image's blocks after its end.
-    if (blocks_read < static_cast<int>(radio.map.blocks.size())) {
-      invocation.out << ShortFileText(file, blocks_read, radio) << '\n';
-      status = std::max(status, exit_status::kNegative);
-      continue;
+    status = std::max(status, verdict->status);
+    if (options.json) {
+      entries.push_back(VerdictJson(*verdict, options.marine));
+    } else {
+      WriteLines(invocation, *verdict);
     }
-    const int verdict = CheckLoaded(radio, invocation, judgement);
-    if (verdict == 0) {
-      invocation.out << ShownSafely(file) << ": legal\n";
-      continue;
-    }
-    invocation.out << ShownSafely(file) << ": " << LowerFirst(invocation.MessageOf(verdict)) << '\n';
-    if (screens.empty()) screens = LoadScreenLabels();
-    for (const ShownField& place : ShowEveryPlace(MemoryOf(radio, invocation, judgement), screens)) {
-      if (place.located && place.bad)
-        invocation.out << TabLine({place.ScreenName(), place.RowName(), place.ColumnName(), place.text});
-    }
-    status = std::max(status, exit_status::kNegative);
   }
+  if (options.json)
+    invocation.out << nlohmann::ordered_json{{"files", std::move(entries)}}.dump(2, ' ', false, kReplaceBadUtf8)
+                   << '\n';
   return status;
 }
 

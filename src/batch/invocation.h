@@ -54,6 +54,8 @@ struct Invocation {
   // The default image, found where the editor finds it: beside the program, else in the
   // installed data folder.
   std::string default_image_path;
+  // The channel plans: the plans folder beside the program, else the installed data folder's.
+  std::string plans_directory;
   // Whether standard error is a terminal, where the progress bar is drawn.
   bool err_is_terminal = false;
   // Ctrl-C during transfers; none leaves it as it is (a test).

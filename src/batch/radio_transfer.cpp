@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "batch/commands.h"
+#include "batch/difference_output.h"
 #include "batch/progress_bar.h"
 #include "batch/radio_image.h"
 #include "clone/clone_context.h"
@@ -13,6 +14,7 @@
 #include "platform/platform.h"
 #include "platform/posix_serial.h"
 #include "platform/serial_devices.h"
+#include "radio/memory_comparison.h"
 
 namespace zt::batch {
 
@@ -114,6 +116,33 @@ int TransferFailure(Invocation& invocation, const std::string& what, const Line&
   return OpenFailure(invocation, line, outcome.status);
 }
 
+// The backup of every read, as the editor's PC <- TR keeps it.
+void KeepReadBackup(Invocation& invocation, RadioImage& radio) {
+  const CloneContext clone{invocation.platform, radio.image, radio.map, nullptr};
+  const BackupResult backup = SaveReadBackup(clone, invocation.settings.model_code, invocation.settings.model_revision);
+  if (backup.status != 0) invocation.Error(BackupFailureText(invocation, backup) + " (the read itself goes on)");
+}
+
+// The radio's memory read back as it came (no repair may hide a byte stored wrong), compared
+// with the memory sent: the fields and the unshown bytes, and every byte when the fields and
+// the unshown bytes agree yet the memories do not.
+MemoryComparison CompareReadBack(Invocation& invocation, const Judgement& judgement, RadioImage& sent,
+                                 RadioImage& back) {
+  // The field texts are judged against the tables the radio's memory gives.
+  RadioImage judged = back;
+  CheckLoaded(judged, invocation, judgement);
+  const RadioMemory as_read{back.image, judged.tables, judgement.general_coverage, invocation.settings.printable_chars};
+  MemoryComparison comparison = CompareMemories(MemoryOf(sent, invocation, judgement), as_read, true);
+  if (comparison.Equal()) {
+    const Bytes& a = sent.image.Raw();
+    const Bytes& b = back.image.Raw();
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+      if (a[i] != b[i]) comparison.bytes.push_back({sent.image.Base() + static_cast<int>(i), a[i], b[i]});
+    }
+  }
+  return comparison;
+}
+
 std::ostream* BarTerminal(Invocation& invocation, const LineChoice& choice) {
   return invocation.err_is_terminal && !choice.quiet ? &invocation.err : nullptr;
 }
@@ -135,13 +164,7 @@ int RunRead(Invocation& invocation, const LineChoice& choice, const std::string&
   }
   if (outcome.status != 0) return TransferFailure(invocation, "read from", line, outcome);
 
-  // The backup of every read, as the editor's PC <- TR keeps it.
-  {
-    const CloneContext clone{invocation.platform, radio.image, radio.map, nullptr};
-    const BackupResult backup =
-        SaveReadBackup(clone, invocation.settings.model_code, invocation.settings.model_revision);
-    if (backup.status != 0) invocation.Error(BackupFailureText(invocation, backup) + " (the read itself goes on)");
-  }
+  KeepReadBackup(invocation, radio);
 
   // OUT holds the memory as the editor holds it after PC <- TR: with the image check's repairs.
   if (const int verdict = CheckLoaded(radio, invocation, Judgement{}); verdict != 0) {
@@ -156,7 +179,8 @@ int RunRead(Invocation& invocation, const LineChoice& choice, const std::string&
   return exit_status::kSuccess;
 }
 
-int RunWrite(Invocation& invocation, const Judgement& judgement, const LineChoice& choice, const std::string& file) {
+int RunWrite(Invocation& invocation, const Judgement& judgement, const LineChoice& choice, const std::string& file,
+             bool verify) {
   CloneFileLoader loader(invocation, judgement);
   RadioImage radio;
   int blocks_read = 0;
@@ -186,7 +210,27 @@ int RunWrite(Invocation& invocation, const Judgement& judgement, const LineChoic
     outcome = Transfer(invocation, radio, CloneMode::kWrite, line, bar);
   }
   if (outcome.status != 0) return TransferFailure(invocation, "write to", line, outcome);
-  return exit_status::kSuccess;
+  if (!verify) return exit_status::kSuccess;
+
+  RadioImage back;
+  ProgressBar read_bar(BarTerminal(invocation, choice), invocation.platform.clock, "verifying",
+                       static_cast<int>(back.map.blocks.size()), invocation.settings.baud_rate);
+  Outcome read_back;
+  {
+    const CaughtInterrupts caught(invocation, nullptr);
+    read_back = Transfer(invocation, back, CloneMode::kRead, line, read_bar);
+  }
+  if (read_back.status != 0) {
+    invocation.Error("the write to " + ShownSafely(line.device) + " ended, but it could not be verified");
+    return TransferFailure(invocation, "read from", line, read_back);
+  }
+  KeepReadBackup(invocation, back);
+  const MemoryComparison comparison = CompareReadBack(invocation, judgement, radio, back);
+  if (comparison.Equal()) return exit_status::kSuccess;
+  PrintDifferences(invocation.out, comparison, false, true);
+  invocation.Error("the radio on " + ShownSafely(line.device) + " does not hold what was written from " +
+                   ShownSafely(file));
+  return exit_status::kNegative;
 }
 
 }  // namespace zt::batch

@@ -183,6 +183,7 @@ void SimulatedRadio::HandleFrame(const Bytes& frame) {
       if (!writing_) return;
       writing_ = false;
       if (blocks_stored_ == static_cast<int>(map_.blocks.size())) {
+        AlterStoredByte();
         memory_ = staged_;
         ++writes_stored_;
         Log("write stored: " + std::to_string(blocks_stored_) + " blocks");
@@ -194,6 +195,17 @@ void SimulatedRadio::HandleFrame(const Bytes& frame) {
       Log("unknown command " + BytesToHex({command}) + ": ignored");
       return;
   }
+}
+
+void SimulatedRadio::AlterStoredByte() {
+  if (faults_.alter_stored_address < 0) return;
+  const std::size_t offset = static_cast<std::size_t>(faults_.alter_stored_address - base_);
+  if (faults_.alter_stored_address < base_ || offset >= staged_.size()) return;
+  staged_[offset] ^= 0x01;
+  Log("stored byte " +
+      BytesToHex({static_cast<std::uint8_t>(faults_.alter_stored_address >> 8),
+                  static_cast<std::uint8_t>(faults_.alter_stored_address & 0xFF)}) +
+      " altered");
 }
 
 void SimulatedRadio::StoreBlock(const Bytes& text) {

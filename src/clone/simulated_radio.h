@@ -27,6 +27,9 @@ struct RadioFaults {
   int noise_before_frame = -1;
   bool silent = false;         // nothing at all comes back: radio off or cable missing
   int silent_after_block = 0;  // the line goes dead after this block (read or write); 0 never
+  // A complete write stores the byte at this address with its lowest bit changed, as a
+  // faulty memory cell would keep it; -1 none.
+  int alter_stored_address = -1;
 };
 
 // The bytes of noise put on the line by RadioFaults::noise_before_frame: anything but a preamble.
@@ -84,6 +87,7 @@ class SimulatedRadio final : public LinePeer {
   void HandleFrame(const Bytes& frame);
   void AnswerRead();
   void StoreBlock(const Bytes& frame);
+  void AlterStoredByte();
   bool LineDead() const;
   void Log(const std::string& line) { log_.push_back(line); }
 

@@ -10,11 +10,13 @@ constexpr int kLoad = 11;
 constexpr int kSave = 12;
 constexpr int kDos = 13;
 constexpr int kQuit = 14;
+constexpr int kCompareWithFile = 15;
 constexpr int kScreenMenu = 20;
 constexpr int kCloneMenu = 30;
 constexpr int kSendToRadio = 31;    // PC -> TR
 constexpr int kReadFromRadio = 32;  // PC <- TR
 constexpr int kPortMenu = 33;
+constexpr int kCompareWithRadio = 34;
 constexpr int kPrintMenu = 40;
 constexpr int kPrintCurrent = 41;
 

@@ -28,6 +28,12 @@ struct ErrorState {
     int column = 0;           // where it starts on row 1
     std::vector<Cell> under;  // the cells it covers, given back when it goes
   } notice;
+  // "[modified]" on row 1 while the memory holds changes in no file and not on the radio.
+  struct ModifiedMark {
+    bool on_show = false;
+    int column = 0;
+    std::vector<Cell> under;
+  } modified_mark;
 };
 
 void LoadErrorMessageTable(ErrorState& errors);

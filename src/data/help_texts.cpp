@@ -8,21 +8,27 @@ constexpr MenuHelp kMenuHelps[] = {
     {0, 0,
      "TOP MENU: the menus of the program. File loads and saves clone files, Screen shows one part "
      "of the radio's memory, Clone reads or writes the radio, Print prints the screen."},
-    {0, 1, "File: load a clone file (.RMX), save the memory to one, open a DOS shell, or quit."},
+    {0, 1,
+     "File: load a clone file (.RMX), save the memory to one, compare the memory with one, open a "
+     "DOS shell, or quit."},
     {0, 2,
      "Screen: choose which part of the radio's memory to see and edit: settings, channels, "
      "frequency ranges, modes or the information text."},
     {0, 3,
-     "Clone: read the radio's memory into the program, write it to the radio, or choose the "
-     "serial port the clone cable is on."},
+     "Clone: read the radio's memory into the program, write it to the radio, choose the serial "
+     "port the clone cable is on, or compare the memory with the radio's."},
     {0, 4, "Print: print the screen now shown on the printer."},
-    {10, 0, "File: load, save, DOS shell and quit."},
+    {10, 0, "File: load, save, compare with a file, DOS shell and quit."},
     {10, 1,
      "Load: reads a clone file (.RMX) into the memory. The file selector lists the files; "
      "type a name or pick one and press Enter."},
     {10, 2, "Save: writes the memory to a clone file, the current file name first offered."},
-    {10, 3, "Dos: opens a command shell; type exit to come back to the program."},
-    {10, 4, "Quit: ends the program."},
+    {10, 3,
+     "Compare: lists how a clone file differs from the memory, field by field as the screens show "
+     "them, and the bytes no screen shows. Pick the file as for Load; PgUp, PgDn, the arrows, Home "
+     "and End scroll the list, Esc or Enter closes it. The memory and the file name do not change."},
+    {10, 4, "Dos: opens a command shell; type exit to come back to the program."},
+    {10, 5, "Quit: ends the program."},
     {20, 0, "Screen: choose the part of the memory to edit."},
     {20, 1,
      "Common: the radio's settings: Tx meter, power, antenna tuner, alarm, scan, FSK, CW, "
@@ -34,14 +40,21 @@ constexpr MenuHelp kMenuHelps[] = {
     {20, 4, "Freq. range: the Rx range, up to eleven Tx ranges and the ITU band edges."},
     {20, 5, "Mode: each mode's indication and whether the radio may receive and transmit in it."},
     {20, 6, "Info.: the information text kept in the radio's memory."},
-    {30, 0, "Clone: transfers of the whole memory between the program and the radio."},
+    {30, 0,
+     "Clone: transfers of the whole memory between the program and the radio, and the comparison "
+     "of the two."},
     {30, 1,
      "PC -> TR: writes the memory to the radio. The memory is checked first; a memory with "
-     "illegal data is not sent."},
+     "illegal data is not sent. Clone > Compare afterwards reads the radio back and lists "
+     "anything it holds differently, which checks the write."},
     {30, 2,
      "PC <- TR: reads the radio's memory into the program. Connect the clone cable first; "
      "Esc stops the transfer."},
     {30, 3, "RS-232C: chooses the serial port (COM1 or COM2) the clone cable is on."},
+    {30, 4,
+     "Compare: reads the radio as PC <- TR does (Esc stops it, the read is kept as a backup) but "
+     "into a memory of its own, and lists how the radio differs from the memory on screen, which "
+     "stays as it is. PgUp, PgDn, the arrows, Home and End scroll the list, Esc or Enter closes it."},
     {33, 0, "Port: the serial port the clone cable is on."},
     {40, 0, "Print: print the screen."},
     {40, 1, "Current: prints the screen now shown on the printer, box lines as + - |."},

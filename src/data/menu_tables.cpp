@@ -5,9 +5,9 @@ namespace zt::data {
 namespace {
 using enum MenuPick;
 
-// Command codes: 10 File, 11 Load, 12 Save, 13 Dos, 14 Quit, 20 Screen, 30 Clone, 31 PC -> TR,
-// 32 PC <- TR, 33 Port, 40 Print, 41 Print current, 61 to 66 the screens, 70 Channel with its
-// items 71 to 82.
+// Command codes: 10 File, 11 Load, 12 Save, 15 Compare, 13 Dos, 14 Quit, 20 Screen, 30 Clone,
+// 31 PC -> TR, 32 PC <- TR, 33 Port, 34 Compare with the radio, 40 Print, 41 Print current,
+// 61 to 66 the screens, 70 Channel with its items 71 to 82.
 // clang-format off
 
 // File, Clone and Print show seven of their eight characters on the bar, Screen all eight.
@@ -21,6 +21,7 @@ constexpr MenuItemRow kTopMenuItems[] = {
 constexpr MenuItemRow kFileItems[] = {
     {" Load  ", 'L', Call, 11},
     {" Save  ", 'S', Call, 12},
+    {" Compare", 'C', Call, 15},
     {" Dos   ", 'D', Call, 13},
     {" Quit  ", 'Q', Call, 14},
 };
@@ -38,6 +39,7 @@ constexpr MenuItemRow kCloneItems[] = {
     {" PC -> TR  ", 'P', Call, 31},
     {" PC <- TR  ", 'T', Call, 32},
     {" RS-232C   ", 'R', Call, 33},
+    {" Compare   ", 'M', Call, 34},
 };
 
 constexpr MenuItemRow kPrintItems[] = {

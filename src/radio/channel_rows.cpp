@@ -8,6 +8,7 @@
 
 #include "core/command_codes.h"
 #include "core/text.h"
+#include "radio/emission_comment.h"
 #include "radio/field_directory.h"
 #include "radio/range_tables.h"
 #include "radio/user_channels.h"
@@ -17,9 +18,9 @@ namespace zt {
 namespace {
 
 // The columns the rows are read by; every other column is left alone.
-enum Column { kLocation, kName, kFrequency, kDuplex, kOffset, kMode, kEmission, kColumnCount };
+enum Column { kLocation, kName, kFrequency, kDuplex, kOffset, kMode, kEmission, kComment, kColumnCount };
 constexpr std::array<std::string_view, kColumnCount> kColumnNames = {"Location", "Name", "Frequency", "Duplex",
-                                                                     "Offset",   "Mode", "Emission"};
+                                                                     "Offset",   "Mode", "Emission",  "Comment"};
 
 using ColumnIndex = std::array<std::optional<std::size_t>, kColumnCount>;
 
@@ -160,13 +161,20 @@ class RecordReader {
     return false;
   }
 
-  // The mode: Emission decides when it is given, else CHIRP's Mode.
+  // The mode: Emission decides when it is given, else "emission=" in the Comment (what a
+  // round trip through CHIRP keeps of it), else CHIRP's Mode.
   std::optional<int> Mode(int channel) {
     Column column = kEmission;
     std::optional<int> mode;
+    const std::optional<std::string> commented = EmissionInComment(Field(kComment));
     if (Has(kEmission) && !Trim(Field(kEmission)).empty()) {
       mode = ModeOfEmission(Field(kEmission));
       if (!mode) Refuse(kEmission, Quoted(Trim(Field(kEmission))) + " is none of J3E, R3E, H3E, LSB, J2B, FSK and A1A");
+    } else if (commented) {
+      column = kComment;
+      mode = ModeOfEmission(*commented);
+      if (!mode)
+        Refuse(kComment, Quoted("emission=" + *commented) + " names none of J3E, R3E, H3E, LSB, J2B, FSK and A1A");
     } else {
       column = kMode;
       if (Trim(Field(kMode)).empty()) {

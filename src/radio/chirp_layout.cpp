@@ -4,6 +4,7 @@
 
 #include "core/text.h"
 #include "radio/csv.h"
+#include "radio/emission_comment.h"
 
 namespace zt {
 
@@ -114,7 +115,7 @@ std::vector<std::string> ChirpFields(const ChannelEntry& channel) {
           std::string(ChirpModeName(channel.mode)),
           "5.00",
           "",
-          "",
+          EmissionComment(channel.mode),
           std::string(EmissionName(channel.mode))};
 }
 

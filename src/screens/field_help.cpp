@@ -11,6 +11,7 @@
 #include "radio/field_directory.h"
 #include "radio/field_table.h"
 #include "radio/field_text.h"
+#include "radio/marine_check.h"
 #include "screens/screen_context.h"
 
 namespace zt {
@@ -145,6 +146,11 @@ std::vector<std::string> FieldHelpParagraphs(const ScreenContext& context, int f
     paragraphs.push_back(std::move(description));
   }
   AddValuesAndKeys(context, *spec, row, paragraphs);
+  // What the channel does on the distress and safety frequencies.
+  if (spec->screen_code == code::kUserCh) {
+    for (const MarineFinding& finding : CheckMarineChannel(context.image, row))
+      paragraphs.push_back("Distress and safety " + SeverityName(finding.severity) + ": " + FindingLine(finding) + ".");
+  }
   if (spec->expert_rows.Holds(row)) {
     paragraphs.emplace_back(context.settings.expert_mode ? data::kUnlocked : data::kRestricted);
   }

@@ -6,6 +6,7 @@
 #include "platform/console.h"
 #include "platform/screen_size.h"
 #include "widgets/message_line.h"
+#include "widgets/modified_mark.h"
 #include "widgets/notice.h"
 #include "widgets/ui.h"
 
@@ -19,6 +20,7 @@ Key GetKey(const Ui& ui) {
     ui.replayed_keys->erase(ui.replayed_keys->begin());
   }
   while (key.IsNone()) {
+    UpdateModifiedMark(ui);
     console.Present(ui.screen);
     key = console.ReadKey(-1);
     // No key: the terminal was resized. Within 80 x 25 the renderer shows what fits; a new

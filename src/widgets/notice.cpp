@@ -4,6 +4,7 @@
 
 #include "core/error_state.h"
 #include "core/text_screen.h"
+#include "widgets/modified_mark.h"
 #include "widgets/ui.h"
 
 namespace zt {
@@ -22,6 +23,7 @@ void DrawNotice(const Ui& ui) {
   // Still on show, or drawn over since (a redraw of the screen, a question): never drawn over
   // anything but blanks.
   if (notice.on_show && screen.TextAt(1, column, length) == notice.text) return;
+  ClearModifiedMark(ui);  // the notice stands where the mark would
   for (int c = column; c < column + length; ++c) {
     if (screen.CharAt(1, c) != ' ') return;
   }

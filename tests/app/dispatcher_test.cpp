@@ -70,13 +70,14 @@ TEST(Dispatcher, FileOpensWithNoItemHighlighted) {
   f.Run();
   EXPECT_EQ(f.Path(), "610010");
   // Over the bottom edge of the bar.
-  EXPECT_TRUE(f.Shows(Rows(3, 8).Columns(2, 10), R"(
-┌───────┐
-│ {0F:L}oad  │
-│ {0F:S}ave  │
-│ {0F:D}os   │
-│ {0F:Q}uit  │
-└───────┘
+  EXPECT_TRUE(f.Shows(Rows(3, 9).Columns(2, 11), R"(
+┌────────┐
+│ {0F:L}oad   │
+│ {0F:S}ave   │
+│ {0F:C}ompare│
+│ {0F:D}os    │
+│ {0F:Q}uit   │
+└────────┘
 )"));
 }
 
@@ -86,13 +87,13 @@ TEST(Dispatcher, UpOnLoadRemovesTheHighlightAndEnterThenClosesTheMenu) {
   f.Run();
   EXPECT_EQ(CurrentItem(f.program.menus, 10), 1);
   EXPECT_TRUE(f.Shows(Rows(4, 4).Columns(1, 11), R"(
- │{70: }{7F:L}{70:oad  }│═
+ │{70: }{7F:L}{70:oad   }│
 )"));
   f.Keys({keys::kUp});
   f.Run();
   EXPECT_EQ(CurrentItem(f.program.menus, 10), 0);
   EXPECT_TRUE(f.Shows(Rows(4, 4).Columns(1, 11), R"(
- │ {0F:L}oad  │═
+ │ {0F:L}oad   │
 )"));
   f.Keys({keys::kEnter});
   f.Run();
@@ -219,8 +220,8 @@ TEST(Dispatcher, PortMenuSetsTheComPortAfterEveryStep) {
 │ {0F:P}C -> TR  │╔═════════
 │ PC <- {0F:T}R  ┌─────────┐
 │{70: }{7F:R}{70:S-232C   }│{70: Port #}{7F:1}{70: }│
-└───────────│ Port #{0F:2} │
-            └─────────┘
+│ Co{0F:m}pare   │ Port #{0F:2} │
+└───────────└─────────┘
 )"));
   f.Keys({keys::kDown});
   f.Run();
@@ -230,8 +231,8 @@ TEST(Dispatcher, PortMenuSetsTheComPortAfterEveryStep) {
 │ {0F:P}C -> TR  │╔═════════
 │ PC <- {0F:T}R  ┌─────────┐
 │{70: }{7F:R}{70:S-232C   }│ Port #{0F:1} │
-└───────────│{70: Port #}{7F:2}{70: }│
-            └─────────┘
+│ Co{0F:m}pare   │{70: Port #}{7F:2}{70: }│
+└───────────└─────────┘
 )"));
   f.Keys({keys::kEsc});
   f.Run();
@@ -242,8 +243,8 @@ TEST(Dispatcher, PortMenuSetsTheComPortAfterEveryStep) {
 │ {0F:P}C -> TR  │╔═════════
 │ PC <- {0F:T}R  │║ ITEM
 │{70: }{7F:R}{70:S-232C   }│╠═════════
-└───────────┘║ Indicati
-            ║║ Narrow f
+│ Co{0F:m}pare   │║ Indicati
+└───────────┘║ Narrow f
 )"));
   f.Keys({"R"});
   f.Run();
@@ -254,8 +255,8 @@ TEST(Dispatcher, PortMenuSetsTheComPortAfterEveryStep) {
 │ {0F:P}C -> TR  │╔═════════
 │ PC <- {0F:T}R  ┌─────────┐
 │{70: }{7F:R}{70:S-232C   }│ Port #{0F:1} │
-└───────────│{70: Port #}{7F:2}{70: }│
-            └─────────┘
+│ Co{0F:m}pare   │{70: Port #}{7F:2}{70: }│
+└───────────└─────────┘
 )"));
   f.Keys({keys::kUp, keys::kEnter});
   f.Run();

@@ -44,12 +44,12 @@ TEST(ScreenSize, AGrownTerminalGetsTheWholeScreenRedrawnAtTheNextStep) {
   EXPECT_TRUE(f.Shows(Rows(1, 8).Columns(1, 43), R"(
  ┌TOP MENU───────────────────────────────┐
  │ {70: }{7F:F}{70:ile  }    {0F:S}creen    {0F:C}lone     {0F:P}rint  │
- ┌───────┐───────────────────────────────┘
- │{70: }{7F:L}{70:oad  }│═════════╤════════════╗╔═════════
- │ {0F:S}ave  │         │            ║║ ITEM
- │ {0F:D}os   │═════════╪════════════╣╠═════════
- │ {0F:Q}uit  │r        │  RF        ║║ Indicati
- └───────┘r select │            ║║ Narrow f
+ ┌────────┐──────────────────────────────┘
+ │{70: }{7F:L}{70:oad   }│════════╤════════════╗╔═════════
+ │ {0F:S}ave   │        │            ║║ ITEM
+ │ {0F:C}ompare│════════╪════════════╣╠═════════
+ │ {0F:D}os    │        │  RF        ║║ Indicati
+ │ {0F:Q}uit   │ select │            ║║ Narrow f
 )"));
   EXPECT_TRUE(f.Shows(Rows(23, 30), R"(
 

@@ -32,6 +32,7 @@ void Poke(Bytes& memory, int address, const Bytes& bytes) {
 
 BatchFixture::BatchFixture() {
   invocation.default_image_path = ZT5307_SOURCE_DIR "/share/385VS#01.INI";
+  invocation.plans_directory = ZT5307_SOURCE_DIR "/share/plans";
   test.platform.environment["XDG_STATE_HOME"] = tree.Path("state");  // backups of reads go here
 }
 

@@ -148,6 +148,13 @@ TEST_F(ChirpCsv, AnExportReadsInChirpsLayoutWithTheSameFrequenciesAndModes) {
     EXPECT_EQ(read[i].columns.at("DtcsPolarity"), "NN");
     EXPECT_EQ(read[i].columns.at("TStep"), "5.00");
   }
+  // The Comment carries the emission where CHIRP's Mode does not tell it: R3E is USB too, DIG
+  // names no emission.
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const std::string& emission = expected[i].emission;
+    EXPECT_EQ(read[i].columns.at("Comment"), emission == "R3E" || emission == "J2B" ? "emission=" + emission : "")
+        << expected[i].location;
+  }
   EXPECT_EQ(read[4].columns.at("Duplex"), "off");
   EXPECT_EQ(read[4].columns.at("Offset"), "0.000000");
   EXPECT_EQ(read[3].columns.at("Offset"), "4.417000");
@@ -162,6 +169,47 @@ TEST_F(ChirpCsv, ExportedAndImportedAgainTheCloneFileIsByteIdentical) {
   // So does the import over the file itself, with every other channel emptied first.
   ASSERT_EQ(batch::RunImport(invocation, {}, {file, csv, file, true}), 0) << Err();
   EXPECT_EQ(Contents(file), Contents(again));
+}
+
+// CHIRP keeps only the columns it knows: without Emission, the Comment brings every mode back.
+TEST_F(ChirpCsv, WithoutItsEmissionColumnTheExportStillComesBackByteForByte) {
+  ASSERT_EQ(batch::RunExport(invocation, {}, file, std::nullopt), 0) << Err();
+  std::istringstream in(Out());
+  std::string csv;
+  for (std::string line; std::getline(in, line);) csv += line.substr(0, line.rfind(',')) + "\r\n";
+  ASSERT_EQ(csv.find("Emission"), std::string::npos);
+  const std::string again = tree.Path("AGAIN.RMX");
+  ASSERT_EQ(batch::RunImport(invocation, {}, {file, TextFile("chirp.csv", csv), again, false}), 0) << Err();
+  EXPECT_EQ(Contents(again), Contents(file));
+}
+
+TEST_F(ChirpCsv, TheEmissionColumnWinsOverTheCommentAndABadCommentIsRefused) {
+  struct Case {
+    std::string header, row;
+    int mode;         // the mode written, -1: refused
+    std::string why;  // part of the refusal
+  };
+  const Case cases[] = {
+      {"Location,Frequency,Mode,Comment,Emission", "9,22.000000,USB,emission=R3E,H3E", 2, ""},
+      {"Location,Frequency,Mode,Comment,Emission", "9,22.000000,USB,emission=R3E,", 1, ""},
+      {"Location,Frequency,Mode,Comment", "9,22.000000,USB,net 0800; Emission=r3e", 1, ""},
+      {"Location,Frequency,Mode,Comment", "9,22.000000,USB,reemission=R3E", 0, ""},
+      {"Location,Frequency,Mode,Comment", "9,22.000000,USB,emission=F3E", -1, "Comment: 'emission=F3E' names none"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    const std::string csv = TextFile("one.csv", c.header + "\r\n" + c.row + "\r\n");
+    const std::string written = tree.Path("OUT.RMX");
+    std::remove(written.c_str());
+    const int status = batch::RunImport(invocation, {}, {file, csv, written, false});
+    if (c.mode < 0) {
+      EXPECT_EQ(status, 1);
+      EXPECT_NE(Err().find(c.why), std::string::npos);
+      continue;
+    }
+    ASSERT_EQ(status, 0) << Err();
+    EXPECT_EQ(MemoryOfCloneFile(written)[(0xE020 - 0xE000) + 16 * 9 + 4], c.mode);
+  }
 }
 
 // The record of a channel in a clone file, as bytes.

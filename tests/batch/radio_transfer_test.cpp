@@ -156,6 +156,40 @@ TEST_F(RadioTransfer, AWriteSendsTheCheckedImageAndRefusesCtrlCMeanwhile) {
   EXPECT_EQ(interrupts.caught, (std::vector<std::string>{"refused", "released"}));
 }
 
+// write --verify reads the radio back: 0 when it holds what was sent, else 1 with what differs
+// as diff --bytes prints it.
+TEST_F(RadioTransfer, AVerifiedWriteListsWhatTheRadioStoredWrong) {
+  const struct {
+    const char* name;
+    int altered;  // the address the radio keeps with its lowest bit changed; -1 none
+    std::string out;
+  } cases[] = {
+      {"stored_right", -1, ""},
+      {"a_comment", 0xE020 + 16 * 2 + 5, "User ch\t2\tCOMMENT\tSHIP 8M\tRHIP 8M\n"},
+      {"a_byte_no_field_shows", 0xEF90, "bytes\tEF90\t00\t01\n"},
+      // The image check would mend the identification; the read back is compared as it came.
+      {"the_identification", 0xEFB0, "bytes\tEFB0\t5A\t5B\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SimulatedRadio verified(Bytes(4032, 0));
+    RadioFaults faults;
+    faults.alter_stored_address = c.altered;
+    verified.SetFaults(faults);
+    FakeLine verified_line{verified, test.clock, 4800};
+    verified_line.Attach(test.serial);
+    const std::string file = CloneFile("NEW.RMX", SampleRadioMemory());
+    const int status = batch::RunWrite(invocation, {}, {kDevice, false}, file, true);
+    EXPECT_EQ(status, c.out.empty() ? 0 : 1) << Err();
+    EXPECT_EQ(Out(), c.out);
+    EXPECT_EQ(Err(), c.out.empty() ? ""
+                                   : "zt5307-batch: the radio on /dev/ttyRADIO does not hold what was written from " +
+                                         file + "\n");
+    EXPECT_EQ(verified.WritesStored(), 1);
+    EXPECT_EQ(verified.ReadsAnswered(), 1);
+  }
+}
+
 TEST_F(RadioTransfer, AnIllegalImageIsNotSent) {
   Bytes memory = SampleRadioMemory();
   Poke(memory, 0xEF5C, {'U', 'S', 'B'});

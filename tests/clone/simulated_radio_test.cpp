@@ -110,6 +110,24 @@ TEST(SimulatedRadio, KeepsItsMemoryWhenAWriteIsIncompleteOrBad) {
   }
 }
 
+TEST(SimulatedRadio, AnAlteredStoredByteChangesOnlyThatByteOfTheMemory) {
+  const Bytes memory = Memory();
+  const struct {
+    int address;
+    std::size_t changed;  // offset of the byte kept changed; none past the memory
+  } cases[] = {{0xE000, 0}, {0xE455, 0x455}, {0xEFBF, 4031}};
+  for (const auto& c : cases) {
+    RadioFaults faults;
+    faults.alter_stored_address = c.address;
+    SimulatedRadio radio(Bytes(4032, 0), faults);
+    for (const Bytes& f : WriteFrames(memory, 126)) radio.Receive(f);
+    Bytes expected = memory;
+    expected[c.changed] ^= 0x01;
+    EXPECT_EQ(radio.Memory(), expected) << std::hex << c.address;
+    EXPECT_EQ(radio.TakeOutput(), Join(WriteFrames(memory, 126)));  // the echoes are true
+  }
+}
+
 TEST(SimulatedRadio, InjectedReadFaults) {
   const Bytes memory = Memory();
   const Bytes good = FullRead(memory);

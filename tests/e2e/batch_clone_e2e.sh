@@ -30,6 +30,25 @@ ZT5307_COM2=$(device second) run 0 write --port 2 READ.RMX
 wait_log second "memory saved"
 cmp -s second.rmx "$MEMORY" || zt_fail "the second radio does not hold the file written"
 
+# --- write --verify reads the radio back: status 0 when it holds the file, else 1 with what
+# differs, as diff prints it; the read back is kept as every read is.
+cp "$MEMORY" verified.rmx
+sim verified verified.rmx
+run 0 write --verify --port "$(device verified)" READ.RMX
+[ ! -s out.txt ] && [ ! -s err.txt ] || zt_fail "a verified write printed: $(cat out.txt err.txt)"
+wait_log verified "read answered"
+backups=("$XDG_STATE_HOME"/zt5307/backups/radio-*.RMX)
+[ ${#backups[@]} -eq 2 ] || zt_fail "the read of the verification was not kept: ${backups[*]}"
+cp "$MEMORY" altered.rmx
+sim altered --alter-stored E032 altered.rmx
+run 1 write --verify --port "$(device altered)" READ.RMX
+expect_out "$(printf 'User ch\t1\tRx FREQ. [kHz]\t 4125.0 \t 4125.1 ')"
+expect_err "zt5307-batch: the radio on $(device altered) does not hold what was written from READ.RMX"
+# A byte no field shows is named by its address.
+sim unshown --alter-stored EF90 altered.rmx
+run 1 write --verify --port "$(device unshown)" READ.RMX
+expect_out "$(printf 'bytes\tEF90\t00\t01')"
+
 # An illegal image is not sent: the radio never hears a request.
 python3 - <<'PY'
 lines = open('READ.RMX', newline='').read().split('\r\n')

@@ -13,7 +13,7 @@ for words in "bogus" "bogus FLEET.RMX" "--help bogus"; do
   status=$?
   [ "$status" = 2 ] || zt_fail "zt5307-batch $words: status $status, expected 2"
   head -n 1 err.txt | grep -qxF "zt5307-batch: unknown command 'bogus'; the commands are check, dump, diff, \
-export, import, read, write, ports" || zt_fail "zt5307-batch $words: $(cat err.txt)"
+export, import, set, plan, read, write, ports" || zt_fail "zt5307-batch $words: $(cat err.txt)"
   [ ! -s out.txt ] || zt_fail "zt5307-batch $words wrote to standard output: $(cat out.txt)"
 done
 

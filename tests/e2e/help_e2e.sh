@@ -60,8 +60,9 @@ pulldown_helps() {
   done
   zt_press Escape Escape
 }
-pulldown_helps F "File: load, save, DOS shell and quit." "Load: reads a clone file" "Save: writes the memory" \
-  "Dos: opens a command shell" "Quit: ends the program."
+pulldown_helps F "File: load, save, compare with a file, DOS shell and quit." "Load: reads a clone file" \
+  "Save: writes the memory" "Compare: lists how a clone file differs" "Dos: opens a command shell" \
+  "Quit: ends the program."
 # The Screen pull-down opens on the screen picked last (User ch); its own topic is covered by
 # the unit tests.
 zt_press Escape S
@@ -75,7 +76,11 @@ for topic in "User ch: the user channels" "ITUsimp ch: the ITU simplex channels"
 done
 zt_press Escape Escape
 pulldown_helps C "Clone: transfers of the whole memory" "PC -> TR: writes the memory" "PC <- TR: reads the radio's memory" \
-  "RS-232C: chooses the serial port"
+  "RS-232C: chooses the serial port" "Compare: reads the radio as PC <- TR does"
+# PC -> TR's help says how to check a write.
+zt_press Escape C Up Up Up  # from Compare, where the list above left it
+help_shows "PC -> TR: writes the memory" "Clone > Compare"
+zt_press Escape Escape
 pulldown_helps P "Print: print the screen." "Current: prints the screen now shown"
 
 # The Port menu names the device of each port.

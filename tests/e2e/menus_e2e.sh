@@ -46,13 +46,13 @@ zt_expect_bar() {
 zt_expect_pulldown() {
   local name=$1 current=$2 top left bottom right column offsets labels i kind
   case $name in
-    File) top=3 left=2 bottom=8 right=10 column=3
-      labels=(" Load  " " Save  " " Dos   " " Quit  ") offsets=(1 1 1 1) ;;
+    File) top=3 left=2 bottom=9 right=11 column=3
+      labels=(" Load   " " Save   " " Compare" " Dos    " " Quit   ") offsets=(1 1 1 1 1) ;;
     Screen) top=3 left=12 bottom=10 right=25 column=13
       labels=(" Common     " " User    ch " " ITUsimp ch " " Freq. range" " Mode       " " Info.      ")
       offsets=(1 1 1 1 1 2) ;;
-    Clone) top=3 left=21 bottom=7 right=33 column=22
-      labels=(" PC -> TR  " " PC <- TR  " " RS-232C   ") offsets=(1 7 1) ;;
+    Clone) top=3 left=21 bottom=8 right=33 column=22
+      labels=(" PC -> TR  " " PC <- TR  " " RS-232C   " " Compare   ") offsets=(1 7 1 3) ;;
     Print) top=3 left=31 bottom=5 right=41 column=32 labels=(" Current ") offsets=(1) ;;
     Port) top=5 left=33 bottom=8 right=43 column=34 labels=(" Port #1 " " Port #2 ") offsets=(7 7) ;;
   esac
@@ -102,8 +102,8 @@ zt_expect_pulldown File 0
 zt_press Down
 zt_expect_pulldown File 1
 zt_press Down Down Down Down
-zt_expect_pulldown File 4
-zt_press Up Up Up Up
+zt_expect_pulldown File 5
+zt_press Up Up Up Up Up
 zt_expect_pulldown File 0
 zt_press Enter
 zt_expect_bar 1

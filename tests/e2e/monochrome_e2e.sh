@@ -26,7 +26,7 @@ zt_expect_monochrome_menus() {
   zt_expect_look 1 3 reverse=0 bold=0
 
   zt_press Down
-  zt_expect_frame 3 2 8 10 "" ascii
+  zt_expect_frame 3 2 9 11 "" ascii
   zt_expect_text 4 3 " Load  "
   zt_expect_look 4 3 reverse=0
   zt_expect_look 4 4 bold=1 reverse=0
@@ -43,7 +43,7 @@ zt_expect_monochrome_menus() {
   zt_expect_look 6 41 reverse=0 bold=0
   zt_expect_look 7 41 bold=1
   zt_press Escape
-  zt_expect_frame 3 21 7 33 "" ascii
+  zt_expect_frame 3 21 8 33 "" ascii
   zt_press Escape Escape
   zt_expect_text 1 2 "[ ESC ]..Top Menu"
 }

@@ -106,15 +106,16 @@ TEST(DrawMenu, EveryPullDownStandsInItsPlace) {
     testing::Block block;
     std::string_view drawn;
   } cases[] = {
-      {10, Rows(2, 9).Columns(1, 11), R"(
-...........
-.┌───────┐.
-.│ {0F:L}oad  │.
-.│ {0F:S}ave  │.
-.│ {0F:D}os   │.
-.│ {0F:Q}uit  │.
-.└───────┘.
-...........
+      {10, Rows(2, 10).Columns(1, 12), R"(
+............
+.┌────────┐.
+.│ {0F:L}oad   │.
+.│ {0F:S}ave   │.
+.│ {0F:C}ompare│.
+.│ {0F:D}os    │.
+.│ {0F:Q}uit   │.
+.└────────┘.
+............
 )"},
       {20, Rows(2, 11).Columns(11, 26), R"(
 ................
@@ -128,12 +129,13 @@ TEST(DrawMenu, EveryPullDownStandsInItsPlace) {
 .└────────────┘.
 ................
 )"},
-      {30, Rows(2, 8).Columns(20, 34), R"(
+      {30, Rows(2, 9).Columns(20, 34), R"(
 ...............
 .┌───────────┐.
 .│ {0F:P}C -> TR  │.
 .│ PC <- {0F:T}R  │.
 .│ {0F:R}S-232C   │.
+.│ Co{0F:m}pare   │.
 .└───────────┘.
 ...............
 )"},

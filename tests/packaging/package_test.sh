@@ -48,6 +48,13 @@ done
 
 listing=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | sed 's|^\./||')
 expected=(usr/share/zt5307/385VS#01.INI usr/share/doc/zt5307/copyright usr/share/doc/zt5307/changelog.Debian.gz)
+# The channel plans go with zt5307-batch, which reads them.
+if [[ " ${programs[*]} " == *" zt5307-batch "* ]]; then
+  for plan in distress-safety itu-duplex-4 itu-duplex-6 itu-duplex-8 itu-duplex-12 itu-duplex-16 itu-duplex-18 \
+              itu-duplex-22 itu-duplex-25; do
+    expected+=("usr/share/zt5307/plans/$plan.csv")
+  done
+fi
 for program in "${programs[@]}"; do
   expected+=("usr/bin/$program" "usr/share/man/man1/$program.1.gz")
   [[ $program == zt5307-batch ]] && expected+=(usr/share/bash-completion/completions/zt5307-batch)
@@ -67,6 +74,12 @@ dpkg-deb -x "$deb" "$work/root"
 screen=$(cd "$work" && TERM=vt100 timeout 10 env -u EXPERT "$work/root/usr/bin/zt5307" </dev/null 2>&1)
 [[ $screen != *"FILE ERROR"* && $screen == *"[Common]"* ]] ||
   fail "the packaged editor did not open the default image: $(tr -s ' \r' ' ' <<<"$screen" | head -c 400)"
+
+# zt5307-batch finds the channel plans in the same data folder.
+if [[ " ${programs[*]} " == *" zt5307-batch "* ]]; then
+  plan=$(cd "$work" && "$work/root/usr/bin/zt5307-batch" plan itu-duplex 4 --from 429 2>&1)
+  [[ $plan == *"ITU 429,4.441000,split,4.149000"* ]] || fail "the packaged zt5307-batch did not find its plans: $plan"
+fi
 
 # lintian: everything it says is shown; any error fails.
 lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1

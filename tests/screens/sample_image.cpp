@@ -75,6 +75,7 @@ void FillSampleImage(Program& program) {
   m.WriteBytes(0xEFB0, TextToBytes("ZI2132-0001 TAVO"));
   RebuildRangeTables(RadioOf(program));
   RebuildModeTables(RadioOf(program));
+  MarkClean(program.history, program.image);  // as a load leaves it
 }
 
 }  // namespace zt::testing

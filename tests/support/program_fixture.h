@@ -33,6 +33,7 @@ struct BareProgramFixture {
   BareProgramFixture() : program(test.platform) {
     test.platform.environment["XDG_STATE_HOME"] = state.Path();
     LoadErrorMessageTable(program.errors);
+    MarkClean(program.history, program.image);  // as start-up leaves it: no changes yet
   }
   StateFolder state;
   TestPlatform test;

@@ -84,8 +84,9 @@ int RunBatchCommandLine(int argc, const char* const* argv, std::ostream& results
   app.require_subcommand(1, 1);
   app.set_version_flag("--version", std::string("zt5307-batch ") + ZT5307_VERSION);
   app.footer(
-      "Exit status: 0 success; 1 illegal data, a clone file that ends before its last block, differences or a "
-      "failed transfer; 2 a wrong command line; 3 a file or device that cannot be used, a file that is not a "
+      "Exit status: 0 success; 1 illegal data, a distress and safety fault (check --marine), a clone file that "
+      "ends before its last block, differences, a refused value or a failed transfer; 2 a wrong command line; 3 a file "
+      "or device that cannot be used, a file that is not a "
       "clone file of this radio, or output that cannot be written. "
       "See zt5307-batch(1).");
 
@@ -95,18 +96,26 @@ int RunBatchCommandLine(int argc, const char* const* argv, std::ostream& results
   std::string file_b;
   bool json = false;
   bool bytes = false;
+  bool verify = false;
   std::string out;
   ImportRequest import;
   LineChoice line;
+  CheckOptions check_options;
+  SetRequest set_request;
+  std::vector<std::string> set_words;
+  PlanRequest plan_request;
 
   CLI::App* check = app.add_subcommand("check", "the image check's verdict on each clone file, and the bad fields");
   AddJudgement(*check, judgement, true);
+  check->add_flag("--marine", check_options.marine,
+                  "also the distress-and-safety check of the user channels (a fault gives status 1)");
+  check->add_flag("--json", check_options.json, "one JSON document for all the files");
   check->add_option("FILE", files, "clone files")->required();
 
   CLI::App* dump = app.add_subcommand("dump", "every field of the six screens");
   AddJudgement(*dump, judgement, false);
   dump->add_flag("--json", json, "one JSON array instead of tab-separated lines");
-  dump->add_option("FILE", file, "clone file")->required();
+  dump->add_option("FILE", files, "clone files")->required();
 
   CLI::App* diff = app.add_subcommand("diff", "the fields two clone files show differently");
   AddJudgement(*diff, judgement, false);
@@ -127,6 +136,21 @@ int RunBatchCommandLine(int argc, const char* const* argv, std::ostream& results
   import_command->add_option("FILE", import.file, "clone file")->required();
   import_command->add_option("CSV", import.csv, "CSV file")->required();
 
+  CLI::App* set = app.add_subcommand("set", "Common settings set in clone files, as the Common screen sets them");
+  set->add_flag("--expert", judgement.expert_mode,
+                "as the editor's /EXPERT: \"Cross ch oper.\", \"ITU ch use\" and \"Freq.program\" may change");
+  set->add_flag("-n,--dry-run", set_request.dry_run, "print what would change and write nothing");
+  set->add_option("SETTING", set_words, "NAME=VALUE (as the Common screen shows them), then the clone files")
+      ->required();
+
+  CLI::App* plan = app.add_subcommand("plan", "rows of a channel plan of the ITU Radio Regulations, ready for import");
+  plan->add_option("PLAN", plan_request.name, "itu-duplex or distress-safety")->required();
+  plan->add_option("BAND", plan_request.band, "the band of itu-duplex in MHz: 4, 6, 8, 12, 16, 18, 22 or 25");
+  plan->add_option("--from", plan_request.from, "the first ITU channel (401 ...)");
+  plan->add_option("--to", plan_request.to, "the last ITU channel");
+  plan->add_option("--at", plan_request.at, "the user channel the first row goes to (the rest follow)")
+      ->check(CLI::Range(0, 160));
+
   CLI::App* read = app.add_subcommand("read", "the radio's memory into a clone file, as PC <- TR does");
   AddLine(*read, line);
   read->add_option("-o,--output", out, "the clone file written after a complete read")->required();
@@ -134,6 +158,7 @@ int RunBatchCommandLine(int argc, const char* const* argv, std::ostream& results
   CLI::App* write = app.add_subcommand("write", "a clone file to the radio, as PC -> TR does");
   AddJudgement(*write, judgement, false);
   AddLine(*write, line);
+  write->add_flag("--verify", verify, "read the radio back after the write and list what differs");
   write->add_option("FILE", file, "clone file")->required();
 
   CLI::App* ports = app.add_subcommand("ports", "the serial devices that could be port 1 or 2");
@@ -157,9 +182,22 @@ int RunBatchCommandLine(int argc, const char* const* argv, std::ostream& results
 
   int status = exit_status::kSuccess;
   if (check->parsed()) {
-    status = RunCheck(invocation, judgement, files);
+    status = RunCheck(invocation, judgement, files, check_options);
   } else if (dump->parsed()) {
-    status = RunDump(invocation, judgement, file, json);
+    status = RunDumpFiles(invocation, judgement, files, json);
+  } else if (set->parsed()) {
+    // The words with "=" name the settings, the rest the files.
+    for (const std::string& word : set_words) {
+      const bool assignment = set_request.files.empty() && word.find('=') != std::string::npos;
+      (assignment ? set_request.assignments : set_request.files).push_back(word);
+    }
+    if (set_request.assignments.empty() || set_request.files.empty()) {
+      messages << "zt5307-batch: set needs NAME=VALUE and then at least one FILE\n" << set->help();
+      return exit_status::kUsage;
+    }
+    status = RunSet(invocation, judgement, set_request);
+  } else if (plan->parsed()) {
+    status = RunPlan(invocation, plan_request);
   } else if (diff->parsed()) {
     status = RunDiff(invocation, judgement, file, file_b, json, bytes);
   } else if (export_command->parsed()) {
@@ -169,7 +207,7 @@ int RunBatchCommandLine(int argc, const char* const* argv, std::ostream& results
   } else if (read->parsed()) {
     status = RunRead(invocation, line, out);
   } else if (write->parsed()) {
-    status = RunWrite(invocation, judgement, line, file);
+    status = RunWrite(invocation, judgement, line, file, verify);
   } else if (ports->parsed()) {
     status = RunPorts(invocation);
   }

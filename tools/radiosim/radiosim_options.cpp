@@ -23,6 +23,18 @@ bool ParseNumber(const std::string& text, int low, int high, int& value) {
   return value >= low && value <= high;
 }
 
+// An address of the memory in four hexadecimal digits, E000 to EFBF.
+bool ParseAddress(const std::string& text, int& address) {
+  if (text.size() != 4 ||
+      !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c) != 0; })) {
+    return false;
+  }
+  const int value = std::stoi(text, nullptr, 16);
+  if (value < 0xE000 || value > 0xEFBF) return false;
+  address = value;
+  return true;
+}
+
 // An option whose value is a number from `low` to `high`.
 struct NumberOption {
   int low;
@@ -61,6 +73,8 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
   };
   text("-d,--device", parsed.device, "a device path");
   text("-l,--log", parsed.log_file, "a file name");
+  std::string altered;
+  text("--alter-stored", altered, "an address");
   std::string ignored;
   const auto number = [&](const std::string& names, int low, int high, int& value) {
     numbers[app.add_option(names, ignored)] = {low, high, &value};
@@ -113,6 +127,9 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
       }
     }
   }
+  if (!altered.empty() && !ParseAddress(altered, parsed.faults.alter_stored_address)) {
+    return "option --alter-stored: '" + altered + "' is not an address from E000 to EFBF";
+  }
   if (files.size() > 1) return "only one clone file may be given";
   if (!files.empty()) parsed.memory_file = files.front();
   options = parsed;
@@ -162,6 +179,9 @@ Faults, to see how the computer copes:
                          frame N numbered as for --bad-echo; 0 the echo of the request
       --silent           never answer, not even with an echo (radio off, cable missing)
       --silent-after N   fall silent after block N of a read or a write
+      --alter-stored ADDR
+                         store the byte at ADDR (E000-EFBF) of every complete write with
+                         its lowest bit changed, as a faulty memory cell would
 
 The simulator runs until it is interrupted (Ctrl-C, SIGTERM, SIGHUP).
 Exit status: 0 when stopped, 1 when the line or the clone file failed, 2 for a wrong

@@ -5,13 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "batch/screen_labels.h"
+#include "radio/screen_labels.h"
 
 namespace zt {
-struct RadioView;
-}
 
-namespace zt::batch {
+struct RadioView;
 
 struct ShownField {
   const ScreenLabels* screen = nullptr;
@@ -19,6 +17,7 @@ struct ShownField {
   int row = 0;           // 0-based row of the screen
   bool located = false;  // false where the screen has no field (it shows the filler there)
   std::string text;      // as the screen shows it, as wide as the field, in UTF-8
+  std::string shown;     // the same in the screens' characters (code page 437)
   bool bad = false;      // shown marked: a "?" mark, "Er:data", a "?" or "!" run, no valid entry
 
   const std::string& ScreenName() const { return screen->title; }
@@ -40,4 +39,4 @@ bool MarkedAsBad(int field_id, const std::string& text);
 // The screens' characters (code page 437) in UTF-8.
 std::string Cp437ToUtf8(const std::string& text);
 
-}  // namespace zt::batch
+}  // namespace zt

@@ -1,11 +1,11 @@
-#include "batch/screen_labels.h"
+#include "radio/screen_labels.h"
 
 #include <algorithm>
 
 #include "core/screen_templates.h"
 #include "data/screen_templates.h"
 
-namespace zt::batch {
+namespace zt {
 
 namespace {
 
@@ -125,4 +125,4 @@ std::vector<ScreenLabels> LoadScreenLabels() {
   return screens;
 }
 
-}  // namespace zt::batch
+}  // namespace zt

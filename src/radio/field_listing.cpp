@@ -1,4 +1,4 @@
-#include "batch/field_listing.h"
+#include "radio/field_listing.h"
 
 #include "platform/cp437.h"
 #include "radio/field_directory.h"
@@ -6,7 +6,7 @@
 #include "radio/field_text.h"
 #include "radio/radio_memory.h"
 
-namespace zt::batch {
+namespace zt {
 
 namespace {
 
@@ -58,6 +58,7 @@ std::vector<ShownField> ShowEveryPlace(RadioView memory, const std::vector<Scree
         // blanks of the row.
         text.resize(static_cast<std::size_t>(slot.width), ' ');
         place.text = Cp437ToUtf8(text);
+        place.shown = std::move(text);
         places.push_back(std::move(place));
       }
     }
@@ -65,4 +66,4 @@ std::vector<ShownField> ShowEveryPlace(RadioView memory, const std::vector<Scree
   return places;
 }
 
-}  // namespace zt::batch
+}  // namespace zt

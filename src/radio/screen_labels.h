@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zt::batch {
+namespace zt {
 
 // The text that stands for a row or a column without a label of its own.
 inline constexpr std::string_view kNoLabel = "value";
@@ -36,4 +36,4 @@ std::vector<ScreenLabels> LoadScreenLabels();
 // Runs of blanks made one, and no blank at either end.
 std::string CollapseBlanks(std::string_view text);
 
-}  // namespace zt::batch
+}  // namespace zt

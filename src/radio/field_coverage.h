@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "batch/screen_labels.h"
 #include "core/memory_image.h"
+#include "radio/screen_labels.h"
 
-namespace zt::batch {
+namespace zt {
 
 // One mask per byte of the image (index: address - base): the bits some field shows.
 using ShownBits = std::vector<std::uint8_t>;
@@ -17,4 +17,4 @@ using ShownBits = std::vector<std::uint8_t>;
 // No." has no field, nor has an ITU simplex channel while "ITU ch use" is DISABLE).
 void AddShownBits(const MemoryImage& image, const std::vector<ScreenLabels>& screens, ShownBits& shown);
 
-}  // namespace zt::batch
+}  // namespace zt

@@ -1,10 +1,10 @@
-#include "batch/field_coverage.h"
+#include "radio/field_coverage.h"
 
 #include "data/radio_layout.h"
 #include "radio/field_directory.h"
 #include "radio/field_table.h"
 
-namespace zt::batch {
+namespace zt {
 
 namespace {
 
@@ -82,4 +82,4 @@ void AddShownBits(const MemoryImage& image, const std::vector<ScreenLabels>& scr
   }
 }
 
-}  // namespace zt::batch
+}  // namespace zt

@@ -1,15 +1,9 @@
-// The names of the dump: screen titles, row labels and column headings as the screens show them.
-#include "batch/screen_labels.h"
+// The names of the screens: screen titles, row labels and column headings as the screens show them.
+#include "radio/screen_labels.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
-#include <tuple>
-
-#include "batch/batch_fixture.h"
-#include "batch/commands.h"
-
-namespace zt::batch {
+namespace zt {
 namespace {
 
 const ScreenLabels& ScreenTitled(const std::vector<ScreenLabels>& screens, const std::string& title) {
@@ -60,26 +54,5 @@ INSTANTIATE_TEST_SUITE_P(
                       Place{"Common", 0, 50, "Tx meter", "value"}, Place{"Common", 2, 51, "FSK shift [Hz]", "value"},
                       Place{"Common", 14, 51, "Freq.program", "value"}, Place{"Info.", 0, 60, "value", "value"}));
 
-using DumpNames = testing::BatchFixture;
-
-TEST_F(DumpNames, NameEveryFieldOnce) {
-  ASSERT_EQ(RunDump(invocation, {}, CloneFile("FLEET.RMX", testing::SampleRadioMemory()), false), 0);
-  std::istringstream lines(Out());
-  std::set<std::tuple<std::string, std::string, std::string>> names;
-  int count = 0;
-  for (std::string line; std::getline(lines, line); ++count) {
-    std::istringstream fields(line);
-    std::string screen, row, column, text, more;
-    ASSERT_TRUE(std::getline(fields, screen, '\t') && std::getline(fields, row, '\t') &&
-                std::getline(fields, column, '\t') && std::getline(fields, text, '\t'))
-        << line;
-    EXPECT_FALSE(std::getline(fields, more, '\t')) << line;
-    EXPECT_TRUE(names.emplace(screen, row, column).second) << "named twice: " << line;
-  }
-  // 29 settings, 161 channels of 4 fields, 72 ITU simplex channels of 3, 40 range edges, 7
-  // modes of 3 fields and the information text.
-  EXPECT_EQ(count, 29 + 161 * 4 + 72 * 3 + 40 + 21 + 1);
-}
-
 }  // namespace
-}  // namespace zt::batch
+}  // namespace zt
