@@ -195,7 +195,8 @@ RedrawPlan PlanRedraw(const MenuPath& entered_path, const MenuPath& path) {
   const std::size_t last = path.Depth() > 0 ? path.Depth() - 1 : 0;
   if (entered_path.Last() == path.Last()) {
     plan.first_code = last;
-  } else if (code::IsScreen(path.Last())) {
+  } else if (path.Last() >= code::kFirstScreen && !IsMenuCode(path.Last())) {
+    // A screen (the Channel menu's code lies above the screens' and opens over its screen).
     plan.clear_work_area = true;
     plan.first_code = last;
   }
