@@ -61,9 +61,8 @@ constexpr std::string_view kKeysScreen =
     "Arrows move, PgUp and PgDn page, Home and End go to the first and last row, Ctrl-Z undoes, "
     "Ctrl-Y redoes, F4 goes to the next field marked bad, Esc opens the TOP MENU.";
 constexpr std::string_view kKeysChannelList =
-    "Channel lists: Ins marks or unmarks the channel and moves down, Shift-Down and Shift-Up "
-    "extend the marks, F2 opens the Channel menu (go to, find, insert, delete, copy, paste, move, "
-    "sort, set mode, clear) for the marked channels or the cursor's, F3 finds again. Rows pasted "
-    "from a spreadsheet in the layout of zt5307-batch export fill the channels.";
+    "Channel lists: Ins marks a channel, Shift-Down and Shift-Up extend the marks, F2 opens the "
+    "Channel menu for them (or the cursor's channel), F3 finds again; rows pasted in the layout of "
+    "zt5307-batch export fill channels.";
 
 }  // namespace zt::data

@@ -154,8 +154,13 @@ std::vector<std::string> FieldHelpParagraphs(const ScreenContext& context, int f
   if (spec->expert_rows.Holds(row)) {
     paragraphs.emplace_back(context.settings.expert_mode ? data::kUnlocked : data::kRestricted);
   }
-  paragraphs.emplace_back(data::kKeysScreen);
-  if (spec->screen_code == code::kUserCh) paragraphs.emplace_back(data::kKeysChannelList);
+  // On User ch the channel lists' keys come first, where a help too long for the window is
+  // least likely to be cut.
+  if (spec->screen_code == code::kUserCh) {
+    paragraphs.push_back(std::string(data::kKeysChannelList) + " " + std::string(data::kKeysScreen));
+  } else {
+    paragraphs.emplace_back(data::kKeysScreen);
+  }
   return paragraphs;
 }
 

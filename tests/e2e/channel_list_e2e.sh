@@ -44,6 +44,13 @@ zt_wait_text "[User ch]"
 zt_expect_text 1 2 "[ ESC ]..Top Menu  [ F2 ]..Channel"
 save BEFORE.RMX
 
+# F1 on the screen lists the channel lists' keys.
+zt_press Down F1
+zt_wait_text "F2 opens the"
+zt_press Space
+zt_wait_gone "F2 opens the"
+zt_press Up
+
 # The Channel menu, drawn as the pull-downs are.
 zt_press F2
 zt_wait_text "┌Channel"
