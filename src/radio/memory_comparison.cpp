@@ -89,16 +89,21 @@ std::vector<std::string> ComparisonLines(const MemoryComparison& comparison) {
   for (const ByteDifference& byte : comparison.bytes) {
     lines.push_back({"Byte " + Hex(byte.address, 4), "", Hex(byte.a, 2) + " | " + Hex(byte.b, 2)});
   }
+  // Field names take at least eight columns, so the values of a short list start where those of
+  // a list with the longer names of the Common screen would.
+  constexpr std::size_t kShortestNameColumn = 8;
   std::size_t place_width = 0;
   std::size_t name_width = 0;
+  bool any_name = false;
   for (const Line& line : lines) {
+    any_name = any_name || !line.name.empty();
     place_width = std::max(place_width, line.place.size());
     name_width = std::max(name_width, line.name.size());
   }
   std::vector<std::string> out;
   for (const Line& line : lines) {
     std::string text = PadTo(line.place, place_width) + "  ";
-    if (name_width > 0) text += PadTo(line.name, name_width) + "  ";
+    if (any_name) text += PadTo(line.name, std::max(name_width, kShortestNameColumn)) + "  ";
     out.push_back(text + line.values);
   }
   return out;

@@ -84,10 +84,10 @@ struct MemoryCompare : RadioTest {
 };
 
 const std::vector<std::string> kChangedLines = {
-    "User ch 1  Comment  DS 4M | DS 8M",
-    "User ch 2  Rx freq  (blank) | 8291.0",
-    "User ch 2  Tx freq  (blank) | 8291.0",
-    "User ch 2  Mode     (blank) | USB",
+    "User ch 1  Comment   DS 4M | DS 8M",
+    "User ch 2  Rx freq   (blank) | 8291.0",
+    "User ch 2  Tx freq   (blank) | 8291.0",
+    "User ch 2  Mode      (blank) | USB",
 };
 
 TEST_F(MemoryCompare, RadioDifferencesAreListedAndTheReadIsKeptAsABackup) {

@@ -29,9 +29,9 @@ PY
 window_row() { zt_text_at "$1" 5 "$2"; }
 expect_three_differences() {
   zt_wait_text "$1"
-  zt_expect_text 10 5 "User ch 1  Tx freq  4125.0 | 4146.0 "
-  zt_expect_text 11 5 "User ch 2  Rx freq  8291.0 | 8294.0 "
-  zt_expect_text 12 5 "User ch 2  Comment  SHIP 8M | SHIP 6M "
+  zt_expect_text 10 5 "User ch 1  Tx freq   4125.0 | 4146.0 "
+  zt_expect_text 11 5 "User ch 2  Rx freq   8291.0 | 8294.0 "
+  zt_expect_text 12 5 "User ch 2  Comment   SHIP 8M | SHIP 6M "
   [ -z "$(window_row 13 60 | tr -d ' ')" ] || zt_fail "a fourth line: '$(window_row 13 60)'"
   zt_expect_text 14 5 "Up Down PgUp PgDn Home End scroll, Esc or Enter closes."
 }

@@ -79,6 +79,12 @@ TEST(ComparisonLines, NameThePlaceAndTheFieldInColumnsAndBothTexts) {
                                          }));
 }
 
+TEST(ComparisonLines, OneChannelsFieldReadsAsAShortLine) {
+  MemoryComparison comparison;
+  comparison.fields = {{"User ch", "7", "Rx FREQ. [kHz]", "", "", " 4125.0 ", " 4146.0 "}};
+  EXPECT_EQ(ComparisonLines(comparison), std::vector<std::string>{"User ch 7  Rx freq   4125.0 | 4146.0"});
+}
+
 TEST(ComparisonLines, FieldNamesComeFromTheHeadingsWithoutTheirUnits) {
   const std::pair<std::string, std::string> cases[] = {
       {"Rx FREQ. [kHz]", "Rx freq"},
