@@ -38,15 +38,9 @@ struct Ui {
 // history.
 template <typename Owner>
 Ui UiOf(Owner& owner) {
-  return {owner.screen,
-          owner.platform.console,
-          owner.settings,
-          owner.errors,
-          owner.menus.path,
-          owner.widgets.overwrite_mode,
-          owner.image,
-          owner.history,
-          &owner.widgets.replayed_keys};
+  return {owner.screen, owner.platform.console, owner.settings,
+          owner.errors, owner.menus.path,       owner.widgets.overwrite_mode,
+          owner.image,  owner.history,          &owner.widgets.replayed_keys};
 }
 
 }  // namespace zt
