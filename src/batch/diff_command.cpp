@@ -12,9 +12,15 @@ int RunDiff(Invocation& invocation, const Judgement& judgement, const std::strin
   RadioImage a;
   RadioImage b;
   for (auto [file, radio] : {std::pair{&file_a, &a}, std::pair{&file_b, &b}}) {
-    if (auto failure = loader.Load(*file, *radio)) {
+    int blocks_read = 0;
+    if (auto failure = loader.Load(*file, *radio, blocks_read)) {
       invocation.Error(ReadFailureText(invocation, *failure));
       return exit_status::kFileOrDevice;
+    }
+    // Blocks after a file's end would be the default image's, compared as if they were its own.
+    if (blocks_read < static_cast<int>(radio->map.blocks.size())) {
+      invocation.Error(ShortFileText(*file, blocks_read, *radio));
+      return exit_status::kNegative;
     }
     // Both as the editor holds them after a load, and as a write would send them.
     CheckLoaded(*radio, invocation, judgement);

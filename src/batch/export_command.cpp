@@ -33,9 +33,15 @@ int RunExport(Invocation& invocation, const Judgement& judgement, const std::str
               const std::optional<std::string>& out) {
   CloneFileLoader loader(invocation, judgement);
   RadioImage radio;
-  if (auto failure = loader.Load(file, radio)) {
+  int blocks_read = 0;
+  if (auto failure = loader.Load(file, radio, blocks_read)) {
     invocation.Error(ReadFailureText(invocation, *failure));
     return exit_status::kFileOrDevice;
+  }
+  // The channels after the file's end would be the default image's, exported as its own.
+  if (blocks_read < static_cast<int>(radio.map.blocks.size())) {
+    invocation.Error(ShortFileText(file, blocks_read, radio));
+    return exit_status::kNegative;
   }
   CheckLoaded(radio, invocation, judgement);
 

@@ -58,9 +58,15 @@ CsvRead ReadCsvFile(Invocation& invocation, const std::string& path, std::string
 int RunImport(Invocation& invocation, const Judgement& judgement, const ImportRequest& request) {
   CloneFileLoader loader(invocation, judgement);
   RadioImage target;
-  if (auto failure = loader.Load(request.file, target)) {
+  int blocks_read = 0;
+  if (auto failure = loader.Load(request.file, target, blocks_read)) {
     invocation.Error(ReadFailureText(invocation, *failure));
     return exit_status::kFileOrDevice;
+  }
+  // The blocks after the file's end would be the default image's, written to OUT as its own.
+  if (blocks_read < static_cast<int>(target.map.blocks.size())) {
+    invocation.Error(ShortFileText(request.file, blocks_read, target) + "; nothing was written");
+    return exit_status::kNegative;
   }
   // The values are judged as the editor judges them after the load; the other bytes of the
   // file go to OUT as they are.

@@ -61,6 +61,18 @@ run 1 dump CUT.RMX
 expect_out ""
 expect_err "zt5307-batch: CUT.RMX: only 39 of 126 blocks"
 
+# --- export, diff and import take nothing of the default image for a short file's.
+run 1 export CUT.RMX
+expect_out ""
+expect_err "zt5307-batch: CUT.RMX: only 39 of 126 blocks"
+run 1 diff FULL.RMX EMPTY.RMX
+expect_out ""
+expect_err "zt5307-batch: EMPTY.RMX: only 0 of 126 blocks"
+printf 'Location,Frequency\n5,4.146000\n' >plan.csv
+run 1 import -o OUT.RMX CUT.RMX plan.csv
+expect_err "zt5307-batch: CUT.RMX: only 39 of 126 blocks; nothing was written"
+[ -e OUT.RMX ] && zt_fail "import wrote OUT.RMX from a short file"
+
 # --- write: nothing reaches the radio, whose memory stays as it was.
 cp "$MEMORY" radio.rmx
 sim radio radio.rmx
