@@ -17,6 +17,9 @@ trap sim_cleanup EXIT
 sim() {
   local name=$1 waited=0
   shift
+  # A simulator started again under the same name must not be taken for the one before: the
+  # shell empties the old file only once the new process runs.
+  rm -f "$ZT_TMP/$name.dev"
   "$SIM" --verbose "$@" >"$ZT_TMP/$name.dev" 2>"$ZT_TMP/$name.log" &
   SIM_PIDS+=($!)
   until [ -s "$ZT_TMP/$name.dev" ]; do

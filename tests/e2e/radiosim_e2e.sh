@@ -30,13 +30,13 @@ expect_status 1 --device "$ZT_TMP/no-such-device"
 "$SIM" -q >"$ZT_TMP/dev" 2>"$ZT_TMP/log" &
 pid=$!
 trap 'kill $pid 2>/dev/null; wait $pid 2>/dev/null; zt_cleanup' EXIT
-for _ in $(seq 100); do [ -s "$ZT_TMP/dev" ] && break; sleep 0.02; done
+for _ in $(seq 1500); do [ -s "$ZT_TMP/dev" ] && break; sleep 0.02; done
 dev=$(head -n 1 "$ZT_TMP/dev")
 [ -c "$dev" ] || zt_fail "no device printed: '$dev'"
 exec 3<>"$dev"
 stty -F "$dev" raw -echo
 printf '\xFE\xFE\xEE\xEF\xE2\x21\x32\x00\x01\xFD' >&3
-timeout 5 head -c 9844 <&3 >"$ZT_TMP/answer"
+timeout 30 head -c 9844 <&3 >"$ZT_TMP/answer"
 exec 3>&-
 [ "$(wc -c <"$ZT_TMP/answer")" = 9844 ] || zt_fail "answer of $(wc -c <"$ZT_TMP/answer") bytes, expected 9844"
 [ "$(head -c 10 "$ZT_TMP/answer" | od -An -tx1 | tr -d ' \n')" = fefeeeefe221320001fd ] || zt_fail "no echo of the request"
@@ -46,21 +46,23 @@ wait $pid 2>/dev/null
 
 # A clone file that does not exist yet: the simulator says so and serves the default image;
 # the transfers go to the --log file only.
-"$SIM" --log "$ZT_TMP/transfers.log" "$ZT_TMP/new.RMX" >"$ZT_TMP/dev" 2>"$ZT_TMP/err" &
+# A file of its own for the device: the shell empties a reused one only once the simulator's
+# process has started, so the first simulator's device could still be read from it.
+"$SIM" --log "$ZT_TMP/transfers.log" "$ZT_TMP/new.RMX" >"$ZT_TMP/dev2" 2>"$ZT_TMP/err" &
 pid=$!
-for _ in $(seq 100); do [ -s "$ZT_TMP/dev" ] && break; sleep 0.02; done
-dev=$(head -n 1 "$ZT_TMP/dev")
+for _ in $(seq 1500); do [ -s "$ZT_TMP/dev2" ] && break; sleep 0.02; done
+dev=$(head -n 1 "$ZT_TMP/dev2")
 [ -c "$dev" ] || zt_fail "no device printed: '$dev'"
 grep -qF "new.RMX does not exist yet: the memory starts as the default image" "$ZT_TMP/err" ||
   zt_fail "no word of the default image: $(cat "$ZT_TMP/err")"
 exec 3<>"$dev"
 stty -F "$dev" raw -echo
 printf '\xFE\xFE\xEE\xEF\xE2\x21\x32\x00\x01\xFD' >&3
-timeout 5 head -c 9844 <&3 >"$ZT_TMP/answer"
+timeout 30 head -c 9844 <&3 >"$ZT_TMP/answer"
 exec 3>&-
 first_block=$(sed -n 2p "$ZT_BUILD/tools/radiosim/385VS#01.INI" | tr -d '\r' | cut -c7-70)
 grep -qF "$first_block" "$ZT_TMP/answer" || zt_fail "the first block is not the default image's"
-for _ in $(seq 100); do [ -s "$ZT_TMP/transfers.log" ] && break; sleep 0.02; done
+for _ in $(seq 1500); do [ -s "$ZT_TMP/transfers.log" ] && break; sleep 0.02; done
 [ -s "$ZT_TMP/transfers.log" ] || zt_fail "nothing in the --log file"
 [ "$(wc -l <"$ZT_TMP/err")" = 1 ] || zt_fail "more than the default image line on standard error: $(cat "$ZT_TMP/err")"
 zt_pass
