@@ -1,7 +1,7 @@
 # File > Compare and Clone > Compare on a real terminal: a file with three known differences
 # and an identical file, the simulated radio holding changed channels (its read kept as a
 # backup, the memory on screen untouched), Esc during the radio's read, and "[modified]" on
-# row 1 after an edit until Save or Ctrl-Z.
+# row 1 after an edit until Save, Ctrl-Z or PC -> TR (Clone > Compare then finds no difference).
 source "$(dirname "$0")/lib.sh"
 zt_init "$@"
 
@@ -114,6 +114,23 @@ zt_press Left 4 1 2 5 Enter
 zt_wait_text_at 1 70 "[modified]"
 zt_press C-z
 zt_wait_gone "[modified]"
+
+# ... and after an edit, until PC -> TR has written it; Clone > Compare then finds the radio
+# holding the memory.
+zt_press 4 1 2 5 Enter
+zt_wait_text_at 1 70 "[modified]"
+zt_press Escape C R 1
+zt_press Escape C P
+zt_wait_text_at 1 60 "Written to the radio"
+zt_press Right
+zt_wait_gone "Written to the radio"
+zt_expect_gone_text "[modified]"
+zt_press Escape C M
+zt_wait_text "Memory | Radio"
+zt_expect_text 11 5 "No difference "
+zt_press Enter
+zt_wait_gone "Memory | Radio"
+zt_expect_gone_text "[modified]"
 
 zt_press C-c
 zt_expect_exit 0
