@@ -88,7 +88,8 @@ bool Matches(const MemoryImage& image, int channel, const std::string& wanted) {
 void FindNext(const ScreenContext& context, Screen& screen) {
   const std::string& wanted = context.screens.last_find;
   const int max = MaxUserChannel(context.image);
-  const int from = CursorChannel(screen);
+  // A row above "Max user ch No." comes after the last channel: the search goes on from channel 0.
+  const int from = std::min(CursorChannel(screen), max);
   for (int step = 1; step <= max + 1; ++step) {
     const int channel = (from + step) % (max + 1);
     if (Matches(context.image, channel, wanted)) {

@@ -370,6 +370,20 @@ zt_expect_colours "$(row 3)" 20 7 0
 zt_press F4
 zt_expect_colours "$(row 3)" 20 0 7
 
+# A mode whose indication repeats an earlier one shows as "#n?" in the channels' Mode column,
+# and F4 goes there too.
+mapfile -t LINES < <(tr -d '\r' <"$IMAGE")
+patch EF59 555342 # mode 3's indication "USB", as mode 0's
+patch E044 03     # channel 2 in mode 3
+printf '%s\r\n' "${LINES[@]}" >"$ZT_WORK/MODE.RMX"
+zt_start -s 80x25 MODE.RMX
+zt_wait_text "MODE.RMX"
+zt_press Escape S U
+zt_wait_text "[User ch]"
+zt_expect_text "$(row 2)" 30 "#3?"
+zt_press F4
+zt_expect_colours "$(row 2)" 30 0 7
+
 zt_press C-c
 zt_wait_exit
 zt_pass

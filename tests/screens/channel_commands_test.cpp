@@ -70,5 +70,21 @@ TEST(ChannelCommands, ARefusalKeepsTheMemoryAndTheMarksAndSaysWhyInTheErrorColou
   EXPECT_EQ(f.Marks(), (std::vector<int>{0, 1}));
 }
 
+TEST(ChannelCommands, FindGoesToTheNextMatchAfterTheCursorsRowWrappingRound) {
+  // "Max user ch No." 10; channels 1 to 5 hold comments "DS 4M" to "DS 16M".
+  struct Case {
+    int from;
+    int found;
+  };
+  for (const Case c : {Case{2, 3}, Case{5, 1}, Case{10, 1}, Case{14, 1}, Case{160, 1}}) {
+    ChannelMenu f;
+    f.program.image.WriteBytes(0xEF75, Bytes{0x00, 0x10});
+    f.Form().cursor_line = f.Form().heading_lines + c.from;
+    for (const char* key : {"d", "s", "\r"}) f.test.console.Type(key);
+    f.Command(code::kFindChannel);
+    EXPECT_EQ(f.CursorChannel(), c.found) << "from channel " << c.from;
+  }
+}
+
 }  // namespace
 }  // namespace zt::testing
