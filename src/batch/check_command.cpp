@@ -13,7 +13,7 @@ namespace zt::batch {
 
 namespace {
 
-void WriteLines(Invocation& invocation, const FileVerdict& verdict) {
+void WriteLines(Invocation& invocation, const FileVerdict& verdict, bool marine) {
   const std::string name = ShownSafely(verdict.name);
   if (verdict.verdict == "unreadable") {
     invocation.Error(verdict.message);
@@ -26,6 +26,7 @@ void WriteLines(Invocation& invocation, const FileVerdict& verdict) {
   invocation.out << name << ": " << verdict.verdict << '\n';
   for (const BadField& field : verdict.bad_fields)
     invocation.out << TabLine({field.screen, field.row, field.column, field.text});
+  if (!marine) return;
   for (const MarineFinding& finding : verdict.marine)
     invocation.out << name << ": " << SeverityName(finding.severity) << ": " << FindingLine(finding) << '\n';
 }
@@ -34,7 +35,8 @@ void WriteLines(Invocation& invocation, const FileVerdict& verdict) {
 
 int RunCheck(Invocation& invocation, const Judgement& judgement, const std::vector<std::string>& files,
              const CheckOptions& options) {
-  FileJudge judge(invocation, judgement, options.marine);
+  // A JSON document always has the marine findings; only --marine makes a fault count.
+  FileJudge judge(invocation, judgement, options.marine || options.json);
   nlohmann::ordered_json entries = nlohmann::ordered_json::array();
   int status = exit_status::kSuccess;
   for (const std::string& file : files) {
@@ -46,10 +48,11 @@ int RunCheck(Invocation& invocation, const Judgement& judgement, const std::vect
       return exit_status::kFileOrDevice;
     }
     status = std::max(status, verdict->status);
+    if (options.marine && verdict->marine_fault) status = std::max(status, exit_status::kNegative);
     if (options.json) {
-      entries.push_back(VerdictJson(*verdict, options.marine));
+      entries.push_back(VerdictJson(*verdict));
     } else {
-      WriteLines(invocation, *verdict);
+      WriteLines(invocation, *verdict, options.marine);
     }
   }
   if (options.json)

@@ -70,7 +70,7 @@ int RunDumpFiles(Invocation& invocation, const Judgement& judgement, const std::
       status = std::max(status, verdict->status);
       if (!json) invocation.Error(verdict->message);
     }
-    nlohmann::ordered_json entry = VerdictJson(*verdict, true);
+    nlohmann::ordered_json entry = VerdictJson(*verdict);
     nlohmann::ordered_json fields = nlohmann::ordered_json::array();
     if (verdict->Judged()) {
       for (const ShownField& place : ShowEveryPlace(MemoryOf(judge.Radio(), invocation, judgement), screens)) {

@@ -41,14 +41,13 @@ std::optional<FileVerdict> FileJudge::Judge(const std::string& file, std::option
   }
   if (marine_) {
     verdict.marine = CheckMarine(radio_.image);
-    const bool fault = std::any_of(verdict.marine.begin(), verdict.marine.end(),
-                                   [](const MarineFinding& f) { return f.severity == MarineSeverity::kFault; });
-    if (fault) verdict.status = std::max(verdict.status, exit_status::kNegative);
+    verdict.marine_fault = std::any_of(verdict.marine.begin(), verdict.marine.end(),
+                                       [](const MarineFinding& f) { return f.severity == MarineSeverity::kFault; });
   }
   return verdict;
 }
 
-nlohmann::ordered_json VerdictJson(const FileVerdict& verdict, bool with_marine) {
+nlohmann::ordered_json VerdictJson(const FileVerdict& verdict) {
   nlohmann::ordered_json entry = {{"name", verdict.name}, {"verdict", verdict.verdict}};
   if (!verdict.message.empty()) entry["message"] = verdict.message;
   nlohmann::ordered_json bad = nlohmann::ordered_json::array();
@@ -56,18 +55,16 @@ nlohmann::ordered_json VerdictJson(const FileVerdict& verdict, bool with_marine)
     bad.push_back({{"screen", field.screen}, {"row", field.row}, {"column", field.column}, {"text", field.text}});
   }
   entry["bad_fields"] = std::move(bad);
-  if (with_marine) {
-    nlohmann::ordered_json findings = nlohmann::ordered_json::array();
-    for (const MarineFinding& finding : verdict.marine) {
-      nlohmann::ordered_json item = {{"severity", SeverityName(finding.severity)}};
-      item["channel"] = finding.channel >= 0 ? nlohmann::ordered_json(finding.channel) : nlohmann::ordered_json();
-      item["frequency_khz"] =
-          finding.frequency > 0 ? nlohmann::ordered_json(finding.frequency / 1000.0) : nlohmann::ordered_json();
-      item["text"] = finding.text;
-      findings.push_back(std::move(item));
-    }
-    entry["marine"] = std::move(findings);
+  nlohmann::ordered_json findings = nlohmann::ordered_json::array();
+  for (const MarineFinding& finding : verdict.marine) {
+    nlohmann::ordered_json item = {{"severity", SeverityName(finding.severity)}};
+    item["channel"] = finding.channel >= 0 ? nlohmann::ordered_json(finding.channel) : nlohmann::ordered_json();
+    item["frequency_khz"] =
+        finding.frequency > 0 ? nlohmann::ordered_json(finding.frequency / 1000.0) : nlohmann::ordered_json();
+    item["text"] = finding.text;
+    findings.push_back(std::move(item));
   }
+  entry["marine"] = std::move(findings);
   return entry;
 }
 

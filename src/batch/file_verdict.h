@@ -28,7 +28,8 @@ struct FileVerdict {
   std::string message;  // for a short or an unreadable file: the line that says so
   std::vector<BadField> bad_fields;
   std::vector<MarineFinding> marine;
-  int status = 0;  // the file's exit status: 0, 1 illegal or a marine fault, 3 unreadable
+  bool marine_fault = false;  // a finding among `marine` is a fault
+  int status = 0;             // the file's exit status: 0, 1 illegal or short, 3 unreadable
 
   bool Judged() const { return verdict != "short" && verdict != "unreadable"; }
 };
@@ -58,7 +59,7 @@ class FileJudge {
 inline constexpr auto kReplaceBadUtf8 = nlohmann::ordered_json::error_handler_t::replace;
 
 // The file's entry of a JSON document: name, verdict, message (when there is one), bad fields
-// and, when they were looked for, the marine findings.
-nlohmann::ordered_json VerdictJson(const FileVerdict& verdict, bool with_marine);
+// and the marine findings.
+nlohmann::ordered_json VerdictJson(const FileVerdict& verdict);
 
 }  // namespace zt::batch

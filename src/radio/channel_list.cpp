@@ -30,6 +30,13 @@ Bytes EmptyRecord() {
 
 ListOutcome Refused(std::string why) { return {std::move(why), "", -1}; }
 
+// True when writing the row would change its channel's bytes.
+bool ChangesChannel(const MemoryImage& image, const ChannelEntry& entry) {
+  MemoryImage written = image;
+  WriteUserChannel(written, entry);
+  return Record(written, entry.location) != Record(image, entry.location);
+}
+
 std::string NeverMoves() { return "Channel 0 never moves"; }
 std::string ExpertOnly() { return "Channel 0 is changed only with /EXPERT"; }
 std::string AboveMax(int channel, const ListRules& rules) {
@@ -206,7 +213,9 @@ ListOutcome WriteChannelRows(MemoryImage& image, const ListRules& rules, const s
   if (entries.empty()) return Refused("No channel to act on");
   for (const ChannelEntry& entry : entries) {
     if (entry.location > rules.max_channel) return Refused(AboveMax(entry.location, rules));
-    if (entry.location == 0 && !rules.expert_mode) return Refused(ExpertOnly());
+    // A row that leaves channel 0 as it is changes nothing there: a plan that begins with the
+    // distress channel pastes as import takes it.
+    if (entry.location == 0 && !rules.expert_mode && ChangesChannel(image, entry)) return Refused(ExpertOnly());
   }
   for (const ChannelEntry& entry : entries) WriteUserChannel(image, entry);
   return {"", ChannelCount(entries.size()) + " pasted", entries.front().location};

@@ -123,5 +123,31 @@ TEST_F(PlanCommand, EveryPlanImportsIntoTheDefaultImage) {
   }
 }
 
+// A plan is what export writes: imported over emptied channels, export gives its rows back as
+// they are (the emission in the Comment where CHIRP's Mode does not tell it), so a plan goes
+// through CHIRP as an export does.
+TEST_F(PlanCommand, EveryPlanIsWhatExportWritesOfItsChannels) {
+  const std::string image = invocation.default_image_path;
+  for (const char* plan : {"distress-safety", "itu-duplex-4", "itu-duplex-16", "itu-duplex-25"}) {
+    SCOPED_TRACE(plan);
+    const std::string csv = ZT5307_SOURCE_DIR "/share/plans/" + std::string(plan) + ".csv";
+    const std::string written = tree.Path("OUT.RMX");
+    ASSERT_EQ(batch::RunImport(invocation, {}, {image, csv, written, true}), 0) << Err();
+    ASSERT_EQ(batch::RunExport(invocation, {}, written, std::nullopt), 0) << Err();
+    std::string exported = Out();
+    std::ifstream in(csv, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    // The duplex plans start at channel 1; channel 0 stays the radio's distress channel.
+    const std::string channel0 = "0,DISTRES,2.182000,,0.000000,,88.5,88.5,023,NN,USB,5.00,,,J3E\r\n";
+    if (text.str().find(channel0) == std::string::npos) {
+      const std::size_t at = exported.find(channel0);
+      ASSERT_NE(at, std::string::npos) << exported;
+      exported.erase(at, channel0.size());
+    }
+    EXPECT_EQ(exported, text.str());
+  }
+}
+
 }  // namespace
 }  // namespace zt::testing

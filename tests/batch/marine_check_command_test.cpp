@@ -117,12 +117,22 @@ TEST_F(VerdictsForScripts, CheckJsonIsOneDocumentForEveryFile) {
   EXPECT_NE(files[3].at("message").get<std::string>().find("cannot read " + missing), std::string::npos);
 }
 
-TEST_F(VerdictsForScripts, CheckJsonWithoutMarineHasNoFindingsAndFileNamesOfAnyBytes) {
-  const std::string odd = CloneFile("ODD\x89.RMX", SampleRadioMemory());
+// A script reads every file's findings from the document; the status counts a fault only with
+// --marine, as the lines do.
+TEST_F(VerdictsForScripts, CheckJsonWithoutMarineHasTheFindingsButNoFaultStatusAndFileNamesOfAnyBytes) {
+  Bytes faulty = SampleRadioMemory();
+  PutChannel(faulty, 3, 8'414'500, 8'414'500, 0, "DSC 8M");
+  const std::string odd = CloneFile("ODD\x89.RMX", faulty);
   EXPECT_EQ(batch::RunCheck(invocation, {}, {odd}, {false, true}), 0);
   const nlohmann::json document = nlohmann::json::parse(Out());
-  EXPECT_FALSE(document.at("files")[0].contains("marine"));
   EXPECT_EQ(document.at("files")[0].at("verdict"), "legal");
+  ASSERT_EQ(document.at("files")[0].at("marine").size(), 1u);
+  EXPECT_EQ(document.at("files")[0].at("marine")[0].at("channel"), 3);
+  EXPECT_EQ(batch::RunCheck(invocation, {}, {odd}, {true, true}), 1);
+  EXPECT_EQ(nlohmann::json::parse(Out()), document);
+  // The lines name findings only with --marine.
+  EXPECT_EQ(batch::RunCheck(invocation, {}, {odd}, {false, false}), 0);
+  EXPECT_EQ(Out().find("fault"), std::string::npos);
 }
 
 TEST_F(VerdictsForScripts, DumpJsonOfManyFilesGivesEachFilesVerdictFindingsAndFields) {

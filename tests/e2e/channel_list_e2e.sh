@@ -334,6 +334,15 @@ zt_paste $'Name\tFrequency\tMode\nNORTH\t6.215000\tUSB\nSOUTH\t6.516000\tUSB\n'
 zt_wait_text_at 25 1 "2 channels pasted "
 expect_channel 7 "║   7 ║  6215.0 │  6215.0 │ USB │ NORTH   ║"
 expect_channel 8 "║   8 ║  6516.0 │  6516.0 │ USB │ SOUTH   ║"
+# A plan that begins with the distress channel as it is (the distress-and-safety plan does)
+# pastes without /EXPERT; one that changes channel 0 is refused whole.
+zt_paste $'Location,Name,Frequency,Duplex,Offset,Mode,Emission\r\n0,DISTRES,2.182000,,0,USB,J3E\r\n7,RT 6M,6.215000,,0,USB,J3E\r\n'
+zt_wait_text_at 25 1 "2 channels pasted "
+expect_channel 0 "║   0 ║  2182.0 │  2182.0 │ USB │ DISTRES ║"
+expect_channel 7 "║   7 ║  6215.0 │  6215.0 │ USB │ RT 6M   ║"
+zt_paste $'Location,Name,Frequency,Duplex,Offset,Mode,Emission\r\n0,MAYDAY,2.182000,,0,USB,J3E\r\n7,NORTH,6.215000,,0,USB,J3E\r\n'
+zt_wait_text_at 25 1 "ERROR: Channel 0 is changed only with /EXPERT "
+expect_channel 7 "║   7 ║  6215.0 │  6215.0 │ USB │ RT 6M   ║"
 
 # Without colours a marked row is underlined, the cursor's field in reverse.
 zt_start -s 80x25 -e NO_COLOR=1 PLAN.RMX

@@ -274,6 +274,25 @@ TEST_F(ChannelList, ChannelZeroChangesInExpertModeAndTheCheckKeepsItInUse) {
   EXPECT_EQ(RxOf(0), 2'182'000);
 }
 
+// A row that gives channel 0 what it has is no change to it; one byte more and it is refused.
+TEST_F(ChannelList, RowsThatLeaveChannelZeroAsItIsArePastedWithoutExpertMode) {
+  const ChannelRecord zero = ChannelRecord::Read(image, UserChannelAddress(0));
+  const std::string name = TrimRight(zero.comment);
+  const ChannelEntry same{0, name, 2'182'000, 2'182'000, zero.mode};
+  const Bytes before = image.Raw();
+  ASSERT_EQ(RxOf(0), 2'182'000);
+  ListOutcome outcome = WriteChannelRows(image, Rules(), {same, {3, "SHIP", 4'125'000, 4'125'000, 0}});
+  EXPECT_EQ(outcome.message, "2 channels pasted");
+  EXPECT_EQ(Names()[2], "SHIP");
+  EXPECT_EQ(At(UserChannelAddress(0), 16), Bytes(before.begin() + (UserChannelAddress(0) - 0xE000),
+                                                 before.begin() + (UserChannelAddress(0) - 0xE000) + 16));
+  ChannelEntry renamed = same;
+  renamed.name = name == "RENAMED" ? "OTHER" : "RENAMED";
+  outcome = WriteChannelRows(image, Rules(), {renamed, {4, "COAST", 8'291'000, 8'291'000, 0}});
+  EXPECT_EQ(outcome.refusal, "Channel 0 is changed only with /EXPERT");
+  EXPECT_NE(Names()[3], "COAST");
+}
+
 TEST_F(ChannelList, RowsGoToTheirLocations) {
   const ListOutcome outcome = WriteChannelRows(
       image, Rules(), {{7, "COAST", 8'291'000, std::nullopt, 3}, {3, "SHIP", 4'125'000, 4'125'000, 0}});
