@@ -155,7 +155,11 @@ int RunSet(Invocation& invocation, const Judgement& judgement, const SetRequest&
         refusals.push_back(shown + ": " + assignment.label + ": " + *refusal);
         continue;
       }
-      Apply(assignment, judgement, target.image);
+      // The file's own bytes may still refuse what the judged memory takes (an option its
+      // repair would have offered): then nothing of this file is written either.
+      if (auto refusal = Apply(assignment, judgement, target.image)) {
+        refusals.push_back(shown + ": " + assignment.label + ": " + *refusal);
+      }
     }
     if (!refusals.empty()) {
       for (const std::string& refusal : refusals) invocation.err << invocation.program_name << ": " << refusal << '\n';
