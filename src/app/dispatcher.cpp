@@ -58,6 +58,7 @@ void Load(Program& program, MenuPath& entered_path) {
   if (FileSelector(FilesOf(program), pattern) == 0 && LoadIntoProgram(program, pattern) == 0) {
     SetCurrentFileName(program.settings, pattern);
     MarkClean(program.history, program.image);
+    program.screens.marked_channels.clear();  // they marked channels of the memory before
     int result = 0;
     RepairImage(program, result, &before, &name_before);
   }
@@ -98,7 +99,10 @@ void SendToRadio(Program& program, MenuPath& entered_path) {
 void ReadFromRadio(Program& program, MenuPath& entered_path) {
   const Bytes before = program.image.Raw();
   const std::string name_before = program.settings.current_file_name;
-  if (TransferWithRadio(program, CloneMode::kRead) == 0) MarkClean(program.history, program.image);
+  if (TransferWithRadio(program, CloneMode::kRead) == 0) {
+    MarkClean(program.history, program.image);
+    program.screens.marked_channels.clear();  // they marked channels of the memory before
+  }
   EndIfAsked(program);
   int result = 0;
   RepairImage(program, result, &before, &name_before);

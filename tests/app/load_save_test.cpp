@@ -116,10 +116,12 @@ TEST_F(FileCommands, LoadThroughTheListPutsTheWholePathInTheFieldThenLoadsIt) {
   Run();
   EXPECT_EQ(f.Text(3, 18, 36), path.size() > 36 ? path.substr(path.size() - 36) : PadTo(path, 36));
 
+  f.program.screens.marked_channels = {3, 4};  // marks on the memory before
   Keys({keys::kEnter});
   Downs(rank);
   Keys({keys::kEnter, keys::kEnter});
   Run();
+  EXPECT_TRUE(f.program.screens.marked_channels.empty()) << "marks of the old memory stayed";
   EXPECT_EQ(f.program.menus.path, "61");
   EXPECT_EQ(f.program.image.Raw(), ship1);
   EXPECT_EQ(FileName(), Upper(path));
