@@ -1,8 +1,11 @@
 #include "widgets/modified_mark.h"
 
+#include <utility>
+
 #include "core/edit_history.h"
 #include "core/error_state.h"
 #include "core/text_screen.h"
+#include "widgets/top_row_text.h"
 #include "widgets/ui.h"
 
 namespace zt {
@@ -28,34 +31,16 @@ void UpdateModifiedMark(const Ui& ui) {
   const int column = screen.Columns() - length;
   if (StillShown(screen, mark) && mark.column == column) return;
   mark = {};
-  for (int c = column; c < column + length; ++c) {
-    if (screen.CharAt(1, c) != ' ') return;
-  }
-  for (int c = column; c < column + length; ++c) mark.under.push_back(screen.CellAt(1, c));
-  const int saved_row = screen.CursorRow();
-  const int saved_column = screen.CursorColumn();
-  const int saved_foreground = screen.Foreground();
-  const int saved_background = screen.Background();
-  screen.SetColours(7, 0);
-  screen.PrintAt(1, column, std::string(kModifiedMark));
-  screen.SetColours(saved_foreground, saved_background);
-  screen.Locate(saved_row, saved_column);
+  auto under = PrintOverBlanks(screen, column, kModifiedMark);
+  if (!under) return;
+  mark.under = std::move(*under);
   mark.column = column;
   mark.on_show = true;
 }
 
 void ClearModifiedMark(const Ui& ui) {
   auto& mark = ui.errors.modified_mark;
-  if (mark.on_show) {
-    TextScreen& screen = ui.screen;
-    for (std::size_t i = 0; i < mark.under.size() && i < kModifiedMark.size(); ++i) {
-      const int column = mark.column + static_cast<int>(i);
-      const Cell shown = screen.CellAt(1, column);
-      if (shown.ch == static_cast<unsigned char>(kModifiedMark[i]) && shown.attr == 0x07) {
-        screen.PutCell(1, column, mark.under[i]);
-      }
-    }
-  }
+  if (mark.on_show) RestoreUnder(ui.screen, mark.column, kModifiedMark, mark.under);
   mark = {};
 }
 
